@@ -95,7 +95,8 @@ int computeBodePoints(const RunPlan& plan, RunProgress* progress)
         x0 *= kTwoPi;
         x1 *= kTwoPi;
     }
-    return frequencySweep(plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0, progress);
+    return frequencySweep(plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0, progress,
+                          plan.pointsTally.get());
 }
 
 RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
@@ -103,9 +104,9 @@ RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
     takeSweepPoints(view, count);
     hooks.RepaintView();
     if (workAreas.divZeroCount != 0)
-        return dividedByZero(view, hooks);
+        return dividedByZero(view, hooks, plan);
 
-    showCleanRun(view, hooks, kBodeCleanMessage);
+    showCleanRun(view, hooks, plan, kBodeCleanMessage);
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
     takeBodeReadings(view, hooks, plan.probe);

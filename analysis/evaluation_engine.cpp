@@ -10,6 +10,7 @@
 #include "lang/compiled_code.h"
 #include "lang/compiled_evaluator.h"
 #include "lang/evaluator.h"
+#include "lang/value_cells.h"
 #include "lang/workareas.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct WorkerRoom {
     double im[kPointEvaluationCapacity];
     BatchScratch batch;
     long long nearZero = 0;
+    long long notFinite = 0;
 };
 
 // The threads and their rooms, made once for a thread count and kept: a run
@@ -113,6 +115,15 @@ void RunJob::evaluateBlock(WorkerRoom& room, int from, int n)
     }
 }
 
+// x - x is 0 for a finite x and not a number otherwise.
+long long notFiniteValues(const WorkerRoom& room, int count)
+{
+    long long found = 0;
+    for (int k = 0; k < count; ++k)
+        found += ((room.re[k] - room.re[k]) + (room.im[k] - room.im[k])) != 0;
+    return found;
+}
+
 void RunJob::runUnit(int unit, int worker)
 {
     // Once stopped, the units left are passed over without making their values of s.
@@ -131,6 +142,7 @@ void RunJob::runUnit(int unit, int worker)
         if (progress_ != nullptr)
             progress_->evaluationsDone += n;
     }
+    room.notFinite += notFiniteValues(room, count);
     plan_.takeValues(first, end, room.re, room.im);
 }
 
@@ -139,9 +151,7 @@ void RunJob::runUnit(int unit, int worker)
 long long divideIntoUnits(Engine& engine, const EvaluationPlan& plan, int instructions)
 {
     const int points = plan.pointCount();
-    long long total = 0;
-    for (int point = 0; point < points; ++point)
-        total += plan.evaluationsOf(point);
+    const long long total = evaluationCount(plan);
     const long long wanted = total / (engine.runner.threads() * kUnitsPerThread);
     const long long worthAThread = currentSettings.unitWork / std::max(instructions, 1);
     const long long unitSize =
@@ -194,29 +204,58 @@ EngineSettings engineSettings()
     return currentSettings;
 }
 
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress)
+bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
+                  long long evaluationsAfter)
 {
     Engine& e = engine();
     const CompiledCode& code = currentCompiledCode();
     const long long total = divideIntoUnits(e, plan, code.count);
     if (progress != nullptr)
-        progress->evaluationsTotal = total;
+        progress->evaluationsTotal = progress->evaluationsDone + total + evaluationsAfter;
     const BlockMode mode = blockMode(code, probe);
+    const int countedBefore = workAreas.divZeroCount;
+    for (const auto& room : e.rooms) {
+        room->nearZero = 0;
+        room->notFinite = 0;
+    }
     RunJob job(e, plan, probe, mode, progress);
     if (mode != BLOCK_BATCH) {
         for (int unit = 0; unit < e.unitCount; ++unit)
             job.runUnit(unit, 0);
     } else {
-        for (const auto& room : e.rooms)
-            room->nearZero = 0;
         if (e.unitCount > 1)
             e.furnishAllRooms();
         e.runner.run(e.unitCount, job);
-        for (const auto& room : e.rooms)
-            workAreas.divZeroCount += static_cast<int>(room->nearZero);
     }
+    EvaluationTally found;
+    for (const auto& room : e.rooms) {
+        workAreas.divZeroCount += static_cast<int>(room->nearZero);
+        found.notFinite += room->notFinite;
+    }
+    found.values = total;
+    found.nearZero = workAreas.divZeroCount - countedBefore;
+    if (tally != nullptr)
+        *tally = found;
     const bool finished = progress == nullptr || !progress->cancelRequested;
     if (finished && mode == BLOCK_BATCH && plan.pointCount() > 0)
         settleCells(plan, probe, *e.rooms[0]);
+    return finished;
+}
+
+long long evaluationCount(const EvaluationPlan& plan)
+{
+    long long total = 0;
+    for (int point = 0; point < plan.pointCount(); ++point)
+        total += plan.evaluationsOf(point);
+    return total;
+}
+
+bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter)
+{
+    const ValueCells cells = saveValueCells();
+    const int counted = workAreas.divZeroCount;
+    const bool finished = evaluatePlan(aside.plan, probe, progress, &aside.tally, evaluationsAfter);
+    workAreas.divZeroCount = counted;
+    restoreValueCells(cells);
     return finished;
 }

@@ -66,8 +66,31 @@ struct EngineSettings {
 void setEngineSettings(const EngineSettings& settings);
 EngineSettings engineSettings();
 
+// What the evaluations of a plan met besides their values.
+struct EvaluationTally {
+    long long values = 0;     // evaluations, one value each
+    long long notFinite = 0;  // values with an infinite or not-a-number part
+    int nearZero = 0;         // divisors near zero
+};
+
 // Evaluates every point of plan for probe and adds the near-zero divisors met
 // to workAreas.divZeroCount. The value cells end as after evaluating the
 // points one by one in order. false: progress asked to stop, and the points
-// after the last finished batch hold nothing valid.
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress);
+// after the last finished batch hold nothing valid. With progress, the total
+// is the plan's evaluations and evaluationsAfter, those of the plans the
+// caller evaluates next in the same run. tally, when given, is set to what
+// the evaluations met.
+bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally = nullptr,
+                  long long evaluationsAfter = 0);
+
+// How many evaluations the plan's points need.
+long long evaluationCount(const EvaluationPlan& plan);
+
+// A plan evaluated beside a run's own, as if it had not been: it starts from
+// the value cells as they stand, and those and the division count are put
+// back afterwards. What it met is in its own tally.
+struct AsidePlan {
+    EvaluationPlan& plan;
+    EvaluationTally tally;
+};
+bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "analysis/evaluation_engine.h"
-#include "analysis/joined_plan.h"
 #include "lang/workareas.h"
 
 namespace {
@@ -109,7 +108,7 @@ double filtLevel(const FiltPoint& point, const double* imF)
 }
 
 int filtInverse(int probe, double start, double end, int count, double a, double b, double k1, double k2,
-                RunProgress* progress, EvaluationPlan* before)
+                RunProgress* progress, EvaluationTally* tally, AsidePlan* aside)
 {
     workAreas.divZeroCount = 0;
     if (start <= 0)
@@ -122,11 +121,8 @@ int filtInverse(int probe, double start, double end, int count, double a, double
     // The divisor is n, not n - 1: the last time lies one step before the end.
     const double h = (end - start) / n;
     FiltPlan plan(stored, start, h, a, b, k1, k2);
-    if (before == nullptr) {
-        evaluatePlan(plan, probe, progress);
-    } else {
-        JoinedPlan joined(*before, plan);
-        evaluatePlan(joined, probe, progress);
-    }
+    if (aside != nullptr && !evaluateAside(*aside, probe, progress, evaluationCount(plan)))
+        return stored;
+    evaluatePlan(plan, probe, progress, tally);
     return stored;
 }

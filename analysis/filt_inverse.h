@@ -2,7 +2,8 @@
 // as an alternating series of Im F on the line Re s = A/t + B with an Euler tail.
 #pragma once
 
-class EvaluationPlan;
+struct AsidePlan;
+struct EvaluationTally;
 struct RunProgress;
 
 // Times of 0 or less are replaced by this before the steps are computed.
@@ -14,10 +15,11 @@ constexpr int kFiltTermCap = 10000;
 
 // Writes workAreas.filtPoints from index 0 and returns the number of points
 // (2 to 2048); clears divZeroCount first. With progress, the run can be
-// watched and stopped from another thread (see evaluatePlan). A plan before
-// is evaluated in the same run, ahead of the points, and may read their times.
+// watched and stopped from another thread (see evaluatePlan); tally gets what
+// the points' evaluations met. A plan aside is evaluated in the same run,
+// ahead of the points and without changing them, and may read their times.
 int filtInverse(int probe, double start, double end, int count, double a, double b, double k1, double k2,
-                RunProgress* progress = nullptr, EvaluationPlan* before = nullptr);
+                RunProgress* progress = nullptr, EvaluationTally* tally = nullptr, AsidePlan* aside = nullptr);
 
 // How many of count points a run computes and stores.
 int filtStoredPoints(int count);

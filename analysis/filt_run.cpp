@@ -86,22 +86,25 @@ int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
     const AnalysisSettings& s = plan.settings;
     if (!plan.secondLevels)
         return filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1, s.filtK2,
-                           progress);
+                           progress, plan.pointsTally.get());
     SecondInversionPlan second(filtStoredPoints(s.timeCount), secondInversionParameters(s),
                                plan.secondLevels->data());
-    return filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1, s.filtK2,
-                       progress, &second);
+    AsidePlan aside{second, {}};
+    const int count = filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
+                                  s.filtK2, progress, plan.pointsTally.get(), &aside);
+    *plan.estimateTally = aside.tally;
+    return count;
 }
 
 RunOutcome finishFiltRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
 {
     takeTimePoints(view, count);
+    takeLevelErrors(view, plan);
     hooks.RepaintView();
     if (workAreas.divZeroCount != 0)
-        return dividedByZero(view, hooks);
+        return dividedByZero(view, hooks, plan);
 
-    takeLevelErrors(view, plan);
-    showCleanRun(view, hooks, kFiltCleanMessage);
+    showCleanRun(view, hooks, plan, kFiltCleanMessage);
     pushToFiltPane(view, hooks);
     takeStepReadings(view, hooks, plan.probe);
     return RUN_CLEAN;

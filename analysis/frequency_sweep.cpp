@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-int frequencySweep(int probe, double start, double end, int count, int16_t arithmetic, RunProgress* progress)
+int frequencySweep(int probe, double start, double end, int count, int16_t arithmetic, RunProgress* progress,
+                   EvaluationTally* tally)
 {
     workAreas.divZeroCount = 0;
     start = std::max(start, 0.0);
@@ -52,6 +53,6 @@ int frequencySweep(int probe, double start, double end, int count, int16_t arith
     for (int i = 0; i < stored; ++i)
         workAreas.sweepPoints[i].omega = arithmetic ? start + i * step : std::pow(10.0, logStart + i * step);
     SweepPlan plan(stored);
-    evaluatePlan(plan, probe, progress);
+    evaluatePlan(plan, probe, progress, tally);
     return stored;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/analysis_settings.h"
+#include "analysis/evaluation_engine.h"
 #include "analysis/filt_level_at.h"
 #include "analysis/view_data.h"
 #include "lang/value_cells.h"
@@ -28,7 +29,10 @@ struct RunPlan {
     int probe = kNoProbe;
     ValueCells cellsBefore;      // put back when the run is stopped
     // The FILT error estimate's second inversion, one level a point: made
-    // when the settings ask for the estimate and the program's value depends
-    // on s alone, filled while the run computes.
+    // when the settings ask for the estimate, filled while the run computes.
     std::shared_ptr<std::vector<FiltLevel>> secondLevels;
+    // What the evaluations met, filled while the run computes: the run's
+    // own, and apart from them those of the error estimate's second inversion.
+    std::shared_ptr<EvaluationTally> pointsTally = std::make_shared<EvaluationTally>();
+    std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
 };

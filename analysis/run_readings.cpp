@@ -6,7 +6,6 @@
 #include "analysis/filt_error_estimate.h"
 #include "analysis/readings_listing.h"
 #include "analysis/step_readings.h"
-#include "lang/compiled_code.h"
 
 void clearReadings(ViewData& view, AnalysisHooks& hooks)
 {
@@ -20,10 +19,8 @@ namespace {
 
 // Readings of a clean run through take, for a program whose value depends on s alone.
 template <typename Take>
-void takeReadings(ViewData& view, AnalysisHooks& hooks, int probe, Take take)
+void takeReadings(ViewData& view, int probe, Take take)
 {
-    if (!hooks.TakesReadings())
-        return;
     ProbedFunction h(probe);
     if (h.dependsOnSAlone()) {
         view.readings.state = READINGS_TAKEN;
@@ -31,21 +28,23 @@ void takeReadings(ViewData& view, AnalysisHooks& hooks, int probe, Take take)
     } else {
         view.readings.state = READINGS_NOT_PURE;
     }
-    hooks.ShowReadings(readingsListing(view));
 }
 
 }  // namespace
 
 void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
 {
-    takeReadings(view, hooks, probe, [&view](ProbedFunction& h) {
+    if (!hooks.TakesReadings())
+        return;
+    takeReadings(view, probe, [&view](ProbedFunction& h) {
         view.readings.bode = bodeReadings(view.frequencyPoints.data(), validPointCount(view), h);
     });
+    hooks.ShowReadings(readingsListing(view));
 }
 
 void planLevelErrors(RunPlan& plan)
 {
-    if (plan.settings.filtErrorEstimate && currentCompiledCode().runsIndependently(plan.probe))
+    if (plan.settings.filtErrorEstimate)
         plan.secondLevels = std::make_shared<std::vector<FiltLevel>>(kResultCapacity);
 }
 
@@ -58,13 +57,17 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
     view.errorEstimateTaken = 1;
 }
 
+// The largest error estimate is the run's, there for any program.
 void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe)
 {
-    takeReadings(view, hooks, probe, [&view](ProbedFunction& h) {
-        const int count = validPointCount(view);
+    if (!hooks.TakesReadings())
+        return;
+    const int count = validPointCount(view);
+    takeReadings(view, probe, [&view, count](ProbedFunction& h) {
         view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h);
-        if (view.errorEstimateTaken)
-            view.readings.step.maxErrorEstimate =
-                *std::max_element(view.levelErrors.begin(), view.levelErrors.begin() + count);
     });
+    if (view.errorEstimateTaken)
+        view.readings.step.maxErrorEstimate =
+            *std::max_element(view.levelErrors.begin(), view.levelErrors.begin() + count);
+    hooks.ShowReadings(readingsListing(view));
 }

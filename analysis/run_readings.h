@@ -11,9 +11,10 @@ void clearReadings(ViewData& view, AnalysisHooks& hooks);
 // Margins, bandwidth and peak of the view's sweep, when the hooks take readings.
 void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe);
 
-// Each level's error estimate, when the FILT settings ask for it and the
-// program's value depends on s alone: planned with the run, its second
-// inversion computed with the run's points, taken before the listings are
+// Each level's error estimate, when the FILT settings ask for it: planned
+// with the run, its second inversion computed aside in the same run, from the
+// cells the run starts from (so a program that reads values left by earlier
+// evaluations gets one too), taken with the points before the listings are
 // filled (the graph-data list and the CSV show it).
 void planLevelErrors(RunPlan& plan);
 void takeLevelErrors(ViewData& view, const RunPlan& plan);

@@ -1,10 +1,10 @@
 #include "analysis/run_steps.h"
 
-#include <cstring>
 #include <utility>
 
 #include "analysis/listings.h"
 #include "analysis/run_messages.h"
+#include "analysis/run_notes.h"
 #include "lang/encoding.h"
 #include "lang/parser.h"
 #include "lang/source_text.h"
@@ -26,18 +26,17 @@ bool obtainWorkAreas(ViewData& view, AnalysisHooks& hooks)
     return true;
 }
 
-// The run's message in the compile output, with a note when the program was
-// too long to be compiled whole.
-void showOutcome(const ViewData& view, AnalysisHooks& hooks, const std::string& message)
+// The run's message in the compile output, with the notes below it on lines of their own.
+void showOutcome(const ViewData& view, AnalysisHooks& hooks, const std::string& message,
+                 const std::string& engineNotes = std::string())
 {
-    if (!view.sourceCut) {
+    const std::string notes = sourceCutNote(view) + engineNotes;
+    if (notes.empty()) {
         hooks.SetCompileOutput(message);
         return;
     }
-    const std::string compiled = std::to_string(std::strlen(workAreas.source));
     const std::string separator = message.empty() || message.back() == '\n' ? "" : "\r\n";
-    hooks.SetCompileOutput(message + separator + "note: only the first " + compiled +
-                           " bytes of the program were compiled \r\n");
+    hooks.SetCompileOutput(message + separator + notes);
 }
 
 }  // namespace
@@ -91,16 +90,16 @@ RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const std::s
     return RUN_FAILED;
 }
 
-RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks)
+RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(view, hooks, kDividedByZeroMessage);
+    showOutcome(view, hooks, kDividedByZeroMessage, engineNotes(plan));
     RefreshListings(view, hooks);
     return RUN_DIVIDED_BY_ZERO;
 }
 
-void showCleanRun(ViewData& view, AnalysisHooks& hooks, const char* message)
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message)
 {
-    showOutcome(view, hooks, message);
+    showOutcome(view, hooks, message, engineNotes(plan));
     FillCodeListing(hooks);
     FillResultListing(view, hooks);
 }

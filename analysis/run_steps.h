@@ -29,7 +29,8 @@ RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const std::string& mess
 RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const std::string& message);
 
 // The points stay and are drawn; the code is dropped and the pane not updated.
-RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks);
+// The message has the plan's engine notes below it, as after a clean run.
+RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan);
 
-// Message and both listings after a run without faults.
-void showCleanRun(ViewData& view, AnalysisHooks& hooks, const char* message);
+// Message, engine notes and both listings after a run without faults.
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message);
