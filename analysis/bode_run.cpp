@@ -82,6 +82,9 @@ RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
         return endPlan(plan, PlanEnding::Failed, kBodeNoProbeMessage);
     if (useProgram && !takeProgramSweep(plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoFreqSetupMessage);
+    const std::string problem = sweepRangeProblem(plan.settings);
+    if (!problem.empty())
+        return endPlan(plan, PlanEnding::Failed, problem);
     boundSweepSetup(plan.settings);
     return plan;
 }

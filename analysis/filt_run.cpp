@@ -73,8 +73,11 @@ RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
         return endPlan(plan, PlanEnding::Failed, kFiltNoProbeMessage);
     if (useProgram && !takeProgramTimeSetup(plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoTimeSetupMessage);
+    std::string problem = timeRangeProblem(plan.settings);
+    if (!problem.empty())
+        return endPlan(plan, PlanEnding::Failed, problem);
     boundTimeSetup(plan.settings);
-    const std::string problem = filtParameterProblem(plan.settings);
+    problem = filtParameterProblem(plan.settings);
     if (!problem.empty())
         return endPlan(plan, PlanEnding::Failed, problem);
     planLevelErrors(plan);

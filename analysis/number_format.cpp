@@ -5,8 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
+
+// Which sign and payload a NaN carries depends on the order in which the
+// compiler and the processor took the operands, so every NaN is written as
+// this one: "NAN", whichever path or build computed it.
+constexpr double kCanonicalNan = std::numeric_limits<double>::quiet_NaN();
 
 constexpr int kExponentDigits = 3;
 // "%E" shows seven significant digits, "%G" and "%g" at most six.
@@ -43,7 +49,7 @@ std::string widenExponent(std::string text)
 std::string formatWithPrintf(const char* format, double value)
 {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, value);
+    std::snprintf(buffer, sizeof buffer, format, std::isnan(value) ? kCanonicalNan : value);
     return widenExponent(buffer);
 }
 
@@ -86,12 +92,16 @@ char* writeExponent(char* out, int exponent, char letter)
     return out;
 }
 
-// "INF", "-INF", "NAN" or "-NAN" in the format's case, as the C library writes them.
+// "INF", "-INF" or "NAN" in the format's case, as the C library writes them.
 char* writeNonFinite(char* out, double value, bool upper)
 {
-    if (std::signbit(value))
+    if (std::isnan(value)) {
+        std::memcpy(out, upper ? "NAN" : "nan", 3);
+        return out + 3;
+    }
+    if (value < 0)
         *out++ = '-';
-    const char* word = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+    const char* word = upper ? "INF" : "inf";
     std::memcpy(out, word, 3);
     return out + 3;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/number_format.h"
+
 namespace {
 
 constexpr double kSweepWidening = 100.0;
@@ -22,6 +24,20 @@ struct RangeLimits {
     double maximum;
     int maxCount;
 };
+
+// Both ends at or above the maximum: bounding would leave the maximum alone.
+bool beyondMaximum(double start, double end, const RangeLimits& limits)
+{
+    return start >= limits.maximum && end >= limits.maximum;
+}
+
+std::string rangeProblem(const char* range, const char* largest, double start, double end, double maximum,
+                         const char* unit)
+{
+    return std::string("error: ") + range + " from " + formatDouble("%G", start) + " to " +
+           formatDouble("%G", end) + " " + unit + " has no part below the largest " + largest + ", " +
+           formatDouble("%G", maximum) + " " + unit + " \r\n";
+}
 
 double bounded(double value, const RangeLimits& limits)
 {
@@ -46,15 +62,37 @@ void boundRange(double& start, double& end, int& count, const RangeLimits& limit
     count = std::min(count, limits.maxCount);
 }
 
+RangeLimits sweepLimits(const AnalysisSettings& s)
+{
+    const double minStart = s.sweepArithmetic == 0 ? kGeometricSweepMinStart : 0.0;
+    return {kSweepWidening, minStart, kSweepMaxEnd, kSweepMaxCount};
+}
+
+const RangeLimits kTimeLimits = {kTimeWidening, kTimeMinStart, kTimeMaxEnd, kTimeMaxCount};
+
 }  // namespace
 
 void boundSweepSetup(AnalysisSettings& s)
 {
-    const double minStart = s.sweepArithmetic == 0 ? kGeometricSweepMinStart : 0.0;
-    boundRange(s.sweepStart, s.sweepEnd, s.sweepCount, {kSweepWidening, minStart, kSweepMaxEnd, kSweepMaxCount});
+    boundRange(s.sweepStart, s.sweepEnd, s.sweepCount, sweepLimits(s));
 }
 
 void boundTimeSetup(AnalysisSettings& s)
 {
-    boundRange(s.timeStart, s.timeEnd, s.timeCount, {kTimeWidening, kTimeMinStart, kTimeMaxEnd, kTimeMaxCount});
+    boundRange(s.timeStart, s.timeEnd, s.timeCount, kTimeLimits);
+}
+
+std::string sweepRangeProblem(const AnalysisSettings& s)
+{
+    if (!beyondMaximum(s.sweepStart, s.sweepEnd, sweepLimits(s)))
+        return std::string();
+    return rangeProblem("the sweep", "frequency", s.sweepStart, s.sweepEnd, kSweepMaxEnd,
+                        s.sweepInOmega ? "rad/sec" : "Hz");
+}
+
+std::string timeRangeProblem(const AnalysisSettings& s)
+{
+    if (!beyondMaximum(s.timeStart, s.timeEnd, kTimeLimits))
+        return std::string();
+    return rangeProblem("the time range", "time", s.timeStart, s.timeEnd, kTimeMaxEnd, "sec");
 }

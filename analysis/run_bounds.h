@@ -1,5 +1,7 @@
 // The bounds and repair that a run applies to its setup before the engine sees it.
 #pragma once
+#include <string>
+
 #include "analysis/analysis_settings.h"
 
 // First both ends are bounded to the engine's limits (a value that is not a
@@ -10,3 +12,9 @@
 // settings written back gives the same range.
 void boundSweepSetup(AnalysisSettings& settings);
 void boundTimeSetup(AnalysisSettings& settings);
+
+// A range with no part below the largest frequency or time is refused
+// rather than bounded to a column of equal values: empty when the setup's
+// range can be bounded, else the message for the compile output.
+std::string sweepRangeProblem(const AnalysisSettings& settings);
+std::string timeRangeProblem(const AnalysisSettings& settings);

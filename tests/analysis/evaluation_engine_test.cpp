@@ -16,6 +16,7 @@
 #include "analysis/filt_inverse.h"
 #include "analysis/frequency_sweep.h"
 #include "analysis/graph_csv.h"
+#include "analysis/number_format.h"
 #include "analysis/point_quantities.h"
 #include "analysis/settings_readers.h"
 #include "tests/analysis/run_fixture.h"
@@ -96,6 +97,11 @@ TEST_F(EvaluationEngineTest, WholeRunsWriteTheSameBytesOnEveryPath)
         "H(s) = exp(-0.1*s)*sinh(0.5*sqrt(s))/sinh(sqrt(s))/s; PROBE H(s);",
         "G(s) = 2 * H(s) + 1/(s + 1); H(s) = 1/s; PROBE G;",  // reads H of the point before
         "K = 2; H(s) = K / (s * s + 1); 1/s; PROBE H;",     // 1/s at 0 is counted in the sweep
+        // NaNs, whose signs the paths leave open, written alike.
+        "H(s) = (1e999-1e999) ** s; PROBE H;",
+        "H(s) = (1e999-1e999) ** s; PROBE H; Z = Z;",
+        "H(s) = log(0*s) - log(0*s) + 1/(s+1); PROBE H;",
+        "H(s) = 0 ** -s * s - tan(s*0 + 1.5707963267948966) / (s+1); PROBE H;",
     };
     view.settings.sweepCount = 700;
     view.settings.sweepStart = 0;
@@ -172,8 +178,10 @@ TEST_F(EvaluationEngineTest, RandomProgramsGiveTheEvaluatorsValuesAtAnyThreadCou
             const EngineResult& got = results[p][i];
             const EngineResult& want = results[0][i];
             ASSERT_EQ(got.divZeroCount, want.divZeroCount);
-            for (size_t k = 0; k < want.values.size(); ++k)
+            for (size_t k = 0; k < want.values.size(); ++k) {
                 ASSERT_TRUE(sameValue(got.values[k], want.values[k])) << "value " << k;
+                ASSERT_EQ(formatDouble("%E", got.values[k]), formatDouble("%E", want.values[k])) << "value " << k;
+            }
             for (size_t k = 0; k < want.cells.size(); ++k)
                 ASSERT_TRUE(sameValue(got.cells[k].re, want.cells[k].re) && sameValue(got.cells[k].im, want.cells[k].im))
                     << "cell " << k;

@@ -32,6 +32,14 @@ TEST(NumberFormat, WidensExponentToThreeDigits)
         {"%4.2g", 0.5, " 0.5"},
         {"%4.2g", 1e-5, "1e-005"},
         {"%G", INFINITY, "INF"},
+        {"%E", -INFINITY, "-INF"},
+        // A NaN's sign depends on how it was computed: never written.
+        {"%E", NAN, "NAN"},
+        {"%E", -NAN, "NAN"},
+        {"%G", -NAN, "NAN"},
+        {"%g", -NAN, "nan"},
+        {"%.15G", -NAN, "NAN"},
+        {"%.15G", NAN, "NAN"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(formatDouble(c.format, c.value), c.expected) << c.format << " " << c.value;
@@ -46,11 +54,11 @@ TEST(NumberFormat, Integers)
 namespace {
 
 // The C library's text with the exponent widened to three digits, the way
-// the short formats put it at the end of the number.
+// the short formats put it at the end of the number; a NaN as the positive one.
 std::string printfReference(const char* format, double value)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
+    std::snprintf(buffer, sizeof buffer, format, std::isnan(value) ? NAN : value);
     std::string text = buffer;
     const size_t e = text.find_first_of("eE");
     if (e != std::string::npos && text.size() - e - 2 < 3)

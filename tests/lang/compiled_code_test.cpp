@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/number_format.h"
 #include "analysis/settings_readers.h"
 #include "lang/batch_evaluator.h"
 #include "lang/compiled_code.h"
@@ -32,6 +33,12 @@ bool sameBits(double a, double b)
 bool sameBits(const q_complex& a, const q_complex& b)
 {
     return sameBits(a.re, b.re) && sameBits(a.im, b.im);
+}
+
+// As the listings and the CSV write the value: the same text on every path, NaNs included.
+std::string printed(const q_complex& z)
+{
+    return formatDouble("%E", z.re) + ", " + formatDouble("%E", z.im);
 }
 
 // Points of every kind: zero, the imaginary axis, far out, tiny.
@@ -87,8 +94,10 @@ protected:
         countJoinedSteps(code);
         const Evaluations plain = evaluateRow(evaluateProgram, probe);
         const Evaluations compiled = evaluateRow(evaluateCompiled, probe);
-        for (int i = 0; i < kPointCount; ++i)
+        for (int i = 0; i < kPointCount; ++i) {
             EXPECT_TRUE(sameBits(compiled.results[i], plain.results[i])) << "at point " << i;
+            EXPECT_EQ(printed(compiled.results[i]), printed(plain.results[i])) << "at point " << i;
+        }
         for (size_t k = 0; k < plain.cells.size(); ++k)
             EXPECT_TRUE(sameBits(compiled.cells[k], plain.cells[k])) << "cell " << k;
         EXPECT_EQ(compiled.divZeroCount, plain.divZeroCount);
@@ -106,8 +115,10 @@ protected:
         }
         const std::vector<q_complex> cellsBefore(workAreas.identValues, workAreas.identValues + kIdentValueCapacity);
         const int nearZero = evaluateBatch(code, probe, sRe, sIm, kPointCount, *scratch, re, im);
-        for (int i = 0; i < kPointCount; ++i)
+        for (int i = 0; i < kPointCount; ++i) {
             EXPECT_TRUE(sameBits(q_complex(re[i], im[i]), plain.results[i])) << "batch lane " << i;
+            EXPECT_EQ(printed(q_complex(re[i], im[i])), printed(plain.results[i])) << "batch lane " << i;
+        }
         EXPECT_EQ(nearZero, plain.divZeroCount);
         EXPECT_EQ(std::memcmp(cellsBefore.data(), workAreas.identValues, sizeof(q_complex) * kIdentValueCapacity), 0)
             << "a batch leaves the work areas' cells alone";
@@ -208,6 +219,8 @@ TEST_F(CompiledCodeTest, TheLanguagesCasesGiveTheEvaluatorsBits)
         "x = 1e-200 * 1e-200; H(s) = s / x + s // -s; PROBE H;",
         "G(s) = 1/s; H(s) = ((((2*s + 3)*s + G)*s + 4)*s + 5)*G + 6; PROBE H;",
         "H(s) = (((((0.5*s + 1.5)*s + 2.25)*s + 3)*s + 1e300)*s + 1e-200)/((1*s + 2)*s + 1)/s; PROBE H;",
+        "H(s) = (1e999-1e999) ** s; PROBE H;",
+        "H(s) = log(0*s) - log(0*s) + (1e999*s - 1e999*s) * -1; PROBE H;",
     };
     for (const char* program : programs)
         expectSameAsEvaluator(program);
