@@ -19,6 +19,16 @@ constexpr int kSubdivisionDepth = 16;
 // The gain 3 dB down, as a ratio.
 const double kBandwidthRatio = std::pow(10.0, -3.0 / 20);
 
+// Why a reading is empty.
+constexpr const char* kNoFiniteValue = "the probed function is not finite at any frequency of the sweep";
+constexpr const char* kNoGainCrossing = "the gain does not cross 0 dB in the swept range";
+constexpr const char* kNoPhaseCrossing = "the phase does not cross -180 degrees in the swept range";
+constexpr const char* kNoGainAtZero = "the gain has no finite limit as s goes to 0";
+constexpr const char* kZeroGainAtZero = "the gain at s = 0 is 0";
+constexpr const char* kStartsBelowBandwidth =
+    "the gain is already 3 dB below its value at s = 0 where the sweep starts";
+constexpr const char* kNoBandwidthFall = "the gain does not fall 3 dB below its value at s = 0 in the swept range";
+
 struct Sample {
     double omega;
     q_complex value;
@@ -107,8 +117,8 @@ void findGainCrossover(const std::vector<Sample>& samples, ProbedFunction& h, Bo
         const double omega = bracketedRoot(aboveUnity, samples[i].omega, samples[i + 1].omega, g0, g1);
         phaseMargin.offer(omega, wrapped(kPi + argumentOf(h.atOmega(omega))) * kDegreesPerRadian);
     }
-    readings.gainCrossover = phaseMargin.omega;
-    readings.phaseMargin = phaseMargin.value;
+    readings.gainCrossover = phaseMargin.value ? phaseMargin.omega : Reading::none(kNoGainCrossing);
+    readings.phaseMargin = phaseMargin.value ? phaseMargin.value : Reading::none(kNoGainCrossing);
 }
 
 // Which odd multiple of pi below phase: level index m for the level (2m + 1) pi.
@@ -130,40 +140,38 @@ void findPhaseCrossover(const std::vector<Sample>& samples, ProbedFunction& h, B
                                            samples[i].phase - level, samples[i + 1].phase - level);
         gainMargin.offer(omega, -decibels(h.atOmega(omega)));
     }
-    readings.phaseCrossover = gainMargin.omega;
-    readings.gainMargin = gainMargin.value;
+    readings.phaseCrossover = gainMargin.value ? gainMargin.omega : Reading::none(kNoPhaseCrossing);
+    readings.gainMargin = gainMargin.value ? gainMargin.value : Reading::none(kNoPhaseCrossing);
 }
 
 // The first fall below the gain at s = 0 less 3 dB; none without a finite,
 // non-zero gain there or when the sweep starts below it.
-void findBandwidth(const std::vector<Sample>& samples, ProbedFunction& h, BodeReadings& readings)
+Reading bandwidth(const std::vector<Sample>& samples, ProbedFunction& h)
 {
     const std::optional<q_complex> dc = valueAtZero(h);
-    const double dcGain = dc ? modulus(*dc) : 0;
-    if (dcGain == 0 || samples.empty())
-        return;
+    if (!dc)
+        return Reading::none(kNoGainAtZero);
+    const double dcGain = modulus(*dc);
+    if (dcGain == 0)
+        return Reading::none(kZeroGainAtZero);
     const RealFunction aboveLevel = [&h, dcGain](double omega) {
         return modulus(h.atOmega(omega)) / dcGain - kBandwidthRatio;
     };
     auto levelOf = [dcGain](const Sample& s) { return modulus(s.value) / dcGain - kBandwidthRatio; };
     if (levelOf(samples[0]) < 0)
-        return;
+        return Reading::none(kStartsBelowBandwidth);
     for (size_t i = 1; i < samples.size(); ++i) {
         const double g1 = levelOf(samples[i]);
-        if (g1 < 0) {
-            readings.bandwidth =
-                bracketedRoot(aboveLevel, samples[i - 1].omega, samples[i].omega, levelOf(samples[i - 1]), g1);
-            return;
-        }
+        if (g1 < 0)
+            return bracketedRoot(aboveLevel, samples[i - 1].omega, samples[i].omega, levelOf(samples[i - 1]), g1);
     }
+    return Reading::none(kNoBandwidthFall);
 }
 
 // The largest gain of the sweep; inside the range it is refined between the
 // neighbours of the largest sample.
 void findPeak(const std::vector<Sample>& samples, ProbedFunction& h, BodeReadings& readings)
 {
-    if (samples.empty())
-        return;
     size_t top = 0;
     for (size_t i = 1; i < samples.size(); ++i)
         if (modulus(samples[i].value) > modulus(samples[top].value))
@@ -187,10 +195,14 @@ void findPeak(const std::vector<Sample>& samples, ProbedFunction& h, BodeReading
 BodeReadings bodeReadings(const FrequencyPoint* points, int count, ProbedFunction& h)
 {
     const SampleGrid grid(points, count, h);
+    if (grid.samples().empty()) {
+        const Reading none = Reading::none(kNoFiniteValue);
+        return BodeReadings{none, none, none, none, none, none, none};
+    }
     BodeReadings readings;
     findGainCrossover(grid.samples(), h, readings);
     findPhaseCrossover(grid.samples(), h, readings);
-    findBandwidth(grid.samples(), h, readings);
+    readings.bandwidth = bandwidth(grid.samples(), h);
     findPeak(grid.samples(), h, readings);
     return readings;
 }

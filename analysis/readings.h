@@ -1,11 +1,33 @@
 // What a clean run reads off its result besides the points: stability margins
 // after a Bode run, step-response figures after a FILT run. A reading that
 // does not exist (no crossing in the swept range, no final value) holds no
-// value, never a zero.
+// value, never a zero, and says why.
 #pragma once
 #include <optional>
 
-using Reading = std::optional<double>;
+class Reading : public std::optional<double> {
+public:
+    using std::optional<double>::optional;
+
+    Reading& operator=(double value)
+    {
+        std::optional<double>::operator=(value);
+        return *this;
+    }
+
+    static Reading none(const char* why)
+    {
+        Reading reading;
+        reading.whyEmpty_ = why;
+        return reading;
+    }
+
+    // Null for a reading with a value, or one nobody said anything about.
+    const char* whyEmpty() const { return has_value() ? nullptr : whyEmpty_; }
+
+private:
+    const char* whyEmpty_ = nullptr;
+};
 
 struct BodeReadings {
     Reading gainCrossover;   // rad/s, where the gain is 0 dB

@@ -44,6 +44,20 @@ std::vector<ReadingLine> readingLines(const ViewData& view)
     return stepLines(view.readings.step, view.errorEstimateTaken != 0);
 }
 
+std::vector<std::string> emptyReadingNotes(const ViewData& view)
+{
+    switch (view.readings.state) {
+    case READINGS_NONE: return {kReadingsNotTakenNote};
+    case READINGS_NOT_PURE: return {kReadingsNotPureNote};
+    case READINGS_TAKEN: break;
+    }
+    std::vector<std::string> notes;
+    for (const ReadingLine& line : readingLines(view))
+        if (const char* why = line.value.whyEmpty())
+            notes.push_back(std::string("note: ") + line.name + " is empty: " + why);
+    return notes;
+}
+
 std::string readingText(const Reading& value)
 {
     return value ? formatDouble("%.15G", *value) : std::string();

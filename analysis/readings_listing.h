@@ -17,9 +17,15 @@ struct ReadingLine {
 constexpr const char* kReadingsNotPureNote =
     "note: readings are taken only for a program whose value depends on s alone; "
     "this one reads a value left by an earlier evaluation";
+constexpr const char* kReadingsNotTakenNote = "note: readings are taken only after a clean run";
 
 // The lines of the view's graph mode, without values where the run took none.
 std::vector<ReadingLine> readingLines(const ViewData& view);
+
+// Why the empty values are empty, as notes for brenno-cli's standard error:
+// the reason for all of them when no readings were taken, else one note for
+// each empty reading.
+std::vector<std::string> emptyReadingNotes(const ViewData& view);
 
 // The value with 15 significant digits, or nothing for a reading that does not exist.
 std::string readingText(const Reading& value);

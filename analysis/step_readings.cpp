@@ -13,6 +13,15 @@ constexpr double kRiseStart = 0.1;
 constexpr double kRiseEnd = 0.9;
 constexpr double kSettlingBand = 0.02;
 
+// Why a reading is empty.
+constexpr const char* kNoFinalValue = "s F(s) has no finite limit as s goes to 0";
+constexpr const char* kNothingToMeasureAgainst = "there is no final value to measure the response against";
+constexpr const char* kZeroFinalValue = "the final value is 0, so the response cannot be measured relative to it";
+constexpr const char* kStartsAboveRiseStart = "the response starts at or above 10 % of the final value";
+constexpr const char* kNeverReachesRiseStart = "the response does not reach 10 % of the final value in the time range";
+constexpr const char* kNeverReachesRiseEnd = "the response does not reach 90 % of the final value in the time range";
+constexpr const char* kNotSettled = "the response is outside 2 % of the final value at the end of the time range";
+
 // The response divided by its final value, at the time points and between them.
 class NormalisedResponse {
 public:
@@ -43,23 +52,26 @@ private:
     double finalValue_;
 };
 
-// The first time the response reaches level from below; none when it starts there or never gets there.
-Reading firstReaching(NormalisedResponse& y, double level)
+// The first time the response reaches level from below; none when it never gets there.
+Reading firstReaching(NormalisedResponse& y, double level, const char* never)
 {
-    if (y.count() == 0 || y.at(0) >= level)
-        return std::nullopt;
     for (int i = 1; i < y.count(); ++i)
         if (y.at(i) >= level)
             return y.crossing(i, level);
-    return std::nullopt;
+    return Reading::none(never);
 }
 
+// None when the response starts at or above the rise's start.
 Reading riseTime(NormalisedResponse& y)
 {
-    const Reading start = firstReaching(y, kRiseStart);
-    const Reading end = firstReaching(y, kRiseEnd);
-    if (!start || !end)
-        return std::nullopt;
+    if (y.count() == 0 || y.at(0) >= kRiseStart)
+        return Reading::none(kStartsAboveRiseStart);
+    const Reading start = firstReaching(y, kRiseStart, kNeverReachesRiseStart);
+    if (!start)
+        return start;
+    const Reading end = firstReaching(y, kRiseEnd, kNeverReachesRiseEnd);
+    if (!end)
+        return end;
     return *end - *start;
 }
 
@@ -92,7 +104,7 @@ Reading settlingTime(NormalisedResponse& y)
     auto outside = [](double value) { return std::abs(value - 1) > kSettlingBand; };
     int last = y.count() - 1;
     if (last < 0 || outside(y.at(last)))
-        return std::nullopt;
+        return Reading::none(kNotSettled);
     while (last > 0 && !outside(y.at(last - 1)))
         --last;
     if (last == 0)
@@ -107,11 +119,15 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
 {
     StepReadings readings;
     const std::optional<q_complex> limit = sTimesValueAtZero(h);
-    if (!limit)
-        return readings;
+    if (!limit) {
+        const Reading none = Reading::none(kNothingToMeasureAgainst);
+        return StepReadings{Reading::none(kNoFinalValue), none, none, none, none, Reading()};
+    }
+    if (limit->re == 0) {
+        const Reading none = Reading::none(kZeroFinalValue);
+        return StepReadings{0.0, none, none, none, none, Reading()};
+    }
     readings.finalValue = limit->re;
-    if (limit->re == 0)
-        return readings;
     NormalisedResponse y(points, count, settings, h, limit->re);
     readings.riseTime = riseTime(y);
     findPeak(y, readings);

@@ -99,8 +99,8 @@ bool writeResults(const CliOptions& options, const ViewData& view)
 // The readings commands: every reading's line, empty where the run took none.
 int printReadings(const ViewData& view, RunOutcome outcome)
 {
-    if (view.readings.state == READINGS_NOT_PURE)
-        printError(kReadingsNotPureNote);
+    for (const std::string& note : emptyReadingNotes(view))
+        printError(note);
     if (!writeStandardOutput(readingsText(readingLines(view))))
         return kExitFailed;
     if (outcome == RUN_DIVIDED_BY_ZERO)
