@@ -114,13 +114,12 @@ TEST_F(BodeRun, HostileRangesAreBoundedThenRepaired)
         {"backwards", "", 30, 2, 80, 1, 2, 30, 80},
         {"equal ends", "", 5, 5, 80, 1, 5, 105, 80},
         {"end past the limit", "", 1, 1e30, 10, 0, 1, 1e18, 10},
+        {"start past the limit", "", 1e30, 1, 10, 0, 1, 1e18, 10},
         {"geometric range below its minimum", "", 0.001, 0.005, 80, 0, 0.01, 0.01 + 100, 80},
-        {"whole range past the limit", "", 1e19, 2e19, 80, 0, 1e18 - 100, 1e18, 80},
         {"arithmetic, both ends negative", "", -10, -20, 80, 1, 0, 100, 80},
         {"geometric, both ends negative", "", -10, -5, 80, 0, 0.01, 0.01 + 100, 80},
         {"not a number", "", nan, nan, 80, 1, 0, 100, 80},
         {"infinite", "", -inf, inf, 80, 0, 0.01, 1e18, 80},
-        {"infinite from the program", "FREQ 1e999, 1e999, 1e999, GEO;", 0, 0, 0, 0, 1e18 - 100, 1e18, 2047},
         {"overflow and underflow from the program", "OMEGA 1e999, 1e-999, 10, ARITH;", 0, 0, 0, 0, 0, 1e18, 10},
     };
     for (const Case& c : cases) {
@@ -141,6 +140,35 @@ TEST_F(BodeRun, HostileRangesAreBoundedThenRepaired)
         ASSERT_EQ(bode(program, 0), RUN_CLEAN) << c.name;
         EXPECT_EQ(sweepRange(s), bound) << c.name;
         EXPECT_TRUE(samePoints(first, view.frequencyPoints, view.pointCount)) << c.name;
+    }
+}
+
+// Bounding a range with no part below the largest frequency would sweep the
+// largest frequency over and over: such a range is refused.
+TEST_F(BodeRun, RangesWithNoPartBelowTheLimitAreRefused)
+{
+    struct Case {
+        const char* program;  // a setup statement, taken in place of the settings
+        double start, end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", 1e19, 2e19,
+         "error: the sweep from 1E+019 to 2E+019 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+        {"", 3e18, 1e18,
+         "error: the sweep from 3E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+        {"FREQ 1e999, 1e999, 1e999, GEO;", 0, 0,
+         "error: the sweep from INF to INF Hz has no part below the largest frequency, 1E+018 Hz \r\n"},
+        {"OMEGA 2e18, 1e18, 20, ARITH;", 0, 0,
+         "error: the sweep from 2E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+    };
+    for (const Case& c : cases) {
+        view = ViewData{};
+        view.settings.sweepStart = c.start;
+        view.settings.sweepEnd = c.end;
+        EXPECT_EQ(bode(std::string("H(s) = 1/(s+1); PROBE H(s); ") + c.program, *c.program != '\0'), RUN_FAILED);
+        EXPECT_EQ(hooks->compileOutput, c.message);
+        expectFailureEnding(view, *hooks, 5);
     }
 }
 

@@ -104,6 +104,12 @@ TEST(Cli, ExitStatusFollowsTheRunsEnding)
         {"bode --from-program -", "H(s) = 1; PROBE H(s);", 1, "Error : Not exist FREQ or OMEGA statement \r\n", 0},
         {"filt --from-program -", "H(s) = 1; PROBE H(s); TIME 1, 2, 3;", 1, "Error : Not exist TIME and FILT statement \r\n", 0},
         {"bode --start 0 --arith -", "H(s) = 1/s; PROBE H(s);", 2, "error: divided with Zero \r\n", 81},
+        {"bode --geo --start 1e19 --end 2e19 --count 20 -", "H(s) = 1/(s+1); PROBE H(s);", 1,
+         "error: the sweep from 1E+019 to 2E+019 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n",
+         0},
+        {"filt --start 2e9 --end 3e9 -", "H(s) = 1/(s+1); PROBE H(s);", 1,
+         "error: the time range from 2E+009 to 3E+009 sec has no part below the largest time, 1E+009 sec \r\n", 0},
+        {"bode --geo --start 1e17 --end 2e19 --count 20 -", "H(s) = 1/(s+1); PROBE H(s);", 0, "syntax: OK\n", 21},
     };
     for (const Case& c : cases) {
         const CliResult r = runCli(c.args, c.program);
@@ -204,7 +210,8 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const std::string loop = "K = 2; L(s) = K/(s*(s+1)*(s+2)); PROBE L(s);";
     const CliResult r = runCli("margins --quiet --geo --start 0.01 --end 100 -", loop);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "syntax: OK\n");
+    EXPECT_EQ(r.err, "syntax: OK\nbrenno-cli: note: bandwidth_rad_s is empty: the gain has no finite limit as s "
+                     "goes to 0\n");
     const std::string lines[] = {"gain_crossover_rad_s, 0.749368275822", "phase_margin_deg, 32.61309704777",
                                  "phase_crossover_rad_s, 1.414213562373", "gain_margin_db, 9.542425094393",
                                  "bandwidth_rad_s, \n", "peak_gain_db, ", "peak_rad_s, 0.01\n"};
@@ -247,10 +254,49 @@ TEST(Cli, StepinfoAndTheFiltErrorEstimate)
     EXPECT_EQ(firstLine(csv.out), "time[sec], amplitude[linear], error[linear] \r\n");
     EXPECT_EQ(lineCount(csv.out), 41);
 
-    const CliResult history = runCli("filt --error -", "F(s) = G(s)/s; G(s) = 1/(s+1); PROBE F(s);");
-    EXPECT_EQ(history.status, 1);
-    EXPECT_TRUE(history.out.empty());
-    EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
+}
+
+// The estimate's second inversion never changes how a run ends: status,
+// message and the time and level columns are those of the run without it;
+// its own divisions by zero are a note. Programs that read values left by
+// earlier evaluations get an estimate too.
+TEST(Cli, TheErrorEstimateNeverChangesTheRun)
+{
+    struct Case {
+        const char* program;
+        int status;
+        int estimateDivisions;  // noted below the message by --error
+    };
+    const Case cases[] = {
+        {"F(s) = 1/(s*exp(-s*6)); PROBE F(s);", 0, 25},
+        {"F(s) = G(s)/s; G(s) = 1/(s+1); PROBE F(s);", 0, 0},
+        {"G(s) = 2*H(s); H(s) = 1/(s+1); PROBE G;", 0, 0},
+        {"F(s) = 1/(s-s); PROBE F(s);", 2, 1030},
+        {"F(s) = 1/(s+1); PROBE F(s); Z = Z;", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const CliResult without = runCli("filt -", c.program);
+        const CliResult with = runCli("filt --error -", c.program);
+        EXPECT_EQ(without.status, c.status);
+        EXPECT_EQ(with.status, c.status);
+        const std::string note = "note: the error estimate's second inversion divided by zero " +
+                                 std::to_string(c.estimateDivisions) + " times; the estimate is not reliable \r\n";
+        EXPECT_EQ(with.err, without.err + (c.estimateDivisions ? note : ""));
+        ASSERT_EQ(lineCount(with.out), 41);
+        EXPECT_EQ(firstLine(with.out), "time[sec], amplitude[linear], error[linear] \r\n");
+        // Each line is the line without the estimate with a third number before its end.
+        size_t from = firstLine(without.out).size();
+        size_t withFrom = firstLine(with.out).size();
+        while (from < without.out.size()) {
+            const std::string line = without.out.substr(from, without.out.find('\n', from) + 1 - from);
+            const std::string levels = line.substr(0, line.size() - 3) + ", ";
+            EXPECT_EQ(with.out.compare(withFrom, levels.size(), levels), 0) << line;
+            from += line.size();
+            withFrom = with.out.find('\n', withFrom) + 1;
+        }
+        EXPECT_EQ(runCli("filt --error --code -", c.program).out, runCli("filt --code -", c.program).out);
+    }
 }
 
 TEST(Cli, ListingsAreTabSeparated)

@@ -80,10 +80,9 @@ TEST_F(FiltRun, HostileRangesAreBoundedThenRepaired)
         {"negative start", "", -1, 2, 10, 1e-15, 2, 10, std::pow(0.5, 50), 2},
         {"both ends negative", "", -5, -1, 10, 1e-15, 1e-15 + 10, 10, std::pow(0.5, 50), 16},
         {"end past the limit", "", 1, 1e12, 2, 1, 1e9, 2, 1, std::pow(2.0, 30)},
-        {"whole range past the limit", "", 2e9, 3e9, 4, 1e9 - 10, 1e9, 4, std::pow(2.0, 29), std::pow(2.0, 30)},
+        {"start past the limit", "TIME 1e999, 1e8, 4; FILT 4, 0, 4, 0;", 0, 0, 0, 1e8, 1e9, 4, std::pow(2.0, 26),
+         std::pow(2.0, 30)},
         {"not a number", "", nan, 4, 10, 1e-15, 4, 10, std::pow(0.5, 50), 4},
-        {"infinite from the program", "TIME 1e999, 1e999, 1e999; FILT 4, 0, 4, 0;", 0, 0, 0, 1e9 - 10, 1e9, 2048,
-         std::pow(2.0, 29), std::pow(2.0, 30)},
     };
     for (const Case& c : cases) {
         view = ViewData{};
@@ -104,6 +103,31 @@ TEST_F(FiltRun, HostileRangesAreBoundedThenRepaired)
         ASSERT_EQ(filt(program, 0), RUN_CLEAN) << c.name;
         EXPECT_EQ(timeRange(s), bound) << c.name;
         EXPECT_TRUE(samePoints(first, view.timePoints, view.pointCount)) << c.name;
+    }
+}
+
+// Bounding a range with no part below the largest time would compute the
+// largest time over and over: such a range is refused.
+TEST_F(FiltRun, RangesWithNoPartBelowTheLimitAreRefused)
+{
+    struct Case {
+        const char* program;  // TIME and FILT statements, taken in place of the settings
+        double start, end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", 2e9, 3e9, "error: the time range from 2E+009 to 3E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
+        {"", 1e9, 1e9, "error: the time range from 1E+009 to 1E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
+        {"TIME 1e999, 1e999, 40; FILT 4, 0, 4, 0.2;", 0, 0,
+         "error: the time range from INF to INF sec has no part below the largest time, 1E+009 sec \r\n"},
+    };
+    for (const Case& c : cases) {
+        view = ViewData{};
+        view.settings.timeStart = c.start;
+        view.settings.timeEnd = c.end;
+        EXPECT_EQ(filt(std::string("F(s) = 1/(s+1); PROBE F(s); ") + c.program, *c.program != '\0'), RUN_FAILED);
+        EXPECT_EQ(hooks->compileOutput, c.message);
+        expectFailureEnding(view, *hooks, 4);
     }
 }
 
