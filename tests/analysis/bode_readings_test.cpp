@@ -99,6 +99,38 @@ TEST_F(BodeReadingsTest, ReadingsWithoutACrossingInTheRangeAreEmpty)
     EXPECT_FALSE(fast.bandwidth) << "3 dB down lies beyond the sweep";
 }
 
+// An empty reading says why it is empty.
+TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
+{
+    struct Case {
+        const char* program;
+        Reading BodeReadings::*reading;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::phaseMargin, "the gain does not cross 0 dB in the swept range"},
+        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::gainMargin,
+         "the phase does not cross -180 degrees in the swept range"},
+        {"H(s) = 1000/(s+1000); PROBE H(s);", &BodeReadings::bandwidth,
+         "the gain does not fall 3 dB below its value at s = 0 in the swept range"},
+        {"H(s) = 1/s; PROBE H(s);", &BodeReadings::bandwidth, "the gain has no finite limit as s goes to 0"},
+        {"H(s) = s; PROBE H(s);", &BodeReadings::bandwidth, "the gain at s = 0 is 0"},
+        {"H(s) = 1/(s*s + 1e-6); PROBE H(s);", &BodeReadings::bandwidth,
+         "the gain is already 3 dB below its value at s = 0 where the sweep starts"},
+        {"H(s) = log(0*s) - log(0*s); PROBE H;", &BodeReadings::peakGain,
+         "the probed function is not finite at any frequency of the sweep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const BodeReadings r = readingsOf(c.program);
+        ASSERT_FALSE(r.*c.reading);
+        ASSERT_NE((r.*c.reading).whyEmpty(), nullptr);
+        EXPECT_STREQ((r.*c.reading).whyEmpty(), c.why);
+    }
+    const BodeReadings lag = readingsOf("H(s) = 1/(s+1); PROBE H(s);");
+    EXPECT_EQ(lag.peakGain.whyEmpty(), nullptr) << "a reading with a value";
+}
+
 TEST_F(BodeReadingsTest, ProgramReadingAnEarlierEvaluationsValueIsNotAFunctionOfSAlone)
 {
     ASSERT_EQ(compile("H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);"), 0);

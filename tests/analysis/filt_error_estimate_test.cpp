@@ -83,8 +83,8 @@ TEST_F(FiltErrorEstimateTest, CoversTheTrueErrorOfExactInverses)
     }
 }
 
-// The second inversion is computed in the run's own engine pass, on every
-// thread: the run's points and the cells it leaves are those of a run without
+// The second inversion is computed aside in the same run, on every thread:
+// the run's points and the cells it leaves are those of a run without
 // the estimate, bit for bit, and the estimate is the one that the plain
 // evaluator's second inversion gives.
 TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)

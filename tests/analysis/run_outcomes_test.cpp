@@ -84,6 +84,23 @@ TEST_F(RunOutcomesTest, TheErrorEstimateNeverChangesHowARunEnds)
     }
 }
 
+// The second inversion counts in the run's progress from the start: the
+// total never changes while the run goes on, and the run ends at 100 %.
+TEST_F(RunOutcomesTest, TheEstimateCountsInTheProgressFromTheStart)
+{
+    view.settings.filtErrorEstimate = 1;
+    hooks = std::make_unique<RecordingHooks>(kSampleProgram);
+    const RunPlan plan = prepareFiltRun(view, *hooks, 0);
+    RunProgress progress;
+    computeRunPoints(plan, &progress);
+    const long long ownEvaluations = 40 * 13;
+    EXPECT_GT(progress.evaluationsTotal, 2 * ownEvaluations);
+    EXPECT_EQ(progress.evaluationsDone, progress.evaluationsTotal);
+    EXPECT_EQ(plan.pointsTally->values, ownEvaluations);
+    EXPECT_EQ(plan.pointsTally->values + plan.estimateTally->values, progress.evaluationsTotal);
+    EXPECT_EQ(finishRun(view, *hooks, plan, 40), RUN_CLEAN);
+}
+
 // The estimate of a program that reads values left by earlier evaluations
 // starts from the cells its run starts from: a program whose probe does not
 // depend on them gets the estimate of the same program without the stale read.

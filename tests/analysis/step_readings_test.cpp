@@ -70,26 +70,40 @@ TEST_F(StepReadingsTest, SecondOrderStepAgainstItsClosedForms)
     EXPECT_NEAR(*r.settlingTime, settling, 1e-8);
 }
 
+// Each empty figure says why it is empty.
 TEST_F(StepReadingsTest, FiguresThatDoNotExistAreEmpty)
 {
     struct Case {
         const char* program;
         bool finalValue;
-        bool settles;
+        const char* noRise;      // nullptr: a rise time
+        const char* noSettling;  // nullptr: a settling time
     };
+    const char* const kNoFinalValue = "there is no final value to measure the response against";
     const Case cases[] = {
-        {"F(s) = 1/(s*s); PROBE F(s);", false, false},         // a ramp: s F(s) grows without bound at 0
-        {"F(s) = 1/(s+1); PROBE F(s);", true, false},          // final value 0: no figures relative to it
-        {"F(s) = 1/(s*(s+0.05)); PROBE F(s);", true, false},   // still rising at the end of the range
+        // a ramp: s F(s) grows without bound at 0
+        {"F(s) = 1/(s*s); PROBE F(s);", false, kNoFinalValue, kNoFinalValue},
+        {"F(s) = log(0*s) - log(0*s); PROBE F(s);", false, kNoFinalValue, kNoFinalValue},
+        // final value 0: no figures relative to it
+        {"F(s) = 1/(s+1); PROBE F(s);", true, "the final value is 0, so the response cannot be measured relative to it",
+         "the final value is 0, so the response cannot be measured relative to it"},
+        // still rising at the end of the range: 90 % of 20 is not reached by t = 8
+        {"F(s) = 1/(s*(s+0.05)); PROBE F(s);", true,
+         "the response does not reach 90 % of the final value in the time range",
+         "the response is outside 2 % of the final value at the end of the time range"},
+        {"F(s) = 1/s; PROBE F(s);", true, "the response starts at or above 10 % of the final value", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         ASSERT_EQ(filt(c.program), RUN_CLEAN);
         const StepReadings& r = view.readings.step;
         EXPECT_EQ(r.finalValue.has_value(), c.finalValue);
-        EXPECT_EQ(r.settlingTime.has_value(), c.settles);
+        EXPECT_EQ(r.finalValue.has_value(), r.finalValue.whyEmpty() == nullptr);
+        EXPECT_EQ(r.riseTime.has_value(), c.noRise == nullptr);
+        EXPECT_STREQ(r.riseTime.whyEmpty(), c.noRise);
+        EXPECT_EQ(r.settlingTime.has_value(), c.noSettling == nullptr);
+        EXPECT_STREQ(r.settlingTime.whyEmpty(), c.noSettling);
     }
-    EXPECT_FALSE(view.readings.step.riseTime) << "90 % of 20 is not reached by t = 8";
 }
 
 TEST_F(StepReadingsTest, ErrorEstimateAddsAColumnAndItsLargestValue)
