@@ -143,35 +143,6 @@ TEST_F(BodeRun, HostileRangesAreBoundedThenRepaired)
     }
 }
 
-// Bounding a range with no part below the largest frequency would sweep the
-// largest frequency over and over: such a range is refused.
-TEST_F(BodeRun, RangesWithNoPartBelowTheLimitAreRefused)
-{
-    struct Case {
-        const char* program;  // a setup statement, taken in place of the settings
-        double start, end;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"", 1e19, 2e19,
-         "error: the sweep from 1E+019 to 2E+019 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
-        {"", 3e18, 1e18,
-         "error: the sweep from 3E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
-        {"FREQ 1e999, 1e999, 1e999, GEO;", 0, 0,
-         "error: the sweep from INF to INF Hz has no part below the largest frequency, 1E+018 Hz \r\n"},
-        {"OMEGA 2e18, 1e18, 20, ARITH;", 0, 0,
-         "error: the sweep from 2E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
-    };
-    for (const Case& c : cases) {
-        view = ViewData{};
-        view.settings.sweepStart = c.start;
-        view.settings.sweepEnd = c.end;
-        EXPECT_EQ(bode(std::string("H(s) = 1/(s+1); PROBE H(s); ") + c.program, *c.program != '\0'), RUN_FAILED);
-        EXPECT_EQ(hooks->compileOutput, c.message);
-        expectFailureEnding(view, *hooks, 5);
-    }
-}
-
 TEST_F(BodeRun, FailureEndings)
 {
     struct Case {

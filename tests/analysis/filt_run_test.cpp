@@ -106,33 +106,6 @@ TEST_F(FiltRun, HostileRangesAreBoundedThenRepaired)
     }
 }
 
-// Bounding a range with no part below the largest time would compute the
-// largest time over and over: such a range is refused.
-TEST_F(FiltRun, RangesWithNoPartBelowTheLimitAreRefused)
-{
-    struct Case {
-        const char* program;  // TIME and FILT statements, taken in place of the settings
-        double start, end;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"", 2e9, 3e9, "error: the time range from 2E+009 to 3E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
-        {"", 1e9, 1e9, "error: the time range from 1E+009 to 1E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
-        {"TIME 1e999, 1e999, 40; FILT 4, 0, 4, 0.2;", 0, 0,
-         "error: the time range from INF to INF sec has no part below the largest time, 1E+009 sec \r\n"},
-    };
-    for (const Case& c : cases) {
-        view = ViewData{};
-        view.settings.timeStart = c.start;
-        view.settings.timeEnd = c.end;
-        EXPECT_EQ(filt(std::string("F(s) = 1/(s+1); PROBE F(s); ") + c.program, *c.program != '\0'), RUN_FAILED);
-        EXPECT_EQ(hooks->compileOutput, c.message);
-        expectFailureEnding(view, *hooks, 4);
-    }
-}
-
-// A and B for which e^(A+B*t)/t is no normal number somewhere in the time
-// range would give infinite, zero or not-a-number levels: the run says so.
 TEST_F(FiltRun, UnusableFiltParametersAreRefused)
 {
     struct Case {

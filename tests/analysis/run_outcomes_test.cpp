@@ -1,6 +1,7 @@
 // What a run says about its outcome, the same whatever else it is asked for:
-// the FILT error estimate changes nothing of how a run ends, and values of
-// the probed function that are not finite are noted below the message.
+// the FILT error estimate changes nothing of how a run ends, values of the
+// probed function that are not finite are noted below the message, and a
+// range beyond the largest frequency or time is refused.
 #include <vector>
 
 #include "analysis/graph_csv.h"
@@ -139,5 +140,44 @@ TEST_F(RunOutcomesTest, ValuesThatAreNotFiniteAreNotedBelowTheMessage)
         SCOPED_TRACE(c.program);
         EXPECT_EQ(c.isBode ? bode(c.program) : filt(c.program), c.outcome);
         EXPECT_EQ(hooks->compileOutput, c.output);
+    }
+}
+
+// Bounding a range with no part below the largest frequency or time would
+// compute the largest one over and over: such a range is refused.
+TEST_F(RunOutcomesTest, RangesWithNoPartBelowTheLimitAreRefused)
+{
+    struct Case {
+        bool isBode;
+        const char* program;  // a setup statement, taken in place of the settings
+        double start, end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {true, "", 1e19, 2e19,
+         "error: the sweep from 1E+019 to 2E+019 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+        {true, "", 3e18, 1e18,
+         "error: the sweep from 3E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+        {true, "FREQ 1e999, 1e999, 1e999, GEO;", 0, 0,
+         "error: the sweep from INF to INF Hz has no part below the largest frequency, 1E+018 Hz \r\n"},
+        {true, "OMEGA 2e18, 1e18, 20, ARITH;", 0, 0,
+         "error: the sweep from 2E+018 to 1E+018 rad/sec has no part below the largest frequency, 1E+018 rad/sec \r\n"},
+        {false, "", 2e9, 3e9,
+         "error: the time range from 2E+009 to 3E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
+        {false, "", 1e9, 1e9,
+         "error: the time range from 1E+009 to 1E+009 sec has no part below the largest time, 1E+009 sec \r\n"},
+        {false, "TIME 1e999, 1e999, 40; FILT 4, 0, 4, 0.2;", 0, 0,
+         "error: the time range from INF to INF sec has no part below the largest time, 1E+009 sec \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        view = ViewData{};
+        (c.isBode ? view.settings.sweepStart : view.settings.timeStart) = c.start;
+        (c.isBode ? view.settings.sweepEnd : view.settings.timeEnd) = c.end;
+        const std::string program = std::string("H(s) = 1/(s+1); PROBE H(s); ") + c.program;
+        const int useProgram = *c.program != '\0';
+        EXPECT_EQ(c.isBode ? bode(program, useProgram) : filt(program, useProgram), RUN_FAILED);
+        EXPECT_EQ(hooks->compileOutput, c.message);
+        expectFailureEnding(view, *hooks, c.isBode ? 5 : 4);
     }
 }
