@@ -24,9 +24,9 @@ public:
 };
 
 constexpr int kPointEvaluationCapacity = 20480;
-// The points of one plan at most: a run's, and as many again for the FILT
-// error estimate's second inversion, which runs in the same plan.
-constexpr int kPlanPointCapacity = 2 * kResultCapacity;
+// The points of one plan at most: a run's, or the FILT error estimate's
+// second inversion of them.
+constexpr int kPlanPointCapacity = kResultCapacity;
 
 // Shared between a run and whoever watches it from another thread: how far
 // the run is, and a request to stop. The run adds to evaluationsDone after

@@ -1,4 +1,4 @@
-// The error estimate's second inversion, computed in the same engine run as
+// The error estimate's second inversion, computed aside in the same run as
 // the run's own points and ahead of them: every time point's level with A
 // raised and more terms, and the size of its sum.
 #pragma once
