@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 constexpr uid_t kNobody = 65534;
@@ -38,3 +39,28 @@ bool holdsForOrdinaryUser(Check check)
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// For its lifetime the whole process acts as the ordinary user (root keeps
+// the right to come back), for a test that works within one process.
+class ActingAsOrdinaryUser {
+public:
+    ActingAsOrdinaryUser()
+    {
+        if (root_)
+            acting_ = setegid(kNoGroup) == 0 && seteuid(kNobody) == 0;
+    }
+    ~ActingAsOrdinaryUser()
+    {
+        // The rest of the tests would run with the wrong rights.
+        if (root_ && (seteuid(0) != 0 || setegid(0) != 0))
+            std::abort();
+    }
+    ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
+    ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
+
+    bool acting() const { return !root_ || acting_; }
+
+private:
+    bool root_ = geteuid() == 0;
+    bool acting_ = false;
+};
