@@ -138,6 +138,8 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     return view.readings.state == READINGS_TAKEN ? kExitClean : kExitFailed;
 }
 
+// Only while the points are computed does an interrupt ask the run to stop;
+// at any other moment it ends brenno-cli while no file has taken its place.
 int computeInterruptibly(const RunPlan& plan, RunProgress& progress, bool showProgress)
 {
     const StopRunOnInterrupt stopOnInterrupt(progress);

@@ -176,8 +176,9 @@ TEST_F(AtomicFileWriteTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
     }
 }
 
-// What the user could not write is refused as cp or an editor refuses it,
-// even where the folder would take a new file.
+// What the user could not write is refused as cp or an editor refuses it: a
+// read-only file even where the folder would take a new file, and any file in
+// a read-only folder.
 TEST_F(AtomicFileWriteTest, WhatTheUserMayNotWriteIsRefused)
 {
     struct Case {
