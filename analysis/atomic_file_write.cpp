@@ -8,16 +8,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "analysis/unplaced_files.h"
+
 namespace {
 
 // As many links as the kernel follows before it gives up with ELOOP.
 constexpr int kMaxLinkDepth = 40;
 constexpr const char* kTemporaryName = "/.brenno-save-XXXXXX";
 
-struct Failed {
-    FileWriteStep step;
-    int errnum;
-};
+bool fail(FileWriteFailure& failure, FileWriteStep step, const std::string& reason)
+{
+    failure = FileWriteFailure{step, reason};
+    return false;
+}
+
+bool fail(FileWriteFailure& failure, FileWriteStep step, int errnum)
+{
+    return fail(failure, step, std::strerror(errnum));
+}
 
 std::string folderOf(const std::string& path)
 {
@@ -147,15 +155,38 @@ bool namesOpenStream(const std::string& path)
 }
 
 // Devices, pipes and open streams: nothing to replace, nothing to sync.
-bool writeStraight(const std::string& path, const std::string& bytes, Failed& failed)
+bool writeStraight(const std::string& path, const std::string& bytes, FileWriteFailure& failure)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(failure, FileWriteStep::Create, errno);
+    int errnum = 0;
+    return writeAndClose(fd, bytes, false, errnum) || fail(failure, FileWriteStep::Write, errnum);
+}
+
+// What stands at the path when it is not a regular file.
+std::string kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a regular file";
+    return "not a regular file";
+}
+
+// The new file takes the old one's place only where the user could have
+// changed the old one, as cp or an editor could: a read-only file, or one the
+// user may not write, is refused. Opened without waiting, in case a pipe has
+// taken the file's place meanwhile.
+bool mayWrite(const std::string& target, int& errnum)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failed = {FileWriteStep::Create, errno};
+        errnum = errno;
         return false;
     }
-    failed.step = FileWriteStep::Write;
-    return writeAndClose(fd, bytes, false, failed.errnum);
+    ::close(fd);
+    return true;
 }
 
 // Once the rename is done the new file is in place; a folder that cannot be
@@ -169,47 +200,73 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-bool replaceTarget(const std::string& target, const struct stat* existing, const std::string& bytes,
-                   Failed& failed)
-{
-    const std::string folder = folderOf(target);
-    std::string temporary = folder + kTemporaryName;
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        failed = {FileWriteStep::Create, errno};
-        return false;
-    }
-    failed.step = FileWriteStep::Write;
-    bool placed = false;
-    if (!copyPermissions(fd, existing, failed.errnum))
-        ::close(fd);
-    else if (writeAndClose(fd, bytes, true, failed.errnum)) {
-        placed = ::rename(temporary.c_str(), target.c_str()) == 0;
-        failed.errnum = errno;
-    }
-    if (!placed) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
-}
-
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, FileWriteFailure& failure)
+PreparedFile::~PreparedFile() { discard(); }
+
+bool PreparedFile::prepare(const std::string& path, const std::string& bytes, OtherTargets others,
+                           FileWriteFailure& failure)
 {
+    const bool straight = others == OtherTargets::WrittenStraight;
+    if (straight && namesOpenStream(path))
+        return writeStraight(path, bytes, failure);
     std::string target;
     struct stat existing;
     bool exists = false;
-    Failed failed{FileWriteStep::Create, 0};
-    bool done = false;
-    if (namesOpenStream(path))
-        done = writeStraight(path, bytes, failed);
-    else if (findTarget(path, target, existing, exists, failed.errnum))
-        done = exists && !S_ISREG(existing.st_mode) ? writeStraight(target, bytes, failed)
-                                                     : replaceTarget(target, exists ? &existing : nullptr, bytes, failed);
-    if (!done)
-        failure = FileWriteFailure{failed.step, std::strerror(failed.errnum)};
-    return done;
+    int errnum = 0;
+    if (!findTarget(path, target, existing, exists, errnum))
+        return fail(failure, FileWriteStep::Create, errnum);
+    if (exists && !S_ISREG(existing.st_mode))
+        return straight ? writeStraight(target, bytes, failure)
+                        : fail(failure, FileWriteStep::Create, kindOf(existing.st_mode));
+    if (exists && !mayWrite(target, errnum))
+        return fail(failure, FileWriteStep::Create, errnum);
+    return prepareBeside(target, exists ? &existing : nullptr, bytes, failure);
+}
+
+bool PreparedFile::prepareBeside(const std::string& target, const struct stat* existing, const std::string& bytes,
+                                 FileWriteFailure& failure)
+{
+    std::string temporary = folderOf(target) + kTemporaryName;
+    const int fd = makeRecordedTemporaryFile(temporary, record_);
+    if (fd < 0)
+        return fail(failure, FileWriteStep::Create, errno);
+    target_ = target;
+    temporary_ = temporary;
+    int errnum = 0;
+    if (!copyPermissions(fd, existing, errnum))
+        ::close(fd);
+    else if (writeAndClose(fd, bytes, true, errnum))
+        return true;
+    discard();
+    return fail(failure, FileWriteStep::Write, errnum);
+}
+
+bool PreparedFile::place(FileWriteFailure& failure)
+{
+    if (temporary_.empty())
+        return true;
+    if (!startPlacing())
+        return fail(failure, FileWriteStep::Write, EINTR);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return fail(failure, FileWriteStep::Write, errno);
+    dropRecord(record_);
+    temporary_.clear();
+    syncFolder(folderOf(target_));
+    return true;
+}
+
+void PreparedFile::discard()
+{
+    if (temporary_.empty())
+        return;
+    ::unlink(temporary_.c_str());
+    dropRecord(record_);
+    temporary_.clear();
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes, FileWriteFailure& failure)
+{
+    PreparedFile file;
+    return file.prepare(path, bytes, PreparedFile::OtherTargets::Refused, failure) && file.place(failure);
 }

@@ -12,6 +12,7 @@ bool csvExportEnabled(const ViewData& view);
 std::string graphCsvText(const ViewData& view);
 
 // Writes bytes unchanged as the file path, replacing any old file only once
-// the new one is complete; on failure error names the file and the system's
-// reason, and the old file is as it was.
+// the new one is complete; on failure (a pipe, a device or a file the user may
+// not write included) error names the file and the reason, and the old file
+// is as it was.
 bool writeGraphCsvFile(const std::string& path, const std::string& bytes, std::string& error);

@@ -44,8 +44,16 @@ const char* const kCliUsage =
     "  --version           show the version\n"
     "Numbers are read as strtod reads them (decimal or hexadecimal, finite), without\n"
     "blanks around them.\n"
+    "Files are written whole beside their targets and take their places together once\n"
+    "all of the output is made; a file you may not write (read-only) is refused and\n"
+    "kept. A pipe or a device (a named pipe, /dev/stdout) is written straight and\n"
+    "waits for its reader.\n"
     "Exit status: 0 clean run, 1 failed run, 2 division by zero, 64 usage error,\n"
-    "  130 (Ctrl+C) and 143 (SIGTERM) when the run was stopped; nothing is written then.\n";
+    "  130 (Ctrl+C) and 143 (SIGTERM) when a signal ended it before any file took\n"
+    "  its target's place, at any moment, a wait on a pipe included: no file is\n"
+    "  replaced and no temporary file is left (standard output, a pipe or a device\n"
+    "  may hold part of the output). A signal once the files are taking their places\n"
+    "  lets them finish, and the status is the run's.\n";
 
 namespace {
 

@@ -38,16 +38,20 @@ void ensureGuiApplication()
 }  // namespace
 
 // The image part's entry point, looked up by name when brenno-cli loads it.
-extern "C" bool brennoWriteGraphImage(const std::string& path, const ViewData& view, std::string& error)
+extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& view, std::string& bytes,
+                                      std::string& error)
 {
     ensureGuiApplication();
+    QByteArray picture;
     QString reason;
-    const ImageStatus status = saveGraphImage(QFile::decodeName(path.c_str()), view, GraphFonts{}, &reason);
-    if (status >= 0)
+    const ImageStatus status = encodeGraphImage(QFile::decodeName(path.c_str()), view, GraphFonts{}, picture, &reason);
+    if (status >= 0) {
+        bytes = picture.toStdString();
         return true;
+    }
     error = path + ": " + saveImageFailedText(status).replace('\n', ' ').toStdString() + ": " + reason.toStdString();
     return false;
 }
 
-static_assert(std::is_same_v<decltype(&brennoWriteGraphImage), ImagePartEntry>,
+static_assert(std::is_same_v<decltype(&brennoGraphImageBytes), ImagePartEntry>,
               "the entry point has the type brenno-cli calls it by");

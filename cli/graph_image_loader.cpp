@@ -50,8 +50,8 @@ ImagePartEntry loadImagePart(std::string& error)
 
 }  // namespace
 
-bool writeGraphImage(const std::string& path, const ViewData& view, std::string& error)
+bool graphImageBytes(const std::string& path, const ViewData& view, std::string& bytes, std::string& error)
 {
-    const ImagePartEntry write = loadImagePart(error);
-    return write != nullptr && write(path, view, error);
+    const ImagePartEntry draw = loadImagePart(error);
+    return draw != nullptr && draw(path, view, bytes, error);
 }

@@ -1,12 +1,17 @@
-// Ctrl+C (SIGINT) and SIGTERM. Before a run computes, nothing has been written,
-// so they end brenno-cli at once. From then on they ask the run to stop at its
-// next look at its progress, and brenno-cli ends as soon as no file is half
-// written; the files it had to write stay as they were.
+// Ctrl+C (SIGINT) and SIGTERM. While a run computes they ask it to stop at its
+// next look at its progress, and brenno-cli then ends with nothing written. At
+// any other moment they end brenno-cli at once, in the middle of an open or a
+// write that waits (a pipe with no reader, a slow reader) too, as long as no
+// file has begun to take its target's place: the temporary files go, no file
+// is replaced. From then on they let the files take their places, and
+// brenno-cli exits with the run's status.
 #pragma once
 
 struct RunProgress;
 
-// The handlers, from the start of brenno-cli.
+// The handlers, from the start of brenno-cli. A reader of standard output or
+// of a pipe that goes away (SIGPIPE) ends brenno-cli as it ends any command of
+// a pipeline, its temporary files removed first.
 void installInterruptHandlers();
 // While it lives, an interrupt asks the run to stop instead of ending the process.
 class StopRunOnInterrupt {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "analysis/analysis_runs.h"
+#include "analysis/atomic_file_write.h"
 #include "analysis/graph_csv.h"
 #include "analysis/listings.h"
 #include "analysis/readings_listing.h"
 #include "cli/cli_hooks.h"
 #include "cli/cli_options.h"
 #include "cli/graph_image.h"
-#include "cli/graph_image_bytes.h"
 #include "cli/interrupts.h"
 #include "cli/listing_text.h"
 #include "cli/program_input.h"
@@ -21,6 +21,9 @@
 #include "lang/workareas.h"
 
 namespace {
+
+// --image -: the name chooses the format and names the picture in messages.
+constexpr const char* kStandardOutputPicture = "standard output.png";
 
 constexpr int kExitClean = 0;
 constexpr int kExitFailed = 1;
@@ -58,7 +61,7 @@ bool standardOutputText(const CliOptions& options, const ViewData& view, std::st
 {
     if (options.imagePath == kStandardStream) {
         std::string error;
-        if (graphPngBytes(view, text, error))
+        if (graphImageBytes(kStandardOutputPicture, view, text, error))
             return true;
         printError(error);
         return false;
@@ -76,24 +79,51 @@ bool standardOutputText(const CliOptions& options, const ViewData& view, std::st
     return true;
 }
 
+bool reportWriteFailure(const std::string& path, const FileWriteFailure& failure)
+{
+    printError("Couldn't write " + path + ": " + failure.reason);
+    return false;
+}
+
+// Beside its target, or straight into a pipe or device, which a command may write.
+bool prepareOutput(PreparedFile& file, const std::string& path, const std::string& bytes)
+{
+    FileWriteFailure failure;
+    return file.prepare(path, bytes, PreparedFile::OtherTargets::WrittenStraight, failure) ||
+           reportWriteFailure(path, failure);
+}
+
+bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view)
+{
+    std::string bytes;
+    std::string error;
+    if (graphImageBytes(path, view, bytes, error))
+        return prepareOutput(file, path, bytes);
+    printError(error);
+    return false;
+}
+
+bool placeOutput(PreparedFile& file, const std::string& path)
+{
+    FileWriteFailure failure;
+    return file.place(failure) || reportWriteFailure(path, failure);
+}
+
+// All of the output is made before any file takes its target's place, so a
+// failure or an interrupt until then leaves every file as it was; only the
+// renames come after.
 bool writeResults(const CliOptions& options, const ViewData& view)
 {
-    if (writesToFile(options.csvPath)) {
-        std::string error;
-        if (!writeGraphCsvFile(options.csvPath, graphCsvText(view), error)) {
-            printError(error);
-            return false;
-        }
-    }
-    if (writesToFile(options.imagePath)) {
-        std::string error;
-        if (!writeGraphImage(options.imagePath, view, error)) {
-            printError(error);
-            return false;
-        }
-    }
+    PreparedFile csv;
+    PreparedFile image;
+    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, graphCsvText(view)))
+        return false;
+    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view))
+        return false;
     std::string text;
-    return standardOutputText(options, view, text) && writeStandardOutput(text);
+    if (!standardOutputText(options, view, text) || !writeStandardOutput(text))
+        return false;
+    return placeOutput(csv, options.csvPath) && placeOutput(image, options.imagePath);
 }
 
 // The readings commands: every reading's line, empty where the run took none.
@@ -106,6 +136,14 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     if (outcome == RUN_DIVIDED_BY_ZERO)
         return kExitDividedByZero;
     return view.readings.state == READINGS_TAKEN ? kExitClean : kExitFailed;
+}
+
+// Only while the points are computed does an interrupt ask the run to stop;
+// at any other moment it ends brenno-cli while no file has taken its place.
+int computeInterruptibly(const RunPlan& plan, RunProgress& progress, bool showProgress)
+{
+    const StopRunOnInterrupt stopOnInterrupt(progress);
+    return computeShowingProgress(plan, progress, showProgress);
 }
 
 int runCommand(const CliOptions& options)
@@ -124,8 +162,7 @@ int runCommand(const CliOptions& options)
     const RunPlan plan = options.analysis == CLI_BODE ? prepareBodeRun(*view, hooks, view->settings.useProgramFreq)
                                                       : prepareFiltRun(*view, hooks, view->settings.useProgramTime);
     RunProgress progress;
-    const StopRunOnInterrupt stopOnInterrupt(progress);
-    const int count = computeShowingProgress(plan, progress, !options.quiet && isatty(STDERR_FILENO));
+    const int count = computeInterruptibly(plan, progress, !options.quiet && isatty(STDERR_FILENO));
     if (progress.cancelRequested) {
         abandonRun(plan);
         printError("interrupted; nothing was written");
@@ -141,9 +178,6 @@ int runCommand(const CliOptions& options)
     applyCanvas(options, *view);
     if (!writeResults(options, *view))
         return kExitFailed;
-    // An interrupt while the files were written let them end whole.
-    if (receivedInterrupt() != 0)
-        return exitStatusOfInterrupt(receivedInterrupt());
     return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
 

@@ -97,6 +97,13 @@ bool writeImage(QBuffer& buffer, const ImageFormat& format, const ViewData& view
     return false;
 }
 
+ImageStatus imageFailure(QString* reason, const QString& why)
+{
+    if (reason)
+        *reason = why;
+    return kImageSaveFailed;
+}
+
 }  // namespace
 
 QImage renderGraphImage(const ViewData& view, const GraphFonts& fonts)
@@ -107,25 +114,32 @@ QImage renderGraphImage(const ViewData& view, const GraphFonts& fonts)
     return image;
 }
 
-ImageStatus saveGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts, QString* reason)
+ImageStatus encodeGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts, QByteArray& bytes,
+                             QString* reason)
 {
-    const auto fail = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return kImageSaveFailed;
-    };
     const ImageFormat* format = formatOf(path);
     if (!format)
-        return fail(QStringLiteral("no image format has the extension \"%1\"").arg(QFileInfo(path).suffix()));
-    // The whole image is made in memory first, so the file is only touched once it is complete.
-    QByteArray bytes;
+        return imageFailure(reason,
+                            QStringLiteral("no image format has the extension \"%1\"").arg(QFileInfo(path).suffix()));
+    bytes.clear();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!writeImage(buffer, *format, view, fonts))
-        return fail(QStringLiteral("the %1 encoder failed").arg(QString::fromLatin1(format->extension).toUpper()));
+        return imageFailure(reason, QStringLiteral("the %1 encoder failed")
+                                        .arg(QString::fromLatin1(format->extension).toUpper()));
+    return kImageSaved;
+}
+
+ImageStatus saveGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts, QString* reason)
+{
+    // The whole image is made in memory first, so the file is only touched once it is complete.
+    QByteArray bytes;
+    const ImageStatus encoded = encodeGraphImage(path, view, fonts, bytes, reason);
+    if (encoded < 0)
+        return encoded;
     FileWriteFailure failure;
     if (!writeFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), failure))
-        return fail(QString::fromStdString(failure.reason));
+        return imageFailure(reason, QString::fromStdString(failure.reason));
     return kImageSaved;
 }
 

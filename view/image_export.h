@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -18,11 +19,17 @@ constexpr ImageStatus kImageSaveFailed = static_cast<ImageStatus>(0x80004005u);
 // the graph fills the canvas when the view's fitGraphToImage asks for it.
 QImage renderGraphImage(const ViewData& view, const GraphFonts& fonts);
 
+// The bytes that saveGraphImage writes, in the format that path's extension
+// names. kImageSaveFailed (and the reason, when asked for) for an unknown
+// extension or a failed encoder.
+ImageStatus encodeGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts, QByteArray& bytes,
+                             QString* reason = nullptr);
+
 // Writes the graph to path: .bmp, .jpg/.jpeg, .png and .tif/.tiff as
 // pixels, .svg and .pdf as vector drawings, the extension in any case. An
 // unknown extension, an unwritable path or a failed encoder give
 // kImageSaveFailed (and the reason, when asked for), and leave any existing
-// file as it was.
+// file as it was; so does a path that is not a regular file (a pipe, a device).
 ImageStatus saveGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts,
                            QString* reason = nullptr);
 

@@ -9,5 +9,7 @@
 bool readSourceFile(const QString& path, QString& text, QString& error);
 
 // Written through the one safe write path, so a failed save leaves the old file
-// whole. A character that code page 932 cannot hold stops the save before anything is written.
+// whole; a pipe, a device or a file the user may not write is refused at once.
+// A character that code page 932 cannot hold stops the save before anything is
+// written.
 bool writeSourceFile(const QString& path, const QString& text, QString& error);

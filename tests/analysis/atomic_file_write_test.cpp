@@ -9,11 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "analysis/unplaced_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -95,24 +99,53 @@ TEST_F(AtomicFileWriteTest, SymbolicLinksStayLinks)
     EXPECT_EQ(names(), (std::vector<std::string>{"dangling.txt", "link.txt", "real"}));
 }
 
-TEST_F(AtomicFileWriteTest, DevicesAreWrittenStraight)
+// brenno-cli may write a device, a pipe or a stream it was given.
+bool writeStraight(const std::string& path, const std::string& bytes, FileWriteFailure& failure)
+{
+    PreparedFile file;
+    return file.prepare(path, bytes, PreparedFile::OtherTargets::WrittenStraight, failure) && file.place(failure);
+}
+
+TEST_F(AtomicFileWriteTest, ACommandWritesDevicesStraight)
 {
     FileWriteFailure failure;
-    EXPECT_TRUE(writeFileAtomically("/dev/null", kNew, failure)) << failure.reason;
-    EXPECT_FALSE(writeFileAtomically("/dev/full", kNew, failure));
+    EXPECT_TRUE(writeStraight("/dev/null", kNew, failure)) << failure.reason;
+    EXPECT_FALSE(writeStraight("/dev/full", kNew, failure));
     EXPECT_EQ(failure.step, FileWriteStep::Write);
     EXPECT_EQ(failure.reason, "No space left on device");
 }
 
 // As in brenno-cli --csv /dev/stdout >> log: the log keeps its lines.
-TEST_F(AtomicFileWriteTest, OpenStreamsAreAddedTo)
+TEST_F(AtomicFileWriteTest, ACommandAddsToOpenStreams)
 {
     put(path("log.txt"), kOld);
     const int fd = open(path("log.txt").c_str(), O_WRONLY | O_APPEND);
     FileWriteFailure failure;
-    EXPECT_TRUE(writeFileAtomically("/dev/fd/" + std::to_string(fd), kNew, failure)) << failure.reason;
+    EXPECT_TRUE(writeStraight("/dev/fd/" + std::to_string(fd), kNew, failure)) << failure.reason;
     close(fd);
     EXPECT_EQ(read(path("log.txt")), kOld + kNew);
+}
+
+// The application's saves: refused at once, before anything waits on a pipe
+// (the alarm ends a test that would wait for good).
+TEST_F(AtomicFileWriteTest, SavesGoIntoRegularFilesOnly)
+{
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", path("link").c_str()), 0);
+    const std::pair<std::string, std::string> refused[] = {
+        {"/dev/null", "a device, not a regular file"},
+        {path("pipe"), "a pipe, not a regular file"},
+        {path("link"), "a pipe, not a regular file"},
+    };
+    alarm(10);
+    for (const auto& [target, reason] : refused) {
+        FileWriteFailure failure;
+        EXPECT_FALSE(writeFileAtomically(target, kNew, failure)) << target;
+        EXPECT_EQ(failure.step, FileWriteStep::Create) << target;
+        EXPECT_EQ(failure.reason, reason) << target;
+    }
+    alarm(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"link", "pipe"}));
 }
 
 TEST_F(AtomicFileWriteTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
@@ -143,16 +176,72 @@ TEST_F(AtomicFileWriteTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
     }
 }
 
-TEST_F(AtomicFileWriteTest, ReadOnlyFolderRefusesTheFile)
+// What the user could not write is refused as cp or an editor refuses it: a
+// read-only file even where the folder would take a new file, and any file in
+// a read-only folder.
+TEST_F(AtomicFileWriteTest, WhatTheUserMayNotWriteIsRefused)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+    };
+    const Case cases[] = {
+        {"read-only file", 0444, 0777},
+        {"read-only folder", 0644, 0555},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(path("old.txt"), kOld);
+        ASSERT_TRUE(giveToOrdinaryUser(path("old.txt")));
+        chmod(path("old.txt").c_str(), c.fileMode);
+        chmod(folder_.c_str(), c.folderMode);
+        const std::string target = path("old.txt");
+        EXPECT_TRUE(holdsForOrdinaryUser([&target] {
+            FileWriteFailure failure;
+            return !writeFileAtomically(target, kNew, failure) && failure.step == FileWriteStep::Create &&
+                   failure.reason == "Permission denied";
+        }));
+        chmod(folder_.c_str(), 0755);
+        EXPECT_EQ(read(path("old.txt")), kOld);
+        EXPECT_EQ(names(), std::vector<std::string>{"old.txt"});
+        std::remove(path("old.txt").c_str());
+    }
+}
+
+// What a signal handler does in brenno-cli: before any file is placed the
+// temporary files go and nothing can be placed after; once one is placed the
+// others stay. Each case in a fresh process, where no file was placed yet,
+// which checks its own folder.
+TEST_F(AtomicFileWriteTest, UnplacedFilesCanBeAbandonedUntilTheFirstRename)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     put(path("old.txt"), kOld);
-    chmod(folder_.c_str(), 0555);
-    FileWriteFailure failure;
-    EXPECT_FALSE(writeFileAtomically(path("old.txt"), kNew, failure));
-    chmod(folder_.c_str(), 0755);
-    EXPECT_EQ(failure.step, FileWriteStep::Create);
-    EXPECT_EQ(failure.reason, "Permission denied");
-    EXPECT_EQ(read(path("old.txt")), kOld);
+    const auto exitWith = [this](bool held) {
+        std::filesystem::remove_all(folder_);
+        _exit(held ? 0 : 1);
+    };
+    EXPECT_EXIT(
+        {
+            PreparedFile file;
+            FileWriteFailure failure;
+            const bool abandoned = file.prepare(path("old.txt"), kNew, PreparedFile::OtherTargets::Refused, failure) &&
+                                   abandonUnplacedFiles() && !file.place(failure);
+            exitWith(abandoned && failure.reason == std::strerror(EINTR) && read(path("old.txt")) == kOld &&
+                     names() == std::vector<std::string>{"old.txt"});
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            PreparedFile first;
+            PreparedFile second;
+            FileWriteFailure failure;
+            const bool kept =
+                first.prepare(path("first.txt"), kNew, PreparedFile::OtherTargets::Refused, failure) &&
+                second.prepare(path("old.txt"), kNew, PreparedFile::OtherTargets::Refused, failure) &&
+                first.place(failure) && !abandonUnplacedFiles() && second.place(failure);
+            exitWith(kept && read(path("old.txt")) == kNew &&
+                     names() == std::vector<std::string>{"first.txt", "old.txt"});
+        },
+        ::testing::ExitedWithCode(0), "");
 }

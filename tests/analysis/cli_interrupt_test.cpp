@@ -1,11 +1,14 @@
 // brenno-cli during a long run, as a user sees it: the progress on a terminal,
-// and Ctrl+C or SIGTERM stopping the run without harming the files.
+// and Ctrl+C or SIGTERM stopping the run without harming the files; and the
+// same signals while the output is written, a write that waits on a pipe
+// included.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +16,15 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/analysis/analysis_fixture.h"
+#include "tests/support/cli_output_kinds.h"
 #include "tests/support/temporary_folder.h"
-
 
 namespace {
 
@@ -146,9 +151,117 @@ private:
     std::string terminalText_;
 };
 
-}  // namespace
+// brenno-cli bode on a small program, its standard error in a file, with
+// environment assignments of its own.
+class Command {
+public:
+    Command(const std::vector<std::string>& options, const std::string& program, const std::string& errorFile,
+            const std::vector<std::string>& environment = {}, int outputFd = -1)
+    {
+        std::vector<std::string> args = {BRENNO_CLI, "bode"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(program);
+        const int errorFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        pid_ = fork();
+        if (pid_ == 0) {
+            for (const std::string& assignment : environment)
+                putenv(const_cast<char*>(assignment.c_str()));
+            dup2(errorFd, STDERR_FILENO);
+            if (outputFd >= 0)
+                dup2(outputFd, STDOUT_FILENO);
+            std::vector<char*> argv;
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(errorFd);
+    }
 
-using CliInterrupt = TemporaryFolderTest;
+    // The kernel function the process waits in, by a part of its name:
+    // "wait_for_partner" while it opens a pipe that has no reader,
+    // "pipe_write" while the pipe is full.
+    bool waitUntilWaitingIn(const std::string& function) const
+    {
+        const std::string wchan = "/proc/" + std::to_string(pid_) + "/wchan";
+        for (auto waited = 0ms; waited < 20s; waited += 10ms) {
+            if (readFile(wchan).find(function) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    // Stopped by the pause shim.
+    bool waitUntilPaused() const
+    {
+        for (auto waited = 0ms; waited < 20s; waited += 10ms) {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WUNTRACED | WNOHANG) == pid_ && WIFSTOPPED(raw))
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    void send(int signal) const { kill(pid_, signal); }
+
+    // The raw wait status, or -1 when the process did not end within the
+    // limit; it is then killed.
+    int waitForEnd(std::chrono::milliseconds limit)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        int raw = 0;
+        while (waitpid(pid_, &raw, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > limit) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &raw, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return raw;
+    }
+
+    // The exit status, or -1 when the process did not exit by itself in time.
+    int exitStatus(std::chrono::milliseconds limit = 1s)
+    {
+        const int raw = waitForEnd(limit);
+        return raw >= 0 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+const int kSignals[] = {SIGINT, SIGTERM};
+
+class CliInterrupt : public TemporaryFolderTest {
+protected:
+    std::string writeProgram()
+    {
+        const std::string program = path("program.txt");
+        std::ofstream(program, std::ios::binary) << kSampleProgram;
+        return program;
+    }
+
+    // The folder holds these names and nothing else, no temporary file.
+    void expectOnly(std::vector<std::string> names) const
+    {
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> entries;
+        DIR* folder = opendir(folder_.c_str());
+        while (const dirent* entry = readdir(folder))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                entries.push_back(entry->d_name);
+        closedir(folder);
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, names);
+    }
+};
+
+}  // namespace
 
 TEST_F(CliInterrupt, ASignalStopsTheRunAndLeavesTheOldCsvAlone)
 {
@@ -197,4 +310,119 @@ TEST_F(CliInterrupt, ProgressShowsOnATerminalOnly)
         EXPECT_EQ(quiet.stop(SIGINT), 130);
         EXPECT_EQ(quiet.standardError().find('%'), std::string::npos) << quiet.standardError();
     }
+}
+
+// A named pipe is written as it comes, and a signal ends the write at once,
+// while brenno-cli waits for a reader or for a reader that does not read.
+TEST_F(CliInterrupt, ASignalEndsAWriteThatWaitsOnAPipe)
+{
+    struct Case {
+        CliOutputKind kind;
+        std::vector<std::string> more;  // enough data to fill a pipe, for a reader that does not read
+        bool reader;
+    };
+    std::vector<Case> cases;
+    for (const CliOutputKind& kind : cliOutputKinds())
+        cases.push_back({kind, {}, false});
+    cases.push_back({cliOutputKinds().front(), {"--count", "4000"}, true});
+    if (cliOutputKinds().size() > 1)
+        cases.push_back({cliOutputKinds()[1], {}, true});
+    const std::string program = writeProgram();
+    for (const Case& c : cases) {
+        for (const int signal : kSignals) {
+            SCOPED_TRACE(std::string(c.kind.file) + (c.reader ? ", a reader that does not read, " : ", no reader, ") +
+                         strsignal(signal));
+            const std::string pipe = path(c.kind.file);
+            ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+            const int reader = c.reader ? open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            std::vector<std::string> options = cliOutputOptions(c.kind, pipe);
+            options.insert(options.end(), c.more.begin(), c.more.end());
+            Command command(options, program, path("stderr"));
+            EXPECT_TRUE(command.waitUntilWaitingIn(c.reader ? "pipe_write" : "wait_for_partner"));
+            command.send(signal);
+            EXPECT_EQ(command.exitStatus(), 128 + signal);
+            if (reader >= 0)
+                close(reader);
+            expectOnly({"program.txt", "stderr", c.kind.file});
+            std::remove(pipe.c_str());
+        }
+    }
+}
+
+TEST_F(CliInterrupt, APipeWithAReaderGetsTheWholeOutput)
+{
+    const std::string program = writeProgram();
+    for (const CliOutputKind& kind : cliOutputKinds()) {
+        SCOPED_TRACE(kind.file);
+        const std::string file = path(std::string("file-") + kind.file);
+        ASSERT_EQ(Command(cliOutputOptions(kind, file), program, path("stderr")).exitStatus(20s), 0);
+        const std::string pipe = path(kind.file);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::future<std::string> received = std::async(std::launch::async, [&pipe] { return readFile(pipe); });
+        EXPECT_EQ(Command(cliOutputOptions(kind, pipe), program, path("stderr")).exitStatus(20s), 0);
+        // A command that never opened the pipe leaves the reader waiting for a writer.
+        if (received.wait_for(1s) != std::future_status::ready)
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        // The same kind of file; a PDF holds the time it was made.
+        const std::string bytes = received.get();
+        EXPECT_EQ(bytes.size(), readFile(file).size());
+        EXPECT_EQ(bytes.substr(0, 8), readFile(file).substr(0, 8));
+        std::remove(pipe.c_str());
+        std::remove(file.c_str());
+    }
+}
+
+// Until the new file starts to take the old one's place, a signal leaves the
+// old file and gives 130 or 143; from then on the new file is in place and
+// the status is the run's.
+TEST_F(CliInterrupt, TheRenameDecidesWhatASignalDoes)
+{
+    struct Case {
+        const char* pauseBefore;
+        int signal;
+        int status;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"fsync", SIGINT, 130, false},
+        {"fsync", SIGTERM, 143, false},
+        {"rename", SIGINT, 0, true},
+        {"rename", SIGTERM, 0, true},
+    };
+    const std::string program = writeProgram();
+    const std::string old = "what the user saved before\r\n";
+    for (const CliOutputKind& kind : cliOutputKinds()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore);
+            const std::string target = path(kind.file);
+            std::ofstream(target, std::ios::binary) << old;
+            Command command(cliOutputOptions(kind, target), program, path("stderr"),
+                            {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + c.pauseBefore});
+            ASSERT_TRUE(command.waitUntilPaused());
+            command.send(c.signal);
+            command.send(SIGCONT);
+            EXPECT_EQ(command.exitStatus(), c.status);
+            EXPECT_EQ(readFile(target) != old, c.replaced);
+            expectOnly({"program.txt", "stderr", kind.file});
+            std::remove(target.c_str());
+        }
+    }
+}
+
+// brenno-cli ... | head: brenno-cli ends as any command of a pipeline does
+// when its reader goes, and the files it was making stay as they were.
+TEST_F(CliInterrupt, AReaderThatGoesAwayLeavesTheFilesAlone)
+{
+    const std::string program = writeProgram();
+    const std::string csv = path("kept.csv");
+    std::ofstream(csv, std::ios::binary) << "rows of the last export\r\n";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    Command command({"--csv", csv, "--points"}, program, path("stderr"), {}, ends[1]);
+    close(ends[1]);
+    const int raw = command.waitForEnd(20s);
+    EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGPIPE) << raw;
+    EXPECT_EQ(readFile(csv), "rows of the last export\r\n");
+    expectOnly({"kept.csv", "program.txt", "stderr"});
 }

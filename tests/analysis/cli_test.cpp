@@ -11,6 +11,8 @@
 #include <string>
 
 #include "tests/analysis/analysis_fixture.h"
+#include "tests/support/cli_output_kinds.h"
+#include "tests/support/ordinary_user.h"
 
 namespace {
 
@@ -367,6 +369,45 @@ TEST(Cli, FullDiskKeepsTheOldCsv)
     EXPECT_EQ(readFile(csv), "rows of the last export\r\n");
     std::remove(csv.c_str());
     EXPECT_EQ(rmdir(folder.c_str()), 0) << "a temporary file was left behind";
+}
+
+// As cp or an editor would: a read-only file is refused, even the user's own,
+// whatever kind of file it would receive.
+TEST(Cli, ReadOnlyFilesAreRefusedAndKept)
+{
+    std::string folder = tempPath("read_only_XXXXXX");
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    chmod(folder.c_str(), 0777);
+    const std::string program = folder + "/program.txt";
+    std::ofstream(program, std::ios::binary) << kSampleProgram;
+    chmod(program.c_str(), 0644);
+    const std::string old = "what the user saved before\r\n";
+    for (const CliOutputKind& kind : cliOutputKinds()) {
+        SCOPED_TRACE(kind.file);
+        const std::string target = folder + "/" + kind.file;
+        std::ofstream(target, std::ios::binary) << old;
+        chmod(target.c_str(), 0444);
+        ASSERT_TRUE(giveToOrdinaryUser(target));
+        std::string options;
+        for (const std::string& option : cliOutputOptions(kind, target))
+            options += option + " ";
+        const CliResult r = runCli("bode " + options + program, "", 0, asOrdinaryUserPrefix());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Couldn't write " + target + ": Permission denied"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(target), old);
+        std::remove(target.c_str());
+    }
+    std::remove(program.c_str());
+    EXPECT_EQ(rmdir(folder.c_str()), 0) << "a temporary file was left behind";
+}
+
+// The files of a command are replaced together or not at all.
+TEST(Cli, AFailedPictureKeepsTheOldCsv)
+{
+    const std::string csv = writeFile("together.csv", "rows of the last export\r\n");
+    const CliResult r = runCli("bode --csv " + csv + " --image " + tempPath("missing/graph.png") + " -", kSampleProgram);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(readFile(csv), "rows of the last export\r\n");
 }
 
 TEST(Cli, TextOutputLoadsNoQtLibrary)

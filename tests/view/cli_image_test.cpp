@@ -140,7 +140,7 @@ void CliImageTest::fullDiskKeepsTheOldImage()
     QVERIFY(writeBytes(path, old));
     const CliRun run = runCli(QStringList{"bode", "--image", path, program_}, 1);
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(QString(path + ": Save image failed: 80004005: File too large").toUtf8()), run.err);
+    QVERIFY2(run.err.contains(QString("Couldn't write " + path + ": File too large").toUtf8()), run.err);
     QCOMPARE(bytesOf(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }

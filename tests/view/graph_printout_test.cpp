@@ -3,10 +3,13 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/late_pipe_reader.h"
 #include "view/graph_drawing.h"
 #include "view/graph_printout.h"
 #include "tests/view/bode_view_with_curve.h"
@@ -50,20 +53,28 @@ void GraphPrintoutTest::failedPrintoutLeavesTheOldFileAndNamesIt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("pipe");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << "graph.pdf" << true << "File too large";
-    QTest::newRow("missing folder") << "no/such/graph.pdf" << false << "No such file or directory";
+    QTest::newRow("full disk") << "graph.pdf" << true << false << "File too large";
+    QTest::newRow("missing folder") << "no/such/graph.pdf" << false << false << "No such file or directory";
+    QTest::newRow("pipe") << "pipe.pdf" << false << true << "a pipe, not a regular file";
 }
 
 void GraphPrintoutTest::failedPrintoutLeavesTheOldFileAndNamesIt()
 {
     QFETCH(QString, name);
     QFETCH(bool, diskFull);
+    QFETCH(bool, pipe);
     QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString old = folder.filePath("graph.pdf");
     QVERIFY(writeBytes(old, "old printout"));
     const QString path = folder.filePath(name);
+    std::optional<LatePipeReader> reader;
+    if (pipe) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        reader.emplace(QFile::encodeName(path).toStdString());
+    }
     QPrinter printer;
     printIntoFile(printer, path);
     QString failure;
@@ -74,6 +85,8 @@ void GraphPrintoutTest::failedPrintoutLeavesTheOldFileAndNamesIt()
         QVERIFY(!printGraph(printer, viewWithCurve(), GraphFonts{}, failure));
     }
     QCOMPARE(failure, QString("Couldn't write %1: %2").arg(path, reason));
+    if (reader)
+        QCOMPARE(reader->received(), std::string());
     QCOMPARE(bytesOf(old), QByteArray("old printout"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.pdf"});
 }
