@@ -1,24 +1,59 @@
 #include "analysis/readings_listing.h"
 
+#include <cmath>
+
 #include "analysis/number_format.h"
 
 namespace {
 
-constexpr int kNameWidth = 160;
-constexpr int kValueWidth = 140;
+constexpr double kPi = 3.141592653589793;
 constexpr int kDescriptionWidth = 220;
+constexpr int kValueWidth = 100;
+constexpr int kReasonWidth = 360;
 
 std::vector<ReadingLine> bodeLines(const BodeReadings& r)
 {
     return {
-        {"gain_crossover_rad_s", "ゲイン交差周波数 [rad/sec]", r.gainCrossover},
-        {"phase_margin_deg", "位相余裕 [deg]", r.phaseMargin},
-        {"phase_crossover_rad_s", "位相交差周波数 [rad/sec]", r.phaseCrossover},
-        {"gain_margin_db", "ゲイン余裕 [dB]", r.gainMargin},
-        {"bandwidth_rad_s", "帯域幅 (-3dB) [rad/sec]", r.bandwidth},
-        {"peak_gain_db", "ピークゲイン [dB]", r.peakGain},
-        {"peak_rad_s", "ピーク周波数 [rad/sec]", r.peakOmega},
+        {"gain_crossover_rad_s", "ゲイン交差周波数", r.gainCrossover, QUANTITY_FREQUENCY},
+        {"phase_margin_deg", "位相余裕", r.phaseMargin, QUANTITY_PHASE},
+        {"phase_crossover_rad_s", "位相交差周波数", r.phaseCrossover, QUANTITY_FREQUENCY},
+        {"gain_margin_db", "ゲイン余裕", r.gainMargin, QUANTITY_GAIN},
+        {"bandwidth_rad_s", "帯域幅 (-3dB)", r.bandwidth, QUANTITY_FREQUENCY},
+        {"peak_gain_db", "ピークゲイン", r.peakGain, QUANTITY_GAIN},
+        {"peak_rad_s", "ピーク周波数", r.peakOmega, QUANTITY_FREQUENCY},
+        {"delay_margin_s", "むだ時間余裕 [sec]", r.delayMargin},
+        {"stability_margin", "-1 からの最小距離 (1/Ms)", r.stabilityMargin},
+        {"stability_margin_rad_s", "最小距離の周波数", r.stabilityMarginOmega, QUANTITY_FREQUENCY},
     };
+}
+
+// A reading in the units the Bode graph shows, with the unit's text.
+struct ShownValue {
+    double value;
+    const char* unit;
+};
+
+ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
+{
+    switch (quantity) {
+    case QUANTITY_FREQUENCY:
+        return bode.radianUnits ? ShownValue{value, " [rad/sec]"} : ShownValue{value / (2 * kPi), " [Hz]"};
+    case QUANTITY_GAIN:
+        return bode.linearGain ? ShownValue{std::pow(10.0, value / 20), " [倍]"} : ShownValue{value, " [dB]"};
+    case QUANTITY_PHASE:
+        return bode.radianUnits ? ShownValue{value * kPi / 180, " [rad]"} : ShownValue{value, " [deg]"};
+    case QUANTITY_AS_IS: break;
+    }
+    return ShownValue{value, ""};
+}
+
+std::vector<std::string> paneRow(const ReadingLine& line, const BodeDisplaySettings& bode)
+{
+    const ShownValue shown = inGraphUnits(line.value.value_or(0), line.quantity, bode);
+    const std::string description = std::string(line.description) + shown.unit;
+    if (!line.value)
+        return {description, "", line.value.whyEmptyInJapanese() ? line.value.whyEmptyInJapanese() : ""};
+    return {description, formatDouble("%.6G", shown.value), ""};
 }
 
 std::vector<ReadingLine> stepLines(const StepReadings& r, bool withErrorEstimate)
@@ -74,12 +109,12 @@ std::string readingsText(const std::vector<ReadingLine>& lines)
 Listing readingsListing(const ViewData& view)
 {
     Listing listing;
-    listing.columns = {{"reading", kNameWidth}, {"value", kValueWidth}, {"内容", kDescriptionWidth}};
+    listing.columns = {{"読み取り値", kDescriptionWidth}, {"値", kValueWidth}, {"備考", kReasonWidth}};
     if (view.readings.state == READINGS_NONE)
         return listing;
     for (const ReadingLine& line : readingLines(view))
-        listing.rows.push_back({line.name, readingText(line.value), line.description});
+        listing.rows.push_back(paneRow(line, view.bode));
     if (view.readings.state == READINGS_NOT_PURE)
-        listing.rows.push_back({"note", "", kReadingsNotPureNote});
+        listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
     return listing;
 }

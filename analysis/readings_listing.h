@@ -7,10 +7,19 @@
 #include "analysis/listing.h"
 #include "analysis/view_data.h"
 
+// What a reading measures, for the output pane to show it in the graph's units.
+enum ReadingQuantity {
+    QUANTITY_AS_IS,      // the unit, if any, is in the description
+    QUANTITY_FREQUENCY,  // held in rad/s; shown in rad/s or Hz
+    QUANTITY_GAIN,       // held in dB; shown in dB or as a ratio
+    QUANTITY_PHASE,      // held in degrees; shown in degrees or radians
+};
+
 struct ReadingLine {
     const char* name;         // as brenno-cli prints it
-    const char* description;  // as the output pane shows it
+    const char* description;  // as the output pane shows it, before the unit of its quantity
     Reading value;
+    ReadingQuantity quantity = QUANTITY_AS_IS;
 };
 
 // Why a run has no readings, for the output pane and brenno-cli's standard error.
@@ -18,6 +27,8 @@ constexpr const char* kReadingsNotPureNote =
     "note: readings are taken only for a program whose value depends on s alone; "
     "this one reads a value left by an earlier evaluation";
 constexpr const char* kReadingsNotTakenNote = "note: readings are taken only after a clean run";
+constexpr const char* kReadingsNotPureNoteInJapanese =
+    "読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます";
 
 // The lines of the view's graph mode, without values where the run took none.
 std::vector<ReadingLine> readingLines(const ViewData& view);
@@ -33,5 +44,7 @@ std::string readingText(const Reading& value);
 // "name, value" lines, LF ended.
 std::string readingsText(const std::vector<ReadingLine>& lines);
 
-// No rows before a clean run has taken readings.
+// In Japanese, with values of 6 significant digits in the graph's current
+// units and the reason beside every empty one. No rows before a clean run
+// has taken readings.
 Listing readingsListing(const ViewData& view);
