@@ -1,12 +1,9 @@
 #include "analysis/readings_listing.h"
 
-#include <cmath>
-
 #include "analysis/number_format.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kDescriptionWidth = 220;
 constexpr int kValueWidth = 100;
 constexpr int kReasonWidth = 360;
@@ -27,30 +24,12 @@ std::vector<ReadingLine> bodeLines(const BodeReadings& r)
     };
 }
 
-// A reading in the units the Bode graph shows, with the unit's text.
-struct ShownValue {
-    double value;
-    const char* unit;
-};
-
-ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
-{
-    switch (quantity) {
-    case QUANTITY_FREQUENCY:
-        return bode.radianUnits ? ShownValue{value, " [rad/sec]"} : ShownValue{value / (2 * kPi), " [Hz]"};
-    case QUANTITY_GAIN:
-        return bode.linearGain ? ShownValue{std::pow(10.0, value / 20), " [倍]"} : ShownValue{value, " [dB]"};
-    case QUANTITY_PHASE:
-        return bode.radianUnits ? ShownValue{value * kPi / 180, " [rad]"} : ShownValue{value, " [deg]"};
-    case QUANTITY_AS_IS: break;
-    }
-    return ShownValue{value, ""};
-}
-
 std::vector<std::string> paneRow(const ReadingLine& line, const BodeDisplaySettings& bode)
 {
     const ShownValue shown = inGraphUnits(line.value.value_or(0), line.quantity, bode);
-    const std::string description = std::string(line.description) + shown.unit;
+    std::string description = line.description;
+    if (line.quantity != QUANTITY_AS_IS)
+        description += std::string(" [") + shown.unit + "]";
     if (!line.value)
         return {description, "", line.value.whyEmptyInJapanese() ? line.value.whyEmptyInJapanese() : ""};
     return {description, formatDouble("%.6G", shown.value), ""};

@@ -5,15 +5,8 @@
 #include <vector>
 
 #include "analysis/listing.h"
+#include "analysis/reading_units.h"
 #include "analysis/view_data.h"
-
-// What a reading measures, for the output pane to show it in the graph's units.
-enum ReadingQuantity {
-    QUANTITY_AS_IS,      // the unit, if any, is in the description
-    QUANTITY_FREQUENCY,  // held in rad/s; shown in rad/s or Hz
-    QUANTITY_GAIN,       // held in dB; shown in dB or as a ratio
-    QUANTITY_PHASE,      // held in degrees; shown in degrees or radians
-};
 
 struct ReadingLine {
     const char* name;         // as brenno-cli prints it

@@ -100,7 +100,7 @@ TEST_F(RunReadingsTest, OutputPaneListsTheReadingsInTheGraphsUnits)
          {"ゲイン余裕 [dB]", formatDouble("%.6G", *r.gainMargin), ""}},
         {0, 1, {"ゲイン交差周波数 [Hz]", formatDouble("%.6G", *r.gainCrossover / (2 * kPi)), ""},
          {"位相余裕 [deg]", formatDouble("%.6G", *r.phaseMargin), ""},
-         {"ゲイン余裕 [倍]", formatDouble("%.6G", std::pow(10.0, *r.gainMargin / 20)), ""}},
+         {"ゲイン余裕 [linear]", formatDouble("%.6G", std::pow(10.0, *r.gainMargin / 20)), ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radianUnits);

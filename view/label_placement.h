@@ -1,0 +1,30 @@
+// Where the labels of the graph's reading marks go: in bands along the top
+// and the bottom of the graph, clear of the curves and of each other, each
+// beside the frequency it names.
+#pragma once
+#include <vector>
+
+#include <QRect>
+
+#include "analysis/view_data.h"
+#include "view/plot_point.h"
+
+class LabelPlacement {
+public:
+    // curves: polylines in canvas pixels; a point that is not finite breaks one.
+    LabelPlacement(const GraphRect& plot, std::vector<std::vector<PlotPoint>> curves);
+
+    // The box of a width x height label for the line at x: the first of the
+    // band's rows, from the graph's top and bottom edges inwards, right of x
+    // or else left of it, that covers no curve and no label placed before;
+    // the first row when every one does. A label too wide for either side
+    // stands over x.
+    QRect place(int x, int width, int height);
+
+private:
+    bool coversSomething(const QRect& box) const;
+
+    GraphRect plot_;
+    std::vector<std::vector<PlotPoint>> curves_;
+    std::vector<QRect> placed_;
+};
