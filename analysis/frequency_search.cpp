@@ -14,12 +14,18 @@ constexpr int kInitialSamples = 64;
 // phase follows H and every crossing lies in one interval of its own.
 constexpr double kCoarsePhaseTurn = kPi / 4;
 constexpr double kCoarseGainStep = 3.0;  // dB
-// Near a level a reading looks for, or where the gain turns, by less than this.
-constexpr double kFinePhaseTurn = 3 * kPi / 180;
+// An interval with a crossing inside has an end this near the level (just
+// over half the steps above)...
+constexpr double kNearLevelPhase = 0.6 * kCoarsePhaseTurn;
+constexpr double kNearLevelGain = 0.6 * kCoarseGainStep;  // dB
+// ...and there, or where the gain has a maximum, neighbours differ by less than this.
+constexpr double kFinePhaseTurn = 5 * kPi / 180;
 constexpr double kFineGainStep = 0.25;  // dB
 // A relative step small enough for the slope, large enough to keep its rounding small.
 constexpr double kSlopeStep = 1e-7;
-constexpr int kDepthLimit = 60;
+// Narrower intervals are not split: the root finder takes over from there
+// (and a zero of H on the axis, where the gain falls without end, stops here).
+constexpr double kNarrowestInterval = 1e-10;
 
 bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
@@ -56,7 +62,7 @@ public:
             if (!sampleAt(omega, next))
                 continue;
             if (started)
-                refine(previous, next, 0);
+                refine(previous, next);
             samples_.push_back(next);
             previous = next;
             started = true;
@@ -93,23 +99,21 @@ private:
     }
 
     // Samples between a and b (a already kept) until they are close enough.
-    void refine(const FrequencySample& a, const FrequencySample& b, int depth)
+    void refine(const FrequencySample& a, const FrequencySample& b)
     {
-        if (!needsSample(a, b))
+        if (b.omega - a.omega <= kNarrowestInterval * b.omega || !needsSample(a, b))
             return;
         if (samples_.size() + 1 >= size_t(kFrequencySampleCap)) {
             complete_ = false;
             return;
         }
-        if (depth >= kDepthLimit)
-            return;
         const double middle = a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
         FrequencySample m{};
-        if (middle <= a.omega || middle >= b.omega || !sampleAt(middle, m))
+        if (!sampleAt(middle, m))
             return;
-        refine(a, m, depth + 1);
+        refine(a, m);
         samples_.push_back(m);
-        refine(m, b, depth + 1);
+        refine(m, b);
     }
 
     // The larger of the change seen between the ends and the change each end's slope foresees.
@@ -123,29 +127,37 @@ private:
         return Change{std::max(seenPhase, foreseenPhase), std::max(seenGain, foreseenGain)};
     }
 
-    // Near 0 dB, the bandwidth's level or -180 degrees, or where the gain turns.
-    bool nearALevel(const FrequencySample& a, const FrequencySample& b) const
+    // Near 0 dB or the bandwidth's level, or where the gain has a maximum.
+    bool nearAGainLevel(const FrequencySample& a, const FrequencySample& b) const
     {
         const double gainA = decibels(a.value);
         const double gainB = decibels(b.value);
         auto near = [gainA, gainB](double level) {
-            return std::min(std::abs(gainA - level), std::abs(gainB - level)) < kCoarseGainStep ||
+            return std::min(std::abs(gainA - level), std::abs(gainB - level)) < kNearLevelGain ||
                    (gainA < level) != (gainB < level);
         };
-        auto nearMinus180 = [](const FrequencySample& s) {
-            return std::abs(wrapped(argumentOf(s.value) - kPi)) < kCoarsePhaseTurn;
-        };
-        const bool gainTurns = (a.slope.re > 0) != (b.slope.re > 0);
-        return near(0) || (!std::isnan(bandwidthDecibels_) && near(bandwidthDecibels_)) || nearMinus180(a) ||
-               nearMinus180(b) || gainTurns;
+        const bool gainPeaks = a.slope.re > 0 && b.slope.re < 0;
+        return near(0) || (!std::isnan(bandwidthDecibels_) && near(bandwidthDecibels_)) || gainPeaks;
     }
 
+    static bool nearMinus180(const FrequencySample& a, const FrequencySample& b)
+    {
+        auto near = [](const FrequencySample& s) { return std::abs(wrapped(argumentOf(s.value) - kPi)) < kNearLevelPhase; };
+        return near(a) || near(b);
+    }
+
+    // Near a gain level both the gain and the phase are followed finely (the
+    // phase margin and the least distance from -1 are read there); near
+    // -180 degrees the phase alone, since the gain is read off H at the crossing.
     bool needsSample(const FrequencySample& a, const FrequencySample& b) const
     {
         const Change change = changeBetween(a, b);
         if (change.phase > kCoarsePhaseTurn || change.gain > kCoarseGainStep)
             return true;
-        return (change.phase > kFinePhaseTurn || change.gain > kFineGainStep) && nearALevel(a, b);
+        const bool phaseTurnsFar = change.phase > kFinePhaseTurn;
+        if (phaseTurnsFar && nearMinus180(a, b))
+            return true;
+        return (phaseTurnsFar || change.gain > kFineGainStep) && nearAGainLevel(a, b);
     }
 
     // Each step's turn is what the slopes foresee, corrected by the values to
