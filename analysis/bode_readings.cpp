@@ -41,15 +41,6 @@ constexpr Why kNoBandwidthFall{"the gain does not fall 3 dB below its value at s
 constexpr Why kNoPeak{"the gain has no local maximum inside the swept range",
                       "掃引範囲の内側にゲインの極大がない"};
 
-double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
-
-// Into (-pi, pi].
-double wrapped(double angle)
-{
-    const double w = std::remainder(angle, kTwoPi);
-    return w <= -kPi ? w + kTwoPi : w;
-}
-
 double decibels(double gain) { return 20 * std::log10(gain); }
 
 using Samples = std::vector<FrequencySample>;
@@ -88,7 +79,7 @@ void findGainCrossover(const Samples& samples, ProbedFunction& h, BodeReadings& 
         if (!changesSign(g0, g1, i == 0))
             continue;
         const double omega = bracketedRoot(aboveUnity, samples[i].omega, samples[i + 1].omega, g0, g1);
-        phaseMargin.offer(omega, wrapped(kPi + argumentOf(h.atOmega(omega))) * kDegreesPerRadian);
+        phaseMargin.offer(omega, wrappedAngle(kPi + argumentOf(h.atOmega(omega))) * kDegreesPerRadian);
     }
     if (!phaseMargin.value) {
         readings.gainCrossover = readings.phaseMargin = readings.delayMargin = kNoGainCrossing.reading();
@@ -112,7 +103,7 @@ void findPhaseCrossover(const Samples& samples, ProbedFunction& h, BodeReadings&
             continue;
         const double level = kPi + kTwoPi * std::max(m0, m1);
         const RealFunction fromLevel = [&h, level](double omega) {
-            return wrapped(argumentOf(h.atOmega(omega)) - level);
+            return wrappedAngle(argumentOf(h.atOmega(omega)) - level);
         };
         const double omega = bracketedRoot(fromLevel, samples[i].omega, samples[i + 1].omega,
                                            samples[i].phase - level, samples[i + 1].phase - level);

@@ -29,15 +29,7 @@ constexpr double kNarrowestInterval = 1e-10;
 
 bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
-double wrapped(double angle)
-{
-    const double w = std::remainder(angle, kTwoPi);
-    return w <= -kPi ? w + kTwoPi : w;
-}
-
 double decibels(const q_complex& z) { return kDecibelsPerNeper * std::log(modulus(z)); }
-
-double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
 
 // How far each end's value and slope say a reading's level may be.
 struct Change {
@@ -120,7 +112,7 @@ private:
     static Change changeBetween(const FrequencySample& a, const FrequencySample& b)
     {
         const double width = b.omega - a.omega;
-        const double seenPhase = std::abs(wrapped(argumentOf(b.value) - argumentOf(a.value)));
+        const double seenPhase = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
         const double seenGain = std::abs(decibels(b.value) - decibels(a.value));
         const double foreseenPhase = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * width;
         const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width * kDecibelsPerNeper;
@@ -142,7 +134,7 @@ private:
 
     static bool nearMinus180(const FrequencySample& a, const FrequencySample& b)
     {
-        auto near = [](const FrequencySample& s) { return std::abs(wrapped(argumentOf(s.value) - kPi)) < kNearLevelPhase; };
+        auto near = [](const FrequencySample& s) { return std::abs(wrappedAngle(argumentOf(s.value) - kPi)) < kNearLevelPhase; };
         return near(a) || near(b);
     }
 
@@ -173,7 +165,7 @@ private:
             const FrequencySample& before = samples_[i - 1];
             const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
             const double seen = argumentOf(s.value) - argumentOf(before.value);
-            s.phase = before.phase + foreseen + wrapped(seen - foreseen);
+            s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
         }
     }
 
@@ -186,6 +178,14 @@ private:
 };
 
 }  // namespace
+
+double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
+
+double wrappedAngle(double angle)
+{
+    const double w = std::remainder(angle, kTwoPi);
+    return w <= -kPi ? w + kTwoPi : w;
+}
 
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain)
 {

@@ -23,6 +23,10 @@ struct FrequencySearch {
 // At most this many samples: H turning faster than that over the range is not followed.
 constexpr int kFrequencySampleCap = 1 << 18;
 
+// The phase of z, and an angle brought into (-pi, pi].
+double argumentOf(const q_complex& z);
+double wrappedAngle(double angle);
+
 // first, last: the swept range in rad/s. bandwidthGain: the linear gain the
 // bandwidth looks for, or 0 for none.
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain);
