@@ -10,6 +10,10 @@ constexpr int kLabelGap = 4;
 constexpr int kRowsPerEdge = 3;
 // Room kept between a label and a curve, for the curve's width.
 constexpr int kClearance = 2;
+// What a place would cover, the worse the larger.
+constexpr int kCoversNothing = 0;
+constexpr int kCoversACurve = 1;
+constexpr int kCoversALabel = 2;
 
 // Whether the segment from a to b passes through box (Liang-Barsky clipping).
 bool segmentMeetsBox(const PlotPoint& a, const PlotPoint& b, const QRect& box)
@@ -52,41 +56,41 @@ QRect LabelPlacement::place(int x, int width, int height)
     // Right of x, left of it, or over it where neither side has room.
     const int rightOfX = x + kLabelGap;
     const int leftOfX = x - kLabelGap - width;
-    const int overX = std::max(plot_.left, std::min(x - width / 2, plot_.right - width));
+    const int overX = std::max(plot_.left + kLabelGap, std::min(x - width / 2, plot_.right - kLabelGap - width));
     std::vector<int> lefts;
     for (const int left : {rightOfX, leftOfX})
         if (left >= plot_.left && left + width <= plot_.right)
             lefts.push_back(left);
     if (lefts.empty())
         lefts.push_back(overX);
-    QRect first;
-    for (int row = 0; row < kRowsPerEdge; ++row) {
+    QRect best;
+    int bestCost = kCoversALabel + 1;
+    for (int row = 0; row < kRowsPerEdge && bestCost > 0; ++row) {
         const int offset = kLabelGap + row * (height + kLabelGap);
         for (const int top : {plot_.top + offset, plot_.bottom - offset - height}) {
             for (const int left : lefts) {
                 const QRect box(left, top, width, height);
-                if (first.isNull())
-                    first = box;
-                if (!coversSomething(box)) {
-                    placed_.push_back(box);
-                    return box;
+                const int cost = costOf(box);
+                if (cost < bestCost) {
+                    best = box;
+                    bestCost = cost;
                 }
             }
         }
     }
-    placed_.push_back(first);
-    return first;
+    placed_.push_back(best);
+    return best;
 }
 
-bool LabelPlacement::coversSomething(const QRect& box) const
+int LabelPlacement::costOf(const QRect& box) const
 {
     const QRect kept = box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
     for (const QRect& label : placed_)
         if (label.intersects(kept))
-            return true;
+            return kCoversALabel;
     for (const std::vector<PlotPoint>& curve : curves_)
         for (size_t i = 1; i < curve.size(); ++i)
             if (isFinitePoint(curve[i - 1]) && isFinitePoint(curve[i]) && segmentMeetsBox(curve[i - 1], curve[i], kept))
-                return true;
-    return false;
+                return kCoversACurve;
+    return kCoversNothing;
 }

@@ -15,14 +15,15 @@ public:
     LabelPlacement(const GraphRect& plot, std::vector<std::vector<PlotPoint>> curves);
 
     // The box of a width x height label for the line at x: the first of the
-    // band's rows, from the graph's top and bottom edges inwards, right of x
+    // bands' rows, from the graph's top and bottom edges inwards, right of x
     // or else left of it, that covers no curve and no label placed before;
-    // the first row when every one does. A label too wide for either side
-    // stands over x.
+    // where every one does, the first that covers no label, else the first.
+    // A label too wide for either side stands over x.
     QRect place(int x, int width, int height);
 
 private:
-    bool coversSomething(const QRect& box) const;
+    // 0 for a box that covers nothing, 1 for one over a curve, 2 over a label.
+    int costOf(const QRect& box) const;
 
     GraphRect plot_;
     std::vector<std::vector<PlotPoint>> curves_;
