@@ -32,7 +32,8 @@ constexpr Why kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
                               "掃引範囲でゲインが 0 dB を横切らない"};
 constexpr Why kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
                                "掃引範囲で位相が -180° を横切らない"};
-constexpr Why kNoGainAtZero{"the gain has no finite limit as s goes to 0", "s→0 でゲインが有限の値に収束しない"};
+constexpr Why kNoGainAtZero{"the gain has no finite limit as s goes to 0",
+                            "s→0 でゲインが有限の値に収束しない"};
 constexpr Why kZeroGainAtZero{"the gain at s = 0 is 0", "s = 0 でのゲインが 0"};
 constexpr Why kStartsBelowBandwidth{"the gain is already 3 dB below its value at s = 0 where the sweep starts",
                                     "掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い"};

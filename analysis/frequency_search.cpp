@@ -11,7 +11,7 @@ constexpr double kDecibelsPerNeper = 8.685889638065035;  // 20 / ln 10
 // The first samples, spread geometrically (arithmetically from 0) over the range.
 constexpr int kInitialSamples = 64;
 // Everywhere, neighbours differ by less than this, so that the unwrapped
-// phase follows H and every crossing lies in one interval of its own.
+// phase follows H and no level is crossed twice unseen between them.
 constexpr double kCoarsePhaseTurn = kPi / 4;
 constexpr double kCoarseGainStep = 3.0;  // dB
 // An interval with a crossing inside has an end this near the level (just
@@ -31,7 +31,8 @@ bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(
 
 double decibels(const q_complex& z) { return kDecibelsPerNeper * std::log(modulus(z)); }
 
-// How far each end's value and slope say a reading's level may be.
+// How much phase and gain change over an interval: the larger of what the
+// ends' values show and what their slopes foresee.
 struct Change {
     double phase;  // radians
     double gain;   // dB
@@ -40,7 +41,8 @@ struct Change {
 class Searcher {
 public:
     Searcher(ProbedFunction& h, double first, double last, double bandwidthGain)
-        : h_(h), first_(first), last_(last), bandwidthDecibels_(bandwidthGain > 0 ? 20 * std::log10(bandwidthGain) : NAN)
+        : h_(h), first_(first), last_(last),
+          bandwidthDecibels_(bandwidthGain > 0 ? 20 * std::log10(bandwidthGain) : NAN)
     {
     }
 
@@ -134,7 +136,9 @@ private:
 
     static bool nearMinus180(const FrequencySample& a, const FrequencySample& b)
     {
-        auto near = [](const FrequencySample& s) { return std::abs(wrappedAngle(argumentOf(s.value) - kPi)) < kNearLevelPhase; };
+        auto near = [](const FrequencySample& s) {
+            return std::abs(wrappedAngle(argumentOf(s.value) - kPi)) < kNearLevelPhase;
+        };
         return near(a) || near(b);
     }
 
