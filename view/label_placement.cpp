@@ -11,9 +11,7 @@ constexpr int kRowsPerEdge = 3;
 // Room kept between a label and a curve, for the curve's width.
 constexpr int kClearance = 2;
 // What a place would cover, the worse the larger.
-constexpr int kCoversNothing = 0;
-constexpr int kCoversACurve = 1;
-constexpr int kCoversALabel = 2;
+enum Cover { COVERS_NOTHING, COVERS_A_CURVE, COVERS_A_LABEL };
 
 // Whether the segment from a to b passes through box (Liang-Barsky clipping).
 bool segmentMeetsBox(const PlotPoint& a, const PlotPoint& b, const QRect& box)
@@ -64,7 +62,7 @@ QRect LabelPlacement::place(int x, int width, int height)
     if (lefts.empty())
         lefts.push_back(overX);
     QRect best;
-    int bestCost = kCoversALabel + 1;
+    int bestCost = COVERS_A_LABEL + 1;
     for (int row = 0; row < kRowsPerEdge && bestCost > 0; ++row) {
         const int offset = kLabelGap + row * (height + kLabelGap);
         for (const int top : {plot_.top + offset, plot_.bottom - offset - height}) {
@@ -87,10 +85,10 @@ int LabelPlacement::costOf(const QRect& box) const
     const QRect kept = box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
     for (const QRect& label : placed_)
         if (label.intersects(kept))
-            return kCoversALabel;
+            return COVERS_A_LABEL;
     for (const std::vector<PlotPoint>& curve : curves_)
         for (size_t i = 1; i < curve.size(); ++i)
             if (isFinitePoint(curve[i - 1]) && isFinitePoint(curve[i]) && segmentMeetsBox(curve[i - 1], curve[i], kept))
-                return kCoversACurve;
-    return kCoversNothing;
+                return COVERS_A_CURVE;
+    return COVERS_NOTHING;
 }

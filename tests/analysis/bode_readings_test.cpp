@@ -108,10 +108,15 @@ TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
         Reading BodeReadings::*reading;
         const char* why;
     };
+    const char* lag = "H(s) = 1/(s+1); PROBE H(s);";
+    const char* noCrossing = "the gain does not cross 0 dB in the swept range";
+    const char* noMaximum = "the gain has no local maximum inside the swept range";
     const Case cases[] = {
-        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::phaseMargin, "the gain does not cross 0 dB in the swept range"},
-        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::gainMargin,
-         "the phase does not cross -180 degrees in the swept range"},
+        {lag, &BodeReadings::phaseMargin, noCrossing},
+        {lag, &BodeReadings::delayMargin, noCrossing},
+        {lag, &BodeReadings::gainMargin, "the phase does not cross -180 degrees in the swept range"},
+        {lag, &BodeReadings::peakGain, noMaximum},
+        {"H(s) = s+1; PROBE H(s);", &BodeReadings::peakOmega, noMaximum},
         {"H(s) = 1000/(s+1000); PROBE H(s);", &BodeReadings::bandwidth,
          "the gain does not fall 3 dB below its value at s = 0 in the swept range"},
         {"H(s) = 1/s; PROBE H(s);", &BodeReadings::bandwidth, "the gain has no finite limit as s goes to 0"},
@@ -120,10 +125,6 @@ TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
          "the gain is already 3 dB below its value at s = 0 where the sweep starts"},
         {"H(s) = log(0*s) - log(0*s); PROBE H;", &BodeReadings::peakGain,
          "the probed function is not finite at any frequency of the sweep"},
-        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::peakGain,
-         "the gain has no local maximum inside the swept range"},
-        {"H(s) = s+1; PROBE H(s);", &BodeReadings::peakOmega, "the gain has no local maximum inside the swept range"},
-        {"H(s) = 1/(s+1); PROBE H(s);", &BodeReadings::delayMargin, "the gain does not cross 0 dB in the swept range"},
         {"H(s) = 2*exp(-1000*s)/(s+1); PROBE H(s);", &BodeReadings::gainMargin,
          "H changes too fast in the swept range for the readings' search to follow"},
     };
@@ -134,9 +135,9 @@ TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
         ASSERT_NE((r.*c.reading).whyEmpty(), nullptr);
         EXPECT_STREQ((r.*c.reading).whyEmpty(), c.why);
     }
-    const BodeReadings lag = readingsOf("H(s) = 1/(s+1); PROBE H(s);");
-    EXPECT_EQ(lag.bandwidth.whyEmpty(), nullptr) << "a reading with a value";
-    EXPECT_STREQ(lag.phaseMargin.whyEmptyInJapanese(), "掃引範囲でゲインが 0 dB を横切らない");
+    const BodeReadings lagReadings = readingsOf(lag);
+    EXPECT_EQ(lagReadings.bandwidth.whyEmpty(), nullptr) << "a reading with a value";
+    EXPECT_STREQ(lagReadings.phaseMargin.whyEmptyInJapanese(), "掃引範囲でゲインが 0 dB を横切らない");
 }
 
 TEST_F(BodeReadingsTest, ProgramReadingAnEarlierEvaluationsValueIsNotAFunctionOfSAlone)
