@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/frequency_search.h"
 #include "analysis/limit_at_zero.h"
 #include "analysis/root_finding.h"
 
@@ -11,76 +12,39 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kDegreesPerRadian = 180 / kPi;
-// Neighbouring samples whose phases differ by more than this get a sample
-// between them, so that the unwrapped phase follows H and no crossing of
-// -180 degrees hides between two samples.
-constexpr double kLargestPhaseStep = kPi / 2;
-constexpr int kSubdivisionDepth = 16;
 // The gain 3 dB down, as a ratio.
 const double kBandwidthRatio = std::pow(10.0, -3.0 / 20);
+// A sample counts as a local maximum of the gain only when it stands above
+// both neighbours by more than the evaluation's rounding.
+constexpr double kStandOut = 1e-10;
 
-// Why a reading is empty.
-constexpr const char* kNoFiniteValue = "the probed function is not finite at any frequency of the sweep";
-constexpr const char* kNoGainCrossing = "the gain does not cross 0 dB in the swept range";
-constexpr const char* kNoPhaseCrossing = "the phase does not cross -180 degrees in the swept range";
-constexpr const char* kNoGainAtZero = "the gain has no finite limit as s goes to 0";
-constexpr const char* kZeroGainAtZero = "the gain at s = 0 is 0";
-constexpr const char* kStartsBelowBandwidth =
-    "the gain is already 3 dB below its value at s = 0 where the sweep starts";
-constexpr const char* kNoBandwidthFall = "the gain does not fall 3 dB below its value at s = 0 in the swept range";
-
-struct Sample {
-    double omega;
-    q_complex value;
-    double phase;  // unwrapped along the sweep
+// Why a reading is empty, in English and in Japanese.
+struct Why {
+    const char* english;
+    const char* japanese;
+    Reading reading() const { return Reading::none(english, japanese); }
 };
+constexpr Why kNoFiniteValue{"the probed function is not finite at any frequency of the sweep",
+                             "掃引範囲のどの周波数でも値が有限でない"};
+constexpr Why kSearchCapped{"H changes too fast in the swept range for the readings' search to follow",
+                            "掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない"};
+constexpr Why kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
+                              "掃引範囲でゲインが 0 dB を横切らない"};
+constexpr Why kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
+                               "掃引範囲で位相が -180° を横切らない"};
+constexpr Why kNoGainAtZero{"the gain has no finite limit as s goes to 0",
+                            "s→0 でゲインが有限の値に収束しない"};
+constexpr Why kZeroGainAtZero{"the gain at s = 0 is 0", "s = 0 でのゲインが 0"};
+constexpr Why kStartsBelowBandwidth{"the gain is already 3 dB below its value at s = 0 where the sweep starts",
+                                    "掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い"};
+constexpr Why kNoBandwidthFall{"the gain does not fall 3 dB below its value at s = 0 in the swept range",
+                               "掃引範囲でゲインが s = 0 での値より 3 dB 下がらない"};
+constexpr Why kNoPeak{"the gain has no local maximum inside the swept range",
+                      "掃引範囲の内側にゲインの極大がない"};
 
-double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
+double decibels(double gain) { return 20 * std::log10(gain); }
 
-// Into (-pi, pi].
-double wrapped(double angle)
-{
-    const double w = std::remainder(angle, kTwoPi);
-    return w <= -kPi ? w + kTwoPi : w;
-}
-
-double decibels(const q_complex& z) { return 20 * std::log10(modulus(z)); }
-
-bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-
-class SampleGrid {
-public:
-    SampleGrid(const FrequencyPoint* points, int count, ProbedFunction& h) : h_(h)
-    {
-        for (int i = 0; i < count; ++i)
-            if (std::isfinite(points[i].omega) && isFinite(points[i].value))
-                add(points[i].omega, points[i].value, kSubdivisionDepth);
-    }
-
-    const std::vector<Sample>& samples() const { return samples_; }
-
-private:
-    void add(double omega, const q_complex& value, int depth)
-    {
-        if (samples_.empty()) {
-            samples_.push_back(Sample{omega, value, argumentOf(value)});
-            return;
-        }
-        const Sample& last = samples_.back();
-        if (depth > 0 && std::abs(wrapped(argumentOf(value) - argumentOf(last.value))) > kLargestPhaseStep) {
-            const double middle = 0.5 * (last.omega + omega);
-            const q_complex middleValue = h_.atOmega(middle);
-            if (isFinite(middleValue))
-                add(middle, middleValue, depth - 1);
-        }
-        const Sample& before = samples_.back();
-        samples_.push_back(
-            Sample{omega, value, before.phase + wrapped(argumentOf(value) - argumentOf(before.value))});
-    }
-
-    ProbedFunction& h_;
-    std::vector<Sample> samples_;
-};
+using Samples = std::vector<FrequencySample>;
 
 // A crossing and the margin there; the one nearest zero is kept.
 struct Margin {
@@ -105,7 +69,8 @@ bool changesSign(double g0, double g1, bool firstInterval)
     return g1 == 0 || (g0 < 0) != (g1 < 0);
 }
 
-void findGainCrossover(const std::vector<Sample>& samples, ProbedFunction& h, BodeReadings& readings)
+// The phase margin, in degrees, with the delay margin it gives.
+void findGainCrossover(const Samples& samples, ProbedFunction& h, BodeReadings& readings)
 {
     const RealFunction aboveUnity = [&h](double omega) { return modulus(h.atOmega(omega)) - 1; };
     Margin phaseMargin;
@@ -115,16 +80,21 @@ void findGainCrossover(const std::vector<Sample>& samples, ProbedFunction& h, Bo
         if (!changesSign(g0, g1, i == 0))
             continue;
         const double omega = bracketedRoot(aboveUnity, samples[i].omega, samples[i + 1].omega, g0, g1);
-        phaseMargin.offer(omega, wrapped(kPi + argumentOf(h.atOmega(omega))) * kDegreesPerRadian);
+        phaseMargin.offer(omega, wrappedAngle(kPi + argumentOf(h.atOmega(omega))) * kDegreesPerRadian);
     }
-    readings.gainCrossover = phaseMargin.value ? phaseMargin.omega : Reading::none(kNoGainCrossing);
-    readings.phaseMargin = phaseMargin.value ? phaseMargin.value : Reading::none(kNoGainCrossing);
+    if (!phaseMargin.value) {
+        readings.gainCrossover = readings.phaseMargin = readings.delayMargin = kNoGainCrossing.reading();
+        return;
+    }
+    readings.gainCrossover = phaseMargin.omega;
+    readings.phaseMargin = phaseMargin.value;
+    readings.delayMargin = *phaseMargin.value / kDegreesPerRadian / *phaseMargin.omega;
 }
 
 // Which odd multiple of pi below phase: level index m for the level (2m + 1) pi.
 double levelIndex(double phase) { return std::floor((phase - kPi) / kTwoPi); }
 
-void findPhaseCrossover(const std::vector<Sample>& samples, ProbedFunction& h, BodeReadings& readings)
+void findPhaseCrossover(const Samples& samples, ProbedFunction& h, BodeReadings& readings)
 {
     Margin gainMargin;
     for (size_t i = 0; i + 1 < samples.size(); ++i) {
@@ -134,75 +104,123 @@ void findPhaseCrossover(const std::vector<Sample>& samples, ProbedFunction& h, B
             continue;
         const double level = kPi + kTwoPi * std::max(m0, m1);
         const RealFunction fromLevel = [&h, level](double omega) {
-            return wrapped(argumentOf(h.atOmega(omega)) - level);
+            return wrappedAngle(argumentOf(h.atOmega(omega)) - level);
         };
         const double omega = bracketedRoot(fromLevel, samples[i].omega, samples[i + 1].omega,
                                            samples[i].phase - level, samples[i + 1].phase - level);
-        gainMargin.offer(omega, -decibels(h.atOmega(omega)));
+        gainMargin.offer(omega, -decibels(modulus(h.atOmega(omega))));
     }
-    readings.phaseCrossover = gainMargin.value ? gainMargin.omega : Reading::none(kNoPhaseCrossing);
-    readings.gainMargin = gainMargin.value ? gainMargin.value : Reading::none(kNoPhaseCrossing);
+    readings.phaseCrossover = gainMargin.value ? gainMargin.omega : kNoPhaseCrossing.reading();
+    readings.gainMargin = gainMargin.value ? gainMargin.value : kNoPhaseCrossing.reading();
 }
 
-// The first fall below the gain at s = 0 less 3 dB; none without a finite,
-// non-zero gain there or when the sweep starts below it.
-Reading bandwidth(const std::vector<Sample>& samples, ProbedFunction& h)
+// The first fall below the gain at s = 0 less 3 dB, looked for at bandwidthGain.
+Reading bandwidth(const Samples& samples, ProbedFunction& h, double bandwidthGain)
 {
-    const std::optional<q_complex> dc = valueAtZero(h);
-    if (!dc)
-        return Reading::none(kNoGainAtZero);
-    const double dcGain = modulus(*dc);
-    if (dcGain == 0)
-        return Reading::none(kZeroGainAtZero);
-    const RealFunction aboveLevel = [&h, dcGain](double omega) {
-        return modulus(h.atOmega(omega)) / dcGain - kBandwidthRatio;
+    const RealFunction aboveLevel = [&h, bandwidthGain](double omega) {
+        return modulus(h.atOmega(omega)) - bandwidthGain;
     };
-    auto levelOf = [dcGain](const Sample& s) { return modulus(s.value) / dcGain - kBandwidthRatio; };
+    auto levelOf = [bandwidthGain](const FrequencySample& s) { return modulus(s.value) - bandwidthGain; };
     if (levelOf(samples[0]) < 0)
-        return Reading::none(kStartsBelowBandwidth);
+        return kStartsBelowBandwidth.reading();
     for (size_t i = 1; i < samples.size(); ++i) {
         const double g1 = levelOf(samples[i]);
         if (g1 < 0)
             return bracketedRoot(aboveLevel, samples[i - 1].omega, samples[i].omega, levelOf(samples[i - 1]), g1);
     }
-    return Reading::none(kNoBandwidthFall);
+    return kNoBandwidthFall.reading();
 }
 
-// The largest gain of the sweep; inside the range it is refined between the
-// neighbours of the largest sample.
-void findPeak(const std::vector<Sample>& samples, ProbedFunction& h, BodeReadings& readings)
+// The gain at s = 0 less 3 dB, or why there is none.
+Reading bandwidthGain(ProbedFunction& h)
 {
-    size_t top = 0;
-    for (size_t i = 1; i < samples.size(); ++i)
-        if (modulus(samples[i].value) > modulus(samples[top].value))
-            top = i;
-    double omega = samples[top].omega;
-    double gain = modulus(samples[top].value);
-    if (top > 0 && top + 1 < samples.size()) {
-        const RealFunction gainAt = [&h](double w) { return modulus(h.atOmega(w)); };
-        const double refined = maximumInside(gainAt, samples[top - 1].omega, samples[top + 1].omega);
-        if (gainAt(refined) > gain) {
-            omega = refined;
-            gain = gainAt(refined);
-        }
+    const std::optional<q_complex> dc = valueAtZero(h);
+    if (!dc)
+        return kNoGainAtZero.reading();
+    if (modulus(*dc) == 0)
+        return kZeroGainAtZero.reading();
+    return modulus(*dc) * kBandwidthRatio;
+}
+
+// A quantity read off H's value: the gain, or the closeness to -1.
+using ValueMeasure = double (*)(const q_complex&);
+
+double gainOf(const q_complex& value) { return modulus(value); }
+double closenessToMinusOne(const q_complex& value) { return -modulus(value + q_complex(1, 0)); }
+
+struct Extremum {
+    double omega;
+    double value;
+};
+
+// The largest local maximum of measure over the samples, each found by golden
+// sections between the neighbours of a sample that stands above them.
+std::optional<Extremum> largestLocalMaximum(const Samples& samples, ValueMeasure measure, ProbedFunction& h)
+{
+    const RealFunction f = [&h, measure](double omega) { return measure(h.atOmega(omega)); };
+    std::optional<Extremum> best;
+    for (size_t i = 1; i + 1 < samples.size(); ++i) {
+        const double here = measure(samples[i].value);
+        const double threshold = std::abs(here) * kStandOut;
+        if (here - measure(samples[i - 1].value) <= threshold || here - measure(samples[i + 1].value) <= threshold)
+            continue;
+        const double omega = maximumInside(f, samples[i - 1].omega, samples[i + 1].omega);
+        const double value = f(omega);
+        const Extremum found = value > here ? Extremum{omega, value} : Extremum{samples[i].omega, here};
+        if (!best || found.value > best->value)
+            best = found;
     }
-    readings.peakOmega = omega;
-    readings.peakGain = 20 * std::log10(gain);
+    return best;
+}
+
+void findPeak(const Samples& samples, ProbedFunction& h, BodeReadings& readings)
+{
+    const std::optional<Extremum> peak = largestLocalMaximum(samples, gainOf, h);
+    if (!peak) {
+        readings.peakGain = readings.peakOmega = kNoPeak.reading();
+        return;
+    }
+    readings.peakOmega = peak->omega;
+    readings.peakGain = decibels(peak->value);
+}
+
+// The least |1 + H| of the range: at an end, or a local minimum between them.
+void findStabilityMargin(const Samples& samples, ProbedFunction& h, BodeReadings& readings)
+{
+    Extremum nearest{samples.front().omega, closenessToMinusOne(samples.front().value)};
+    const double lastCloseness = closenessToMinusOne(samples.back().value);
+    if (lastCloseness > nearest.value)
+        nearest = Extremum{samples.back().omega, lastCloseness};
+    const std::optional<Extremum> inside = largestLocalMaximum(samples, closenessToMinusOne, h);
+    if (inside && inside->value > nearest.value)
+        nearest = *inside;
+    readings.stabilityMarginOmega = nearest.omega;
+    readings.stabilityMargin = -nearest.value;
+}
+
+BodeReadings allNone(const Why& why)
+{
+    const Reading none = why.reading();
+    return BodeReadings{none, none, none, none, none, none, none, none, none, none};
 }
 
 }  // namespace
 
 BodeReadings bodeReadings(const FrequencyPoint* points, int count, ProbedFunction& h)
 {
-    const SampleGrid grid(points, count, h);
-    if (grid.samples().empty()) {
-        const Reading none = Reading::none(kNoFiniteValue);
-        return BodeReadings{none, none, none, none, none, none, none};
-    }
+    if (count < 2)
+        return allNone(kNoFiniteValue);
+    const Reading level = bandwidthGain(h);
+    const FrequencySearch search = searchFrequencies(h, points[0].omega, points[count - 1].omega, level ? *level : 0);
+    if (search.samples.empty())
+        return allNone(kNoFiniteValue);
+    if (!search.complete)
+        return allNone(kSearchCapped);
     BodeReadings readings;
-    findGainCrossover(grid.samples(), h, readings);
-    findPhaseCrossover(grid.samples(), h, readings);
-    readings.bandwidth = bandwidth(grid.samples(), h);
-    findPeak(grid.samples(), h, readings);
+    findGainCrossover(search.samples, h, readings);
+    findPhaseCrossover(search.samples, h, readings);
+    readings.bandwidth = level ? bandwidth(search.samples, h, *level) : level;
+    findPeak(search.samples, h, readings);
+    findStabilityMargin(search.samples, h, readings);
     return readings;
 }

@@ -22,11 +22,25 @@ public:
         return reading;
     }
 
+    // The output pane gives the reason in Japanese.
+    static Reading none(const char* why, const char* whyInJapanese)
+    {
+        Reading reading = none(why);
+        reading.whyEmptyInJapanese_ = whyInJapanese;
+        return reading;
+    }
+
     // Null for a reading with a value, or one nobody said anything about.
     const char* whyEmpty() const { return has_value() ? nullptr : whyEmpty_; }
+    // The Japanese reason where there is one, else the reason as it is.
+    const char* whyEmptyInJapanese() const
+    {
+        return has_value() || !whyEmptyInJapanese_ ? whyEmpty() : whyEmptyInJapanese_;
+    }
 
 private:
     const char* whyEmpty_ = nullptr;
+    const char* whyEmptyInJapanese_ = nullptr;
 };
 
 struct BodeReadings {
@@ -35,8 +49,11 @@ struct BodeReadings {
     Reading phaseCrossover;  // rad/s, where the phase is an odd multiple of -180 degrees
     Reading gainMargin;      // dB, minus the gain there
     Reading bandwidth;       // rad/s, where the gain first falls 3 dB below the gain at s = 0
-    Reading peakGain;        // dB, the largest gain in the swept range
+    Reading peakGain;        // dB, the largest local maximum of the gain inside the swept range
     Reading peakOmega;       // rad/s, where it lies
+    Reading delayMargin;     // s, the phase margin in radians over the gain crossover
+    Reading stabilityMargin;       // the least distance of H from -1 in the swept range (1 / Ms)
+    Reading stabilityMarginOmega;  // rad/s, where it lies
 };
 
 struct StepReadings {

@@ -4,21 +4,35 @@
 
 namespace {
 
-constexpr int kNameWidth = 160;
-constexpr int kValueWidth = 140;
 constexpr int kDescriptionWidth = 220;
+constexpr int kValueWidth = 100;
+constexpr int kReasonWidth = 360;
 
 std::vector<ReadingLine> bodeLines(const BodeReadings& r)
 {
     return {
-        {"gain_crossover_rad_s", "ゲイン交差周波数 [rad/sec]", r.gainCrossover},
-        {"phase_margin_deg", "位相余裕 [deg]", r.phaseMargin},
-        {"phase_crossover_rad_s", "位相交差周波数 [rad/sec]", r.phaseCrossover},
-        {"gain_margin_db", "ゲイン余裕 [dB]", r.gainMargin},
-        {"bandwidth_rad_s", "帯域幅 (-3dB) [rad/sec]", r.bandwidth},
-        {"peak_gain_db", "ピークゲイン [dB]", r.peakGain},
-        {"peak_rad_s", "ピーク周波数 [rad/sec]", r.peakOmega},
+        {"gain_crossover_rad_s", "ゲイン交差周波数", r.gainCrossover, QUANTITY_FREQUENCY},
+        {"phase_margin_deg", "位相余裕", r.phaseMargin, QUANTITY_PHASE},
+        {"phase_crossover_rad_s", "位相交差周波数", r.phaseCrossover, QUANTITY_FREQUENCY},
+        {"gain_margin_db", "ゲイン余裕", r.gainMargin, QUANTITY_GAIN},
+        {"bandwidth_rad_s", "帯域幅 (-3dB)", r.bandwidth, QUANTITY_FREQUENCY},
+        {"peak_gain_db", "ピークゲイン", r.peakGain, QUANTITY_GAIN},
+        {"peak_rad_s", "ピーク周波数", r.peakOmega, QUANTITY_FREQUENCY},
+        {"delay_margin_s", "むだ時間余裕 [sec]", r.delayMargin},
+        {"stability_margin", "-1 からの最小距離 (1/Ms)", r.stabilityMargin},
+        {"stability_margin_rad_s", "最小距離の周波数", r.stabilityMarginOmega, QUANTITY_FREQUENCY},
     };
+}
+
+std::vector<std::string> paneRow(const ReadingLine& line, const BodeDisplaySettings& bode)
+{
+    const ShownValue shown = inGraphUnits(line.value.value_or(0), line.quantity, bode);
+    std::string description = line.description;
+    if (line.quantity != QUANTITY_AS_IS)
+        description += std::string(" [") + shown.unit + "]";
+    if (!line.value)
+        return {description, "", line.value.whyEmptyInJapanese() ? line.value.whyEmptyInJapanese() : ""};
+    return {description, formatDouble("%.6G", shown.value), ""};
 }
 
 std::vector<ReadingLine> stepLines(const StepReadings& r, bool withErrorEstimate)
@@ -74,12 +88,12 @@ std::string readingsText(const std::vector<ReadingLine>& lines)
 Listing readingsListing(const ViewData& view)
 {
     Listing listing;
-    listing.columns = {{"reading", kNameWidth}, {"value", kValueWidth}, {"内容", kDescriptionWidth}};
+    listing.columns = {{"読み取り値", kDescriptionWidth}, {"値", kValueWidth}, {"備考", kReasonWidth}};
     if (view.readings.state == READINGS_NONE)
         return listing;
     for (const ReadingLine& line : readingLines(view))
-        listing.rows.push_back({line.name, readingText(line.value), line.description});
+        listing.rows.push_back(paneRow(line, view.bode));
     if (view.readings.state == READINGS_NOT_PURE)
-        listing.rows.push_back({"note", "", kReadingsNotPureNote});
+        listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
     return listing;
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "analysis/listing.h"
+#include "analysis/reading_units.h"
 #include "analysis/view_data.h"
 
 struct ReadingLine {
     const char* name;         // as brenno-cli prints it
-    const char* description;  // as the output pane shows it
+    const char* description;  // as the output pane shows it, before the unit of its quantity
     Reading value;
+    ReadingQuantity quantity = QUANTITY_AS_IS;
 };
 
 // Why a run has no readings, for the output pane and brenno-cli's standard error.
@@ -18,6 +20,8 @@ constexpr const char* kReadingsNotPureNote =
     "note: readings are taken only for a program whose value depends on s alone; "
     "this one reads a value left by an earlier evaluation";
 constexpr const char* kReadingsNotTakenNote = "note: readings are taken only after a clean run";
+constexpr const char* kReadingsNotPureNoteInJapanese =
+    "読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます";
 
 // The lines of the view's graph mode, without values where the run took none.
 std::vector<ReadingLine> readingLines(const ViewData& view);
@@ -33,5 +37,7 @@ std::string readingText(const Reading& value);
 // "name, value" lines, LF ended.
 std::string readingsText(const std::vector<ReadingLine>& lines);
 
-// No rows before a clean run has taken readings.
+// In Japanese, with values of 6 significant digits in the graph's current
+// units and the reason beside every empty one. No rows before a clean run
+// has taken readings.
 Listing readingsListing(const ViewData& view);

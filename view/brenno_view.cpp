@@ -16,6 +16,7 @@
 
 #include "analysis/analysis_runs.h"
 #include "analysis/graph_csv.h"
+#include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
 #include "app/brenno_doc.h"
 #include "app/command_ids.h"
@@ -106,6 +107,7 @@ void CBrennoView::OnBodeSettingsChanged()
 {
     CPropertiesWndBODE* pane = mainFrame()->propertiesWndBode();
     copyBodePaneValues(pane->values(), data_);
+    ShowReadings(readingsListing(data_));  // in the units the graph now shows
     RepaintView();
     pane->SetGraphFont(&fonts_.bode);
 }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/number_format.h"
+#include "analysis/point_quantities.h"
+#include "analysis/reading_units.h"
 #include "view/graph_scales.h"
+#include "view/label_placement.h"
 #include "view/plot_point.h"
 
 namespace {
@@ -14,81 +18,89 @@ constexpr int kDotLength = 2;
 constexpr int kDotSpacing = 5;
 constexpr int kBarWidth = 3;
 constexpr int kCrossHalf = 5;
-constexpr int kLabelGap = 4;
-// The rows of the dotted lines' labels, from the top of the graph down.
-constexpr int kPhaseMarginRow = 0;
-constexpr int kGainMarginRow = 1;
-constexpr int kBandwidthRow = 2;
 
 double gainOfDecibels(double db) { return std::pow(10.0, db / 20); }
 
-QString valueText(const char* name, double value, const char* unit)
+// A value in the graph's units with its unit ("GM 9.54 dB"); a ratio has none.
+QString quantityText(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
 {
-    return QString::fromUtf8(name) + QString::fromStdString(formatDouble("%.3G", value)) + QString::fromUtf8(unit);
+    const ShownValue shown = inGraphUnits(value, quantity, bode);
+    QString text = QString::fromStdString(formatDouble("%.3G", shown.value));
+    if (std::strcmp(shown.unit, "linear") != 0)
+        text += " " + QString::fromUtf8(shown.unit);
+    return text;
+}
+
+// "PM 32.6 deg (0.749 rad/sec)": the reading and the frequency it lies at.
+QString labelText(const char* name, double value, ReadingQuantity quantity, double omega,
+                  const BodeDisplaySettings& bode)
+{
+    return QString::fromUtf8(name) + " " + quantityText(value, quantity, bode) + " (" +
+           quantityText(omega, QUANTITY_FREQUENCY, bode) + ")";
+}
+
+// The shown curves in canvas pixels, as drawBodeCurves draws them.
+std::vector<std::vector<PlotPoint>> curvesOf(const ViewData& view, const BodeScale& scale)
+{
+    std::vector<PlotPoint> gain, phase;
+    for (int i = 0; i < validPointCount(view); ++i) {
+        const FrequencyPoint& point = view.frequencyPoints[size_t(i)];
+        const double x = scale.x(point.omega);
+        gain.push_back(PlotPoint{x, scale.gainY(linearGain(point))});
+        phase.push_back(PlotPoint{x, scale.phaseY(phaseRadians(point))});
+    }
+    std::vector<std::vector<PlotPoint>> curves;
+    if (view.bode.showGain)
+        curves.push_back(std::move(gain));
+    if (view.bode.showPhase)
+        curves.push_back(std::move(phase));
+    return curves;
 }
 
 class MarkPainter {
 public:
     MarkPainter(DrawingSurface& surface, const ViewData& view)
-        : surface_(surface), plot_(view.plotRect), scale_(view.bode, view.plotRect)
+        : surface_(surface), plot_(view.plotRect), scale_(view.bode, view.plotRect),
+          labels_(view.plotRect, curvesOf(view, scale_))
     {
     }
 
-    // A dotted line from the top of the graph to its bottom at omega; false when it falls outside.
-    bool dottedLine(double omega, Colorref colour)
+    // A dotted line from the top of the graph to its bottom at omega, with
+    // its label in a free place beside it; false when it falls outside.
+    bool dottedLine(double omega, Colorref colour, const QString& label)
     {
         const double x = scale_.x(omega);
         if (!std::isfinite(x) || x < plot_.left || x > plot_.right)
             return false;
+        const int px = truncateToPixel(x);
         surface_.selectPen(SurfacePen{1, colour});
         for (int y = plot_.top; y < plot_.bottom; y += kDotSpacing)
-            surface_.line(truncateToPixel(x), y, truncateToPixel(x), std::min(y + kDotLength, plot_.bottom));
+            surface_.line(px, y, px, std::min(y + kDotLength, plot_.bottom));
+        const TextExtent extent = surface_.textExtent(label);
+        const QRect box = labels_.place(px, extent.cx, extent.cy);
+        surface_.setTextColor(colour);
+        surface_.textOut(box.left(), box.top(), label);
         return true;
     }
 
-    void bar(double omega, double y1, double y2, Colorref colour, int row, const QString& label)
+    void bar(double omega, double y1, double y2, Colorref colour, const QString& label)
     {
-        if (!dottedLine(omega, colour) || !std::isfinite(y1) || !std::isfinite(y2))
+        if (!std::isfinite(y1) || !std::isfinite(y2) || !dottedLine(omega, colour, label))
             return;
         const int x = truncateToPixel(scale_.x(omega));
         surface_.selectPen(SurfacePen{kBarWidth, colour});
         surface_.line(x, truncateToPixel(y1), x, truncateToPixel(y2));
-        labelLine(x, row, colour, label);
-    }
-
-    // A dotted line's label on its own row along the top of the graph, so
-    // that the labels of crossings close together do not cover each other.
-    void labelLine(int x, int row, Colorref colour, const QString& label)
-    {
-        const int y = plot_.top + kLabelGap + row * (surface_.textExtent(label).cy + kLabelGap);
-        writeBeside(x, y, colour, label);
-    }
-
-    // Right of x, or left of it where the right would leave the graph.
-    void writeBeside(int x, int y, Colorref colour, const QString& label)
-    {
-        const int width = surface_.textExtent(label).cx;
-        const bool fitsRight = x + kLabelGap + width <= plot_.right;
-        write(fitsRight ? x + kLabelGap : x - kLabelGap - width, y, colour, label);
     }
 
     void cross(double omega, double y, Colorref colour, const QString& label)
     {
-        const double x = scale_.x(omega);
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!std::isfinite(y) || !dottedLine(omega, colour, label))
             return;
-        const int px = truncateToPixel(x);
+        const int px = truncateToPixel(scale_.x(omega));
         const int py = truncateToPixel(y);
         surface_.selectPen(SurfacePen{2, colour});
         surface_.line(px - kCrossHalf, py - kCrossHalf, px + kCrossHalf, py + kCrossHalf);
         surface_.line(px - kCrossHalf, py + kCrossHalf, px + kCrossHalf, py - kCrossHalf);
-        writeBeside(px, py - kCrossHalf - surface_.textExtent(label).cy, colour, label);
-    }
-
-    void write(int x, int y, Colorref colour, const QString& text)
-    {
-        surface_.setTextColor(colour);
-        surface_.textOut(x, y, text);
     }
 
     const BodeScale& scale() const { return scale_; }
@@ -97,6 +109,7 @@ private:
     DrawingSurface& surface_;
     const GraphRect& plot_;
     BodeScale scale_;
+    LabelPlacement labels_;
 };
 
 }  // namespace
@@ -113,15 +126,14 @@ void drawReadingMarks(DrawingSurface& surface, const ViewData& view, const QFont
     const BodeScale& scale = marks.scale();
     if (bode.showPhase && r.gainCrossover && r.phaseMargin)
         marks.bar(*r.gainCrossover, scale.phaseY(-kPi), scale.phaseY(-kPi + *r.phaseMargin * kPi / 180),
-                  bode.phaseColor, kPhaseMarginRow, valueText("PM ", *r.phaseMargin, "°"));
+                  bode.phaseColor, labelText("PM", *r.phaseMargin, QUANTITY_PHASE, *r.gainCrossover, bode));
     if (bode.showGain && r.phaseCrossover && r.gainMargin)
         marks.bar(*r.phaseCrossover, scale.gainY(gainOfDecibels(-*r.gainMargin)), scale.gainY(1), bode.gainColor,
-                  kGainMarginRow, valueText("GM ", *r.gainMargin, " dB"));
-    if (bode.showGain && r.bandwidth && marks.dottedLine(*r.bandwidth, bode.gainColor))
-        marks.labelLine(truncateToPixel(scale.x(*r.bandwidth)), kBandwidthRow, bode.gainColor,
-                        valueText("BW ", *r.bandwidth, ""));
+                  labelText("GM", *r.gainMargin, QUANTITY_GAIN, *r.phaseCrossover, bode));
+    if (bode.showGain && r.bandwidth)
+        marks.dottedLine(*r.bandwidth, bode.gainColor, "BW " + quantityText(*r.bandwidth, QUANTITY_FREQUENCY, bode));
     if (bode.showGain && r.peakOmega && r.peakGain)
         marks.cross(*r.peakOmega, scale.gainY(gainOfDecibels(*r.peakGain)), bode.gainColor,
-                    valueText("Peak ", *r.peakGain, " dB"));
+                    labelText("Peak", *r.peakGain, QUANTITY_GAIN, *r.peakOmega, bode));
     surface.removeClip();
 }

@@ -1,8 +1,10 @@
 // The readings of a Bode run marked on its graph: the phase margin as a bar
 // from -180 degrees up to the phase at the gain crossover, the gain margin as
-// a bar from the gain at the phase crossover up to 0 dB, both on dotted lines
-// at their frequencies, the bandwidth as a dotted line, and the peak as a
-// cross, each with its value written beside it.
+// a bar from the gain at the phase crossover up to 0 dB, the peak as a cross,
+// each on a dotted line at its frequency, and the bandwidth as a dotted line.
+// Each dotted line carries a label with the value and its frequency in the
+// graph's units, in a band along the top or the bottom of the graph where it
+// covers no curve.
 #pragma once
 #include <QFont>
 

@@ -213,17 +213,20 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const CliResult r = runCli("margins --quiet --geo --start 0.01 --end 100 -", loop);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "syntax: OK\nbrenno-cli: note: bandwidth_rad_s is empty: the gain has no finite limit as s "
-                     "goes to 0\n");
+                     "goes to 0\nbrenno-cli: note: peak_gain_db is empty: the gain has no local maximum inside the "
+                     "swept range\nbrenno-cli: note: peak_rad_s is empty: the gain has no local maximum inside the "
+                     "swept range\n");
     const std::string lines[] = {"gain_crossover_rad_s, 0.749368275822", "phase_margin_deg, 32.61309704777",
                                  "phase_crossover_rad_s, 1.414213562373", "gain_margin_db, 9.542425094393",
-                                 "bandwidth_rad_s, \n", "peak_gain_db, ", "peak_rad_s, 0.01\n"};
+                                 "bandwidth_rad_s, \n", "peak_gain_db, \n", "peak_rad_s, \n",
+                                 "delay_margin_s, 0.75958102460", "stability_margin, 0.4324672140", "stability_margin_rad_s, 0.92529"};
     size_t from = 0;
     for (const std::string& line : lines) {
         const size_t found = r.out.find(line, from);
         EXPECT_NE(found, std::string::npos) << line << "\n" << r.out;
         from = found == std::string::npos ? from : found;
     }
-    EXPECT_EQ(lineCount(r.out), 7);
+    EXPECT_EQ(lineCount(r.out), 10);
 
     const CliResult lag = runCli("margins -", "H(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(lag.status, 0);
@@ -232,7 +235,7 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const CliResult history = runCli("margins -", "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
-    EXPECT_EQ(lineCount(history.out), 7);
+    EXPECT_EQ(lineCount(history.out), 10);
 }
 
 TEST(Cli, StepinfoAndTheFiltErrorEstimate)

@@ -2,7 +2,11 @@
 // invisible to everything the run shows or leaves behind.
 #include <vector>
 
+#include <cmath>
+
 #include "analysis/graph_csv.h"
+#include "analysis/number_format.h"
+#include "analysis/readings_listing.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
@@ -67,15 +71,51 @@ TEST_F(RunReadingsTest, BodeRunListsItsMarginsByName)
 {
     ASSERT_EQ(bode(kDelayedLoop), RUN_CLEAN);
     EXPECT_EQ(view.readings.state, READINGS_TAKEN);
-    const Listing& listing = hooks->readingsListing;
-    ASSERT_EQ(listing.columns.size(), 3u);
     std::vector<std::string> names;
-    for (const auto& row : listing.rows)
-        names.push_back(row[0]);
+    for (const ReadingLine& line : readingLines(view))
+        names.push_back(line.name);
     EXPECT_EQ(names, (std::vector<std::string>{"gain_crossover_rad_s", "phase_margin_deg", "phase_crossover_rad_s",
-                                                "gain_margin_db", "bandwidth_rad_s", "peak_gain_db", "peak_rad_s"}));
-    EXPECT_FALSE(listing.rows[1][1].empty());
-    EXPECT_EQ(listing.rows[4][1], "") << "no finite gain at s = 0: no bandwidth";
+                                                "gain_margin_db", "bandwidth_rad_s", "peak_gain_db", "peak_rad_s",
+                                                "delay_margin_s", "stability_margin", "stability_margin_rad_s"}));
+}
+
+// The output pane shows the readings in Japanese, in the units the graph
+// shows, to 6 digits, and says why an empty one is empty.
+TEST_F(RunReadingsTest, OutputPaneListsTheReadingsInTheGraphsUnits)
+{
+    ASSERT_EQ(bode(kDelayedLoop), RUN_CLEAN);
+    const BodeReadings& r = view.readings.bode;
+    ASSERT_TRUE(r.gainCrossover && r.phaseMargin && r.gainMargin);
+    struct Case {
+        int radianUnits;
+        int linearGain;
+        std::vector<std::string> crossover;
+        std::vector<std::string> margin;
+        std::vector<std::string> gainMargin;
+    };
+    const double kPi = 3.141592653589793;
+    const Case cases[] = {
+        {1, 0, {"ゲイン交差周波数 [rad/sec]", formatDouble("%.6G", *r.gainCrossover), ""},
+         {"位相余裕 [rad]", formatDouble("%.6G", *r.phaseMargin * kPi / 180), ""},
+         {"ゲイン余裕 [dB]", formatDouble("%.6G", *r.gainMargin), ""}},
+        {0, 1, {"ゲイン交差周波数 [Hz]", formatDouble("%.6G", *r.gainCrossover / (2 * kPi)), ""},
+         {"位相余裕 [deg]", formatDouble("%.6G", *r.phaseMargin), ""},
+         {"ゲイン余裕 [linear]", formatDouble("%.6G", std::pow(10.0, *r.gainMargin / 20)), ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radianUnits);
+        view.bode.radianUnits = c.radianUnits;
+        view.bode.linearGain = c.linearGain;
+        const Listing listing = readingsListing(view);
+        ASSERT_EQ(listing.columns.size(), 3u);
+        EXPECT_EQ(listing.columns[0].heading, "読み取り値");
+        EXPECT_EQ(listing.rows[0], c.crossover);
+        EXPECT_EQ(listing.rows[1], c.margin);
+        EXPECT_EQ(listing.rows[3], c.gainMargin);
+        EXPECT_EQ(listing.rows[4][1], "") << "no finite gain at s = 0: no bandwidth";
+        EXPECT_EQ(listing.rows[4][2], "s→0 でゲインが有限の値に収束しない");
+    }
+    EXPECT_EQ(readingText(r.gainCrossover), formatDouble("%.15G", *r.gainCrossover)) << "brenno-cli keeps 15 digits";
 }
 
 TEST_F(RunReadingsTest, ReadingsChangeNothingTheRunShowsOrLeaves)
@@ -89,7 +129,7 @@ TEST_F(RunReadingsTest, ReadingsChangeNothingTheRunShowsOrLeaves)
         expectSameTraces(without, with);
     }
     EXPECT_EQ(view.readings.state, READINGS_NOT_PURE);
-    EXPECT_EQ(hooks->readingsListing.rows.back()[0], "note");
+    EXPECT_EQ(hooks->readingsListing.rows.back()[0], "注記");
 }
 
 TEST_F(RunReadingsTest, AFailedRunLeavesNoReadings)

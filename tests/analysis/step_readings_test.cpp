@@ -118,7 +118,7 @@ TEST_F(StepReadingsTest, ErrorEstimateAddsAColumnAndItsLargestValue)
     ASSERT_EQ(filt(program), RUN_CLEAN);
     ASSERT_EQ(hooks->resultListing.columns.size(), 5u);
     EXPECT_EQ(hooks->resultListing.columns[3].heading, "error[linear]");
-    EXPECT_EQ(hooks->readingsListing.rows.back()[0], "max_error_estimate");
+    EXPECT_EQ(hooks->readingsListing.rows.back()[0], "FILT 誤差推定の最大値");
     ASSERT_TRUE(view.readings.step.maxErrorEstimate);
     const std::string csvWith = graphCsvText(view);
     EXPECT_EQ(csvWith.substr(0, csvWith.find('\n') + 1), "time[sec], amplitude[linear], error[linear] \r\n");

@@ -1,6 +1,7 @@
 // Readings drawn on the graphs: the Bode marks and the FILT error band appear
 // only when their settings ask for them, and otherwise leave the picture as it was.
 #include <QtTest>
+#include <vector>
 
 #include "recording_surface.h"
 #include "view/graph_drawing.h"
@@ -70,6 +71,7 @@ class ReadingMarksTest : public QObject {
 private slots:
     void settingsOffLeaveThePictureAsWithoutReadings();
     void marksOnWriteEachReadingAtItsFrequency();
+    void labelsCoverNoCurveAndNoOtherLabel();
     void bandFollowsTheCurveWhileTheSettingsAskForIt();
 };
 
@@ -94,30 +96,69 @@ void ReadingMarksTest::marksOnWriteEachReadingAtItsFrequency()
 {
     ViewData view = bodeViewWithReadings();
     view.bode.showReadings = 1;
-    const RecordingSurface surface = drawn(view);
-    const QStringList written = texts(surface);
-    for (const char* label : {"PM 32.6°", "GM 9.54 dB", "BW 0.5", "Peak 6 dB"})
-        QVERIFY2(written.contains(QString::fromUtf8(label)), label);
+    struct Case {
+        int radianUnits;
+        int linearGain;
+        std::vector<const char*> labels;
+    };
+    const Case cases[] = {
+        {1, 0, {"PM 0.569 rad (1 rad/sec)", "GM 9.54 dB (3.16 rad/sec)", "BW 0.5 rad/sec", "Peak 6 dB (0.8 rad/sec)"}},
+        {0, 1, {"PM 32.6 deg (0.159 Hz)", "GM 3 (0.503 Hz)", "Peak 2 (0.127 Hz)"}},
+    };
+    for (const Case& c : cases) {
+        view.bode.radianUnits = c.radianUnits;
+        view.bode.linearGain = c.linearGain;
+        const QStringList written = texts(drawn(view));
+        for (const char* label : c.labels)
+            QVERIFY2(written.contains(QString::fromUtf8(label)), label);
+    }
+    view.bode.radianUnits = 1;
+    view.bode.linearGain = 0;
     // The phase margin's bar stands at 1 rad/s: a third of the way along 0.1 .. 100 on 80 .. 240.
     bool barAtOne = false;
-    for (const auto& line : surface.lines)
+    for (const auto& line : drawn(view).lines)
         barAtOne |= line.pen.width == 3 && line.x1 == 133 && line.x2 == 133 && line.clipped;
     QVERIFY(barAtOne);
-    // The dotted lines' labels stand on rows of their own, so close crossings do not cover each other.
-    QSet<int> labelRows;
-    for (const auto& text : surface.texts)
-        for (const char* name : {"PM ", "GM ", "BW "})
-            if (text.text.startsWith(QString::fromUtf8(name)))
-                labelRows.insert(text.y);
-    QCOMPARE(labelRows.size(), 3);
 
     // Without a reading its mark is left out; without phase, the phase margin too.
     view.readings.bode.gainMargin.reset();
     view.bode.showPhase = 0;
     const QStringList fewer = texts(drawn(view));
-    QVERIFY(!fewer.contains(QString::fromUtf8("GM 9.54 dB")));
-    QVERIFY(!fewer.contains(QString::fromUtf8("PM 32.6°")));
-    QVERIFY(fewer.contains(QString::fromUtf8("BW 0.5")));
+    QVERIFY(!fewer.join("|").contains("GM "));
+    QVERIFY(!fewer.join("|").contains("PM "));
+    QVERIFY(fewer.contains(QString::fromUtf8("BW 0.5 rad/sec")));
+}
+
+// The gain runs flat near the top edge and the phase a little lower: the
+// labels move where they cover neither curve nor each other.
+void ReadingMarksTest::labelsCoverNoCurveAndNoOtherLabel()
+{
+    ViewData view = bodeViewWithReadings();
+    view.bode.showReadings = 1;
+    view.bode.lineWidth = 4;  // the curves' lines, told apart from the marks'
+    view.frequencyPoints[0].value = q_complex(63.1, 0);
+    view.frequencyPoints[1].value = q_complex(63.1, 0);
+    const RecordingSurface surface = drawn(view);
+    std::vector<QRect> labels;
+    for (const auto& text : surface.texts)
+        for (const char* name : {"PM ", "GM ", "BW ", "Peak "})
+            if (text.text.startsWith(QString::fromUtf8(name)))
+                labels.push_back(QRect(text.x, text.y, RecordingSurface::kCharWidth * int(text.text.size()),
+                                       RecordingSurface::kTextHeight));
+    QCOMPARE(labels.size(), size_t(4));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY(!labels[i].intersects(labels[j]));
+        QVERIFY(view.plotRect.top <= labels[i].top() && labels[i].bottom() <= view.plotRect.bottom);
+        for (const auto& line : surface.lines) {
+            if (line.pen.width != 4)
+                continue;
+            for (double t = 0; t <= 1; t += 1.0 / 512) {
+                const QPoint p(int(line.x1 + t * (line.x2 - line.x1)), int(line.y1 + t * (line.y2 - line.y1)));
+                QVERIFY2(!labels[i].contains(p), qPrintable(QString("label %1 covers a curve").arg(i)));
+            }
+        }
+    }
 }
 
 void ReadingMarksTest::bandFollowsTheCurveWhileTheSettingsAskForIt()
