@@ -90,8 +90,7 @@ int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
     if (!plan.secondLevels)
         return filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1, s.filtK2,
                            progress, plan.pointsTally.get());
-    SecondInversionPlan second(filtStoredPoints(s.timeCount), secondInversionParameters(s),
-                               plan.secondLevels->data());
+    SecondInversionPlan second(filtStoredPoints(s.timeCount), s, plan.secondLevels->data());
     AsidePlan aside{second, {}};
     const int count = filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
                                   s.filtK2, progress, plan.pointsTally.get(), &aside);

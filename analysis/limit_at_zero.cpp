@@ -5,11 +5,9 @@
 
 namespace {
 
-// Steps toward 0 from 1e-2 down to 1e-9; each estimate extrapolates two
-// values (Richardson), so its error falls with the square of the step until
-// rounding takes over.
+// Steps toward 0 from 1e-2 down to 1e-12, each a tenth of the one before.
 constexpr int kFirstExponent = 2;
-constexpr int kLastExponent = 9;
+constexpr int kLastExponent = 12;
 // Two successive estimates this close (relative) make the limit.
 constexpr double kSettledTolerance = 1e-7;
 
@@ -17,30 +15,61 @@ using RealAxisFunction = std::function<q_complex(double)>;
 
 bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
-q_complex extrapolated(const RealAxisFunction& g, double step)
+// Near 0 the values approach their limit like c s^alpha for an alpha that
+// need not be 1 (sqrt(s) approaches like s^(1/2)): on steps of equal ratio
+// their differences shrink by the same factor, and Aitken's extrapolation
+// removes that leading term whatever alpha is. Differences that do not shrink
+// (alpha of 0 or less) mean the values do not approach a limit there.
+std::optional<double> aitken(double far, double middle, double near)
 {
-    const q_complex half = g(step / 2);
-    const q_complex whole = g(step);
-    return q_complex(2 * half.re - whole.re, 2 * half.im - whole.im);
+    const double outer = middle - far;
+    const double inner = near - middle;
+    if (inner == 0)
+        return near;
+    if (std::abs(inner) >= std::abs(outer))
+        return std::nullopt;
+    return near - inner * inner / (inner - outer);
+}
+
+std::optional<q_complex> extrapolated(const q_complex& far, const q_complex& middle, const q_complex& near)
+{
+    const std::optional<double> re = aitken(far.re, middle.re, near.re);
+    const std::optional<double> im = aitken(far.im, middle.im, near.im);
+    if (!re || !im)
+        return std::nullopt;
+    return q_complex(*re, *im);
 }
 
 // Once settled, the steps go on shrinking while the estimates keep drawing
 // closer: the last of them is good to the last digits, not to the tolerance.
 std::optional<q_complex> limitFromTheRight(const RealAxisFunction& g)
 {
-    q_complex previous = extrapolated(g, std::pow(10.0, -kFirstExponent));
+    q_complex far = g(std::pow(10.0, -kFirstExponent));
+    q_complex middle = g(std::pow(10.0, -kFirstExponent - 1));
+    std::optional<q_complex> previous;
     std::optional<q_complex> settled;
     double lastChange = INFINITY;
-    for (int k = kFirstExponent + 1; k <= kLastExponent; ++k) {
-        const q_complex estimate = extrapolated(g, std::pow(10.0, -k));
-        if (!isFinite(estimate) || !isFinite(previous))
+    for (int k = kFirstExponent + 2; k <= kLastExponent; ++k) {
+        const q_complex near = g(std::pow(10.0, -k));
+        if (!isFinite(near))
             return settled;
-        const double change = modulus(q_complex(estimate.re - previous.re, estimate.im - previous.im));
-        if (settled && change >= lastChange)
-            return settled;
-        if (change <= kSettledTolerance * modulus(estimate))
-            settled = estimate;
-        lastChange = change;
+        const std::optional<q_complex> estimate = extrapolated(far, middle, near);
+        far = middle;
+        middle = near;
+        if (!estimate) {
+            if (settled)
+                return settled;
+            previous.reset();
+            continue;
+        }
+        if (previous) {
+            const double change = modulus(q_complex(estimate->re - previous->re, estimate->im - previous->im));
+            if (settled && change >= lastChange)
+                return settled;
+            if (change <= kSettledTolerance * modulus(*estimate))
+                settled = estimate;
+            lastChange = change;
+        }
         previous = estimate;
     }
     return settled;

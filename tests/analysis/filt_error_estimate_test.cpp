@@ -114,11 +114,11 @@ TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)
             EXPECT_EQ(workAreas.identValues[i].im, plainCells[i].im) << "cell " << i;
         }
 
-        std::vector<FiltLevel> second(view.pointCount);
+        std::vector<SecondInversionLevel> second(view.pointCount);
         {
             ProbedFunction h(findProbe());
             for (int i = 0; i < view.pointCount; ++i)
-                second[i] = filtLevelAt(h, view.timePoints[i].t, secondInversionParameters(view.settings));
+                second[i] = secondInversionAt(h, view.timePoints[i].t, view.settings);
         }
         std::vector<double> errors(view.pointCount);
         estimateLevelErrors(view.timePoints.data(), view.pointCount, view.settings, second.data(), errors.data());
