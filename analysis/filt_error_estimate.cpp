@@ -17,13 +17,28 @@ constexpr double kWindowInResolutions = 3;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Second levels this many times the first ones: the line is not right of F's singularities.
 constexpr double kGrowthBeyondTheLine = 2;
+// At so many points in a row: a kink or a jump that the two inversions
+// smooth differently outgrows at one point or two.
+constexpr int kOutgrownInARow = 3;
+
+// The second sum's magnitude is above the first's: it bounds the rounding of both.
+double roundingOf(const FiltLevel& second) { return 2 * kEpsilon * second.magnitude; }
 
 // The largest differences and levels among the points near one time.
 struct Nearby {
     double difference = 0;
     double firstLevel = 0;
     double secondLevel = 0;
+    double secondNoise = 0;  // the second level's truncation and rounding
 };
+
+// Second levels well above the first ones, and above their own noise: the
+// line is not right of F's singularities.
+bool outgrown(const Nearby& nearby)
+{
+    return nearby.secondLevel > kGrowthBeyondTheLine * nearby.firstLevel &&
+           nearby.secondLevel > kSafety * nearby.secondNoise;
+}
 
 class EstimateInputs {
 public:
@@ -52,7 +67,9 @@ private:
     {
         nearby.difference = std::max(nearby.difference, differences_[j]);
         nearby.firstLevel = std::max(nearby.firstLevel, std::abs(points_[j].level));
-        nearby.secondLevel = std::max(nearby.secondLevel, std::abs(second_[j].level.level));
+        const FiltLevel& level = second_[j].level;
+        nearby.secondLevel = std::max(nearby.secondLevel, std::abs(level.level));
+        nearby.secondNoise = std::max(nearby.secondNoise, level.truncation + roundingOf(level));
     }
 
     const TimePoint* points_;
@@ -77,12 +94,14 @@ void estimateLevelErrors(const TimePoint* points, int count, const AnalysisSetti
     // The rightmost line found at or left of a singularity: every line at or
     // left of it is too, wherever the levels no longer show it.
     double blockedLine = -INFINITY;
+    int outgrownInARow = 0;
     for (int i = 0; i < count; ++i) {
         const Nearby nearby = inputs.around(i, levelErrorWindowHalfWidth(points[i].t, settings));
-        if (nearby.secondLevel > kGrowthBeyondTheLine * nearby.firstLevel)
-            blockedLine = std::max(blockedLine, lineAt(points[i].t));
-        // The second sum's magnitude is above the first's: it bounds the rounding of both.
-        errors[i] = kSafety * nearby.difference + 2 * kEpsilon * second[i].level.magnitude;
+        outgrownInARow = outgrown(nearby) ? outgrownInARow + 1 : 0;
+        if (outgrownInARow >= kOutgrownInARow)
+            for (int j = i + 1 - outgrownInARow; j <= i; ++j)
+                blockedLine = std::max(blockedLine, lineAt(points[j].t));
+        errors[i] = kSafety * nearby.difference + roundingOf(second[i].level);
     }
     for (int i = 0; i < count; ++i) {
         const bool beyondTheLine = lineAt(points[i].t) <= blockedLine;

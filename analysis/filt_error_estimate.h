@@ -16,7 +16,7 @@
 // The estimate is unknown (infinite) where the inversions cannot resolve the
 // function, rather than a small number that would vouch for the level:
 // - where the second inversion's levels grow to more than twice the first's
-//   near the time, as they do when the line Re s = a/t lies at or left of a
+//   near the time, and above their own truncation and rounding, as they do when the line Re s = a/t lies at or left of a
 //   singularity of F (the function grows faster than the line allows);
 // - where F holds a peak beyond the frequencies the second inversion
 //   reaches at that time whose share of f(t), times 2.5, exceeds the

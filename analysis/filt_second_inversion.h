@@ -39,6 +39,7 @@ private:
     const int points_;
     const FiltParameters run_;
     const FiltParameters second_;
+    const double earliest_;
     SecondInversionLevel* levels_;
 };
 

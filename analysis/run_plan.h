@@ -9,6 +9,7 @@
 #include "analysis/analysis_settings.h"
 #include "analysis/evaluation_engine.h"
 #include "analysis/filt_second_inversion.h"
+#include "analysis/filt_tolerance.h"
 #include "analysis/view_data.h"
 #include "lang/value_cells.h"
 
@@ -35,4 +36,6 @@ struct RunPlan {
     // own, and apart from them those of the error estimate's second inversion.
     std::shared_ptr<EvaluationTally> pointsTally = std::make_shared<EvaluationTally>();
     std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
+    // The FILT parameters chosen for an error tolerance, filled while the run computes.
+    std::shared_ptr<FiltChoice> filtChoice;
 };
