@@ -73,51 +73,83 @@ void applyFiltChoice(const FiltChoice& choice, AnalysisSettings& s)
     s.filtK2 = choice.k2;
 }
 
+namespace {
+
+// The trials in order, with the best so far.
+class ParameterSearch {
+public:
+    ParameterSearch(const AnalysisSettings& settings, const FiltTrial& trial)
+        : tolerance_(settings.filtTolerance), trial_(trial), candidate_(settings), errors_(kResultCapacity)
+    {
+        candidate_.filtA = std::max(kLeastA, std::ceil(0.5 * std::log(kEstimateSafety / tolerance_)));
+        candidate_.filtK1 = kFirstK1;
+        candidate_.filtK2 = 0;
+    }
+
+    // Ends at once when the run was stopped.
+    void run()
+    {
+        while (candidate_.filtK1 <= kLastK1 && filtParameterProblem(candidate_).empty()) {
+            const int count = trial_(candidate_, errors_.data(), chosen_.evaluations);
+            if (count == 0)
+                return;
+            if (takeTrial(assess(errors_.data(), count, tolerance_)))
+                break;
+        }
+        if (chosen_.trials > 0 && !lastTrialIsChosen_) {
+            applyFiltChoice(chosen_, candidate_);
+            trial_(candidate_, errors_.data(), chosen_.evaluations);
+        }
+        chosen_.reached = chosen_.trials > 0 && best_.pointsAbove == 0;
+        chosen_.pointsAbove = best_.pointsAbove;
+        chosen_.firstTimeAbove = best_.firstTimeAbove;
+        chosen_.lastTimeAbove = best_.lastTimeAbove;
+    }
+
+    const FiltChoice& chosen() const { return chosen_; }
+
+private:
+    // Keeps the trial when it is the best; true when the search ends with it.
+    bool takeTrial(const TrialResult& result)
+    {
+        ++chosen_.trials;
+        lastTrialIsChosen_ = chosen_.trials == 1 || better(result, best_);
+        if (lastTrialIsChosen_) {
+            best_ = result;
+            chosen_.a = candidate_.filtA;
+            chosen_.b = candidate_.filtB;
+            chosen_.k1 = candidate_.filtK1;
+            chosen_.k2 = candidate_.filtK2;
+        }
+        trialsWithoutGain_ = lastTrialIsChosen_ ? 0 : trialsWithoutGain_ + 1;
+        if (result.pointsAbove == 0 || trialsWithoutGain_ == kMostTrialsWithoutGain)
+            return true;
+        changeOfA_ = nextChangeOfA(result.worst, previousWorst_, changeOfA_);
+        candidate_.filtA += changeOfA_;
+        candidate_.filtK1 *= 2;
+        previousWorst_ = result.worst;
+        return false;
+    }
+
+    const double tolerance_;
+    const FiltTrial& trial_;
+    AnalysisSettings candidate_;
+    std::vector<double> errors_;
+    FiltChoice chosen_;
+    TrialResult best_;
+    bool lastTrialIsChosen_ = false;
+    int trialsWithoutGain_ = 0;
+    double previousWorst_ = INFINITY;
+    double changeOfA_ = 0;
+};
+
+}  // namespace
+
 FiltChoice chooseFiltParameters(const AnalysisSettings& settings, const FiltTrial& trial)
 {
-    const double tolerance = settings.filtTolerance;
-    std::vector<double> errors(kResultCapacity);
-    AnalysisSettings candidate = settings;
-    candidate.filtA = std::max(kLeastA, std::ceil(0.5 * std::log(kEstimateSafety / tolerance)));
-    candidate.filtK1 = kFirstK1;
-    candidate.filtK2 = 0;
-    FiltChoice chosen;
-    TrialResult best;
-    double previousWorst = INFINITY;
-    double changeOfA = 0;
-    int trialsWithoutGain = 0;
-    bool lastTrialIsChosen = false;
-    while (candidate.filtK1 <= kLastK1 && filtParameterProblem(candidate).empty()) {
-        const int count = trial(candidate, errors.data(), chosen.evaluations);
-        if (count == 0)
-            return chosen;
-        ++chosen.trials;
-        const TrialResult result = assess(errors.data(), count, tolerance);
-        lastTrialIsChosen = chosen.trials == 1 || better(result, best);
-        if (lastTrialIsChosen) {
-            best = result;
-            chosen.a = candidate.filtA;
-            chosen.b = candidate.filtB;
-            chosen.k1 = candidate.filtK1;
-            chosen.k2 = candidate.filtK2;
-        }
-        trialsWithoutGain = lastTrialIsChosen ? 0 : trialsWithoutGain + 1;
-        if (result.pointsAbove == 0 || trialsWithoutGain == kMostTrialsWithoutGain)
-            break;
-        changeOfA = nextChangeOfA(result.worst, previousWorst, changeOfA);
-        candidate.filtA += changeOfA;
-        previousWorst = result.worst;
-        candidate.filtK1 *= 2;
-    }
-    if (chosen.trials > 0 && !lastTrialIsChosen) {
-        applyFiltChoice(chosen, candidate);
-        trial(candidate, errors.data(), chosen.evaluations);
-    }
-    chosen.reached = chosen.trials > 0 && best.pointsAbove == 0;
-    chosen.pointsAbove = best.pointsAbove;
-    chosen.firstTimeAbove = best.firstTimeAbove;
-    chosen.lastTimeAbove = best.lastTimeAbove;
-    return chosen;
+    ParameterSearch search(settings, trial);
+    search.run();
+    return search.chosen();
 }
 
 std::string filtChoiceNote(const FiltChoice& choice, double tolerance)

@@ -1,6 +1,6 @@
-// The error estimate of the levels of a FILT run, for the readings: the
-// run's own when it made one, otherwise made once for the readings when they
-// first ask (a second inversion of every point through the evaluator).
+// The error estimate of a FILT run's levels where the readings need it: the
+// run's own when it made one, otherwise made for the readings alone (a
+// second inversion at the few times they need, through the evaluator).
 #pragma once
 #include <vector>
 
@@ -18,13 +18,19 @@ public:
     }
 
     // Infinite where the inversion cannot resolve the function at that time.
-    double operator()(int i);
+    // Made alone, from the points of its window.
+    double atPoint(int i);
+    // At the last point; made alone, from points spread over the whole run, so
+    // that a line found left of a singularity earlier counts at the end too.
+    double atEnd();
 
 private:
+    // The estimate of the last of the points at indices, made from them alone.
+    double estimateOver(const std::vector<int>& indices, int of);
+
     const TimePoint* points_;
     int count_;
     const AnalysisSettings& settings_;
     ProbedFunction& h_;
     const double* errors_;
-    std::vector<double> made_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,22 +41,54 @@ std::optional<q_complex> extrapolated(const q_complex& far, const q_complex& mid
     return q_complex(*re, *im);
 }
 
+// The estimates of one step: Aitken's extrapolation of the last three values,
+// and once three of those follow one another, the same of them, which also
+// removes the next power (s^(1/4) leaves s^(1/2) behind the first).
+class Extrapolations {
+public:
+    // None until the values allow an estimate, or when they do not approach a limit.
+    std::optional<q_complex> add(const q_complex& value)
+    {
+        push(values_, value);
+        if (values_.size() < 3)
+            return std::nullopt;
+        const std::optional<q_complex> once = extrapolated(values_[0], values_[1], values_[2]);
+        if (!once) {
+            onces_.clear();
+            return std::nullopt;
+        }
+        push(onces_, *once);
+        if (onces_.size() < 3)
+            return once;
+        const std::optional<q_complex> twice = extrapolated(onces_[0], onces_[1], onces_[2]);
+        return twice ? twice : once;
+    }
+
+private:
+    static void push(std::vector<q_complex>& last, const q_complex& value)
+    {
+        if (last.size() == 3)
+            last.erase(last.begin());
+        last.push_back(value);
+    }
+
+    std::vector<q_complex> values_;
+    std::vector<q_complex> onces_;
+};
+
 // Once settled, the steps go on shrinking while the estimates keep drawing
 // closer: the last of them is good to the last digits, not to the tolerance.
 std::optional<q_complex> limitFromTheRight(const RealAxisFunction& g)
 {
-    q_complex far = g(std::pow(10.0, -kFirstExponent));
-    q_complex middle = g(std::pow(10.0, -kFirstExponent - 1));
+    Extrapolations extrapolations;
     std::optional<q_complex> previous;
     std::optional<q_complex> settled;
     double lastChange = INFINITY;
-    for (int k = kFirstExponent + 2; k <= kLastExponent; ++k) {
-        const q_complex near = g(std::pow(10.0, -k));
-        if (!isFinite(near))
+    for (int k = kFirstExponent; k <= kLastExponent; ++k) {
+        const q_complex value = g(std::pow(10.0, -k));
+        if (!isFinite(value))
             return settled;
-        const std::optional<q_complex> estimate = extrapolated(far, middle, near);
-        far = middle;
-        middle = near;
+        const std::optional<q_complex> estimate = extrapolations.add(value);
         if (!estimate) {
             if (settled)
                 return settled;

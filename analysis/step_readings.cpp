@@ -113,7 +113,7 @@ void findPeak(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue, S
             peak = refinedPeak;
         }
     }
-    const double error = errorAt(top);
+    const double error = errorAt.atPoint(top);
     if (!std::isfinite(error)) {
         readings.peakTime = Reading::none(kPeakUnresolved);
         readings.overshoot = Reading::none(kPeakUnresolved);
@@ -168,7 +168,7 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
     };
     if (!limit)
         return noFigures(kNothingToMeasureAgainst, Reading::none(kNoFinalValue));
-    if (count > 0 && !std::isfinite(errorAt(count - 1)))
+    if (count > 0 && !std::isfinite(errorAt.atEnd()))
         return noFigures(kUnresolvedAtEnd, Reading::none(kUnresolvedAtEnd));
     if (growsAway(points, count, limit->re))
         return noFigures(kGrows, Reading::none(kGrows));
