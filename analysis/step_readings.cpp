@@ -29,6 +29,8 @@ constexpr const char* kUnresolvedAtEnd =
 constexpr const char* kPeakAtEnd = "the largest value lies at the end of the time range, so it is no peak";
 constexpr const char* kPeakWithinError =
     "the response does not rise above its final value by more than the error estimate";
+constexpr const char* kLeavesBandWithinError =
+    "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more";
 constexpr const char* kPeakUnresolved = "the inversion cannot resolve the response at its largest value";
 
 // A response whose distance from the final value at the end is this many
@@ -140,8 +142,9 @@ bool growsAway(const TimePoint* points, int count, double finalValue)
 }
 
 // From when the response stays within the band around 1; none when the last
-// point is still outside it.
-Reading settlingTime(NormalisedResponse& y)
+// point is still outside it, or when the error estimate where it last leaves
+// the band is as wide as the band (the inversion's ripple, not the response).
+Reading settlingTime(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue)
 {
     auto outside = [](double value) { return std::abs(value - 1) > kSettlingBand; };
     int last = y.count() - 1;
@@ -151,6 +154,8 @@ Reading settlingTime(NormalisedResponse& y)
         --last;
     if (last == 0)
         return y.time(0);
+    if (!(errorAt.atPoint(last - 1) < kSettlingBand * std::abs(finalValue)))
+        return Reading::none(kLeavesBandWithinError);
     const double edge = y.at(last - 1) > 1 ? 1 + kSettlingBand : 1 - kSettlingBand;
     return y.crossing(last, edge);
 }
@@ -179,6 +184,6 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
     NormalisedResponse y(points, count, settings, h, limit->re);
     readings.riseTime = riseTime(y);
     findPeak(y, errorAt, limit->re, readings);
-    readings.settlingTime = settlingTime(y);
+    readings.settlingTime = settlingTime(y, errorAt, limit->re);
     return readings;
 }

@@ -48,11 +48,16 @@ void bode2047(AnalysisSettings& s)
     s.sweepCount = 2047;
 }
 
-void heavyFilt(AnalysisSettings& s)
+void filt2048(AnalysisSettings& s)
 {
     s.timeStart = 0.01;
     s.timeEnd = 5;
     s.timeCount = 2048;
+}
+
+void heavyFilt(AnalysisSettings& s)
+{
+    filt2048(s);
     s.filtK1 = 200;
 }
 
@@ -64,9 +69,7 @@ void heavyFiltWithErrorEstimate(AnalysisSettings& s)
 
 void defaultFiltWithErrorEstimate(AnalysisSettings& s)
 {
-    s.timeStart = 0.01;
-    s.timeEnd = 5;
-    s.timeCount = 2048;
+    filt2048(s);
     s.filtErrorEstimate = 1;
 }
 

@@ -43,7 +43,23 @@ const Parameters kParameters[] = {
     {"finely tuned", 12, 0, 300, 0},
 };
 
-class FiltErrorEstimateTest : public RunTest {};
+class FiltErrorEstimateTest : public RunTest {
+protected:
+    // A run of 200 points from start to end with p's parameters and the estimate.
+    RunOutcome estimatedRun(const std::string& program, double start, double end, const Parameters& p)
+    {
+        view.settings = AnalysisSettings{};
+        view.settings.timeStart = start;
+        view.settings.timeEnd = end;
+        view.settings.timeCount = 200;
+        view.settings.filtA = p.a;
+        view.settings.filtB = p.b;
+        view.settings.filtK1 = p.k1;
+        view.settings.filtK2 = p.k2;
+        view.settings.filtErrorEstimate = 1;
+        return filt(program + " PROBE F(s);");
+    }
+};
 
 }  // namespace
 
@@ -52,16 +68,7 @@ TEST_F(FiltErrorEstimateTest, CoversTheTrueErrorOfExactInverses)
     for (const Parameters& p : kParameters) {
         for (const Transform& f : kTransforms) {
             SCOPED_TRACE(std::string(p.name) + ": " + f.program);
-            view.settings = AnalysisSettings{};
-            view.settings.timeStart = 0.05;
-            view.settings.timeEnd = 5;
-            view.settings.timeCount = 200;
-            view.settings.filtA = p.a;
-            view.settings.filtB = p.b;
-            view.settings.filtK1 = p.k1;
-            view.settings.filtK2 = p.k2;
-            view.settings.filtErrorEstimate = 1;
-            ASSERT_EQ(filt(std::string(f.program) + " PROBE F(s);"), RUN_CLEAN);
+            ASSERT_EQ(estimatedRun(f.program, 0.05, 5, p), RUN_CLEAN);
             ASSERT_EQ(view.errorEstimateTaken, 1);
             std::vector<double> ratios;
             for (int i = 0; i < view.pointCount; ++i) {
@@ -121,16 +128,7 @@ TEST_F(FiltErrorEstimateTest, CoversOrSaysUnknownOnHeldOutTransforms)
                                 Parameters{"many terms", 4, 0, 200, 0.2}}) {
         for (const HeldOut& f : kHeldOut) {
             SCOPED_TRACE(std::string(p.name) + ": " + f.name);
-            view.settings = AnalysisSettings{};
-            view.settings.timeStart = 0.1;
-            view.settings.timeEnd = f.end;
-            view.settings.timeCount = 200;
-            view.settings.filtA = p.a;
-            view.settings.filtB = p.b;
-            view.settings.filtK1 = p.k1;
-            view.settings.filtK2 = p.k2;
-            view.settings.filtErrorEstimate = 1;
-            ASSERT_EQ(filt(std::string(f.program) + " PROBE F(s);"), RUN_CLEAN);
+            ASSERT_EQ(estimatedRun(f.program, 0.1, f.end, p), RUN_CLEAN);
             int covered = 0, unknown = 0;
             for (int i = 0; i < view.pointCount; ++i) {
                 const TimePoint& point = view.timePoints[i];

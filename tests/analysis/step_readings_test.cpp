@@ -208,6 +208,8 @@ TEST_F(StepReadingsTest, NoFiguresForGrowthOrNoise)
         "there)";
     const char* const kWithinError = "the response does not rise above its final value by more than the error estimate";
     const char* const kAtEnd = "the largest value lies at the end of the time range, so it is no peak";
+    const char* const kRipple =
+        "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more";
     struct Case {
         const char* program;
         double end;
@@ -216,17 +218,20 @@ TEST_F(StepReadingsTest, NoFiguresForGrowthOrNoise)
         const char* noFinalValue;  // nullptr: a final value
         const char* noOvershoot;   // nullptr: an overshoot (0 when it is within the error)
         const char* noPeakTime;
+        const char* noSettling;
     };
     const Case cases[] = {
         // a pole at 0.5: the line A/t lies left of it from t = 8 on
-        {"F(s) = 1/((s-0.5)*s);", 50, 200, 4, 4, 0.2, kUnresolved, kUnresolved, kUnresolved},
-        {"F(s) = 1/((s-0.5)*s);", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows},
-        {"F(s) = 10/((s-1)*(s+2));", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows},
+        {"F(s) = 1/((s-0.5)*s);", 50, 200, 4, 4, 0.2, kUnresolved, kUnresolved, kUnresolved, kUnresolved},
+        {"F(s) = 1/((s-0.5)*s);", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows, kGrows},
+        {"F(s) = 10/((s-1)*(s+2));", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows, kGrows},
         // monotonic: its wiggles are the inversion's
-        {"F(s) = 10/((s+10)*s);", 4, 40, 8, 16, 0, nullptr, nullptr, kWithinError},
-        {"F(s) = exp(-s)/s;", 10, 200, 4, 4, 0.2, nullptr, nullptr, kWithinError},
+        {"F(s) = 10/((s+10)*s);", 4, 40, 8, 16, 0, nullptr, nullptr, kWithinError, nullptr},
+        {"F(s) = exp(-s)/s;", 10, 200, 4, 4, 0.2, nullptr, nullptr, kWithinError, kRipple},
+        {"F(s) = exp(-s)/s;", 8, 100, 12, 60, 2, nullptr, nullptr, kWithinError, kRipple},
         // still rising at the end
-        {"F(s) = 1/(s*(s+1));", 4, 40, 4, 4, 0.2, nullptr, nullptr, kAtEnd},
+        {"F(s) = 1/(s*(s+1));", 4, 40, 4, 4, 0.2, nullptr, nullptr, kAtEnd,
+         "the response is outside 2 % of the final value at the end of the time range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " to " + std::to_string(c.end));
@@ -241,9 +246,9 @@ TEST_F(StepReadingsTest, NoFiguresForGrowthOrNoise)
         EXPECT_STREQ(r.finalValue.whyEmpty(), c.noFinalValue);
         EXPECT_STREQ(r.overshoot.whyEmpty(), c.noOvershoot);
         EXPECT_STREQ(r.peakTime.whyEmpty(), c.noPeakTime);
+        EXPECT_STREQ(r.settlingTime.whyEmpty(), c.noSettling);
         if (c.noFinalValue != nullptr) {
             EXPECT_STREQ(r.riseTime.whyEmpty(), c.noFinalValue);
-            EXPECT_STREQ(r.settlingTime.whyEmpty(), c.noFinalValue);
         }
         if (c.noOvershoot == nullptr) {
             ASSERT_TRUE(r.overshoot);
