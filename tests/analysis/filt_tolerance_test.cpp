@@ -2,7 +2,9 @@
 // exact inverses: the levels it leaves are within the tolerance, they are
 // what a plain run with the chosen parameters gives, and the chosen
 // parameters are written back.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -48,12 +50,18 @@ TEST_F(FiltToleranceTest, ReachesTheToleranceWithParametersAPlainRunRepeats)
         ASSERT_EQ(filt(f.program), RUN_CLEAN);
         EXPECT_NE(hooks->compileOutput.find("note: for the error tolerance 1E-008 the run chose FILT A = "),
                   std::string::npos);
+        double largestError = 0, largestEstimate = 0;
         for (int i = 0; i < view.pointCount; ++i) {
             const TimePoint& point = view.timePoints[i];
-            EXPECT_LT(std::abs(point.level - f.inverse(point.t)), kTolerance) << "t = " << point.t;
+            const double error = std::abs(point.level - f.inverse(point.t));
+            EXPECT_LT(error, kTolerance) << "t = " << point.t;
             EXPECT_TRUE(std::isfinite(view.levelErrors[i])) << "t = " << point.t;
+            largestError = std::max(largestError, error);
+            largestEstimate = std::max(largestEstimate, view.levelErrors[i]);
         }
         const AnalysisSettings chosen = view.settings;
+        std::printf("%-32s A = %g, K1 = %g: largest error %.3g, largest estimate %.3g\n", f.program, chosen.filtA,
+                    chosen.filtK1, largestError, largestEstimate);
         EXPECT_EQ(hooks->filtAnalysis.a, chosen.filtA);
         EXPECT_EQ(hooks->filtAnalysis.k1, chosen.filtK1);
         EXPECT_EQ(hooks->filtAnalysis.k2, chosen.filtK2);
