@@ -18,6 +18,7 @@ struct AnalysisSettings {
     double filtK2 = 0.2;
     int useProgramTime = 0;    // 1: a FILT run takes the seven fields above from TIME and FILT
     int filtErrorEstimate = 0; // 1: a FILT run also estimates the error of every level
+    double filtTolerance = 0;  // above 0: a FILT run chooses A, K1 and K2 for this error estimate
 };
 
 // Probe values besides identifier numbers (0 or more).

@@ -10,7 +10,14 @@ FiltLevel filtLevelOf(const FiltPoint& point, const double* imF)
     double magnitude = 0;
     for (int k = 0; k < filtTermCount(point); ++k)
         magnitude += std::abs(imF[k]);
-    return FiltLevel{filtLevel(point, imF), std::abs(point.scale) * magnitude};
+    const double level = filtLevel(point, imF);
+    FiltLevel result{level, std::abs(point.scale) * magnitude, 0.0};
+    if (point.pairs > 0) {
+        FiltPoint shorter = point;
+        --shorter.pairs;
+        result.truncation = std::abs(filtLevel(shorter, imF) - level);
+    }
+    return result;
 }
 
 FiltLevel filtLevelAt(ProbedFunction& h, double t, const FiltParameters& p)

@@ -14,6 +14,9 @@ struct FiltLevel {
     // The size of the sum before its terms cancel: the scale times the sum of
     // the terms' magnitudes, which sets the level's rounding error.
     double magnitude;
+    // How much the level moves when the plain terms stop one pair earlier:
+    // the size of the error that cutting the series leaves.
+    double truncation;
 };
 
 FiltLevel filtLevelAt(ProbedFunction& h, double t, const FiltParameters& parameters);

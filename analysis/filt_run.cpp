@@ -1,5 +1,6 @@
 #include "analysis/analysis_runs.h"
 #include "analysis/axis_scaling.h"
+#include "analysis/filt_error_estimate.h"
 #include "analysis/filt_inverse.h"
 #include "analysis/filt_parameter_check.h"
 #include "analysis/filt_second_inversion.h"
@@ -80,18 +81,24 @@ RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
     problem = filtParameterProblem(plan.settings);
     if (!problem.empty())
         return endPlan(plan, PlanEnding::Failed, problem);
+    if (plan.settings.filtTolerance > 0) {
+        plan.settings.filtErrorEstimate = 1;
+        plan.filtChoice = std::make_shared<FiltChoice>();
+    }
     planLevelErrors(plan);
     return plan;
 }
 
-int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
+namespace {
+
+// The run's points with the FILT parameters of s, and the second inversion
+// aside when the plan asks for the error estimate.
+int computeFiltPointsWith(const RunPlan& plan, const AnalysisSettings& s, RunProgress* progress)
 {
-    const AnalysisSettings& s = plan.settings;
     if (!plan.secondLevels)
         return filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1, s.filtK2,
                            progress, plan.pointsTally.get());
-    SecondInversionPlan second(filtStoredPoints(s.timeCount), secondInversionParameters(s),
-                               plan.secondLevels->data());
+    SecondInversionPlan second(filtStoredPoints(s.timeCount), s, plan.secondLevels->data());
     AsidePlan aside{second, {}};
     const int count = filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
                                   s.filtK2, progress, plan.pointsTally.get(), &aside);
@@ -99,8 +106,37 @@ int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
     return count;
 }
 
+// Trials of FILT parameters until the estimate is below the tolerance; the
+// points left are the chosen parameters' (with none chosen, the settings' own).
+int computeChosenFiltPoints(const RunPlan& plan, RunProgress* progress)
+{
+    const FiltTrial trial = [&plan, progress](const AnalysisSettings& s, double* errors, long long& evaluations) {
+        const int count = computeFiltPointsWith(plan, s, progress);
+        if (progress != nullptr && progress->cancelRequested)
+            return 0;
+        evaluations += plan.pointsTally->values + plan.estimateTally->values;
+        estimateLevelErrors(workAreas.filtPoints, count, s, plan.secondLevels->data(), errors);
+        return count;
+    };
+    *plan.filtChoice = chooseFiltParameters(plan.settings, trial);
+    if (plan.filtChoice->trials == 0)
+        return computeFiltPointsWith(plan, plan.settings, progress);
+    return filtStoredPoints(plan.settings.timeCount);
+}
+
+}  // namespace
+
+int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
+{
+    if (plan.filtChoice)
+        return computeChosenFiltPoints(plan, progress);
+    return computeFiltPointsWith(plan, plan.settings, progress);
+}
+
 RunOutcome finishFiltRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
 {
+    if (plan.filtChoice && plan.filtChoice->trials > 0)
+        applyFiltChoice(*plan.filtChoice, view.settings);
     takeTimePoints(view, count);
     takeLevelErrors(view, plan);
     hooks.RepaintView();

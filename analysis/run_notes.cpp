@@ -29,5 +29,7 @@ std::string engineNotes(const RunPlan& plan)
     if (estimate.nearZero != 0)
         notes += "note: the error estimate's second inversion divided by zero " +
                  std::to_string(estimate.nearZero) + " times; the estimate is not reliable" + kNoteEnd;
+    if (plan.filtChoice && plan.filtChoice->trials > 0)
+        notes += filtChoiceNote(*plan.filtChoice, plan.settings.filtTolerance);
     return notes;
 }

@@ -8,7 +8,8 @@
 
 #include "analysis/analysis_settings.h"
 #include "analysis/evaluation_engine.h"
-#include "analysis/filt_level_at.h"
+#include "analysis/filt_second_inversion.h"
+#include "analysis/filt_tolerance.h"
 #include "analysis/view_data.h"
 #include "lang/value_cells.h"
 
@@ -30,9 +31,11 @@ struct RunPlan {
     ValueCells cellsBefore;      // put back when the run is stopped
     // The FILT error estimate's second inversion, one level a point: made
     // when the settings ask for the estimate, filled while the run computes.
-    std::shared_ptr<std::vector<FiltLevel>> secondLevels;
+    std::shared_ptr<std::vector<SecondInversionLevel>> secondLevels;
     // What the evaluations met, filled while the run computes: the run's
     // own, and apart from them those of the error estimate's second inversion.
     std::shared_ptr<EvaluationTally> pointsTally = std::make_shared<EvaluationTally>();
     std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
+    // The FILT parameters chosen for an error tolerance, filled while the run computes.
+    std::shared_ptr<FiltChoice> filtChoice;
 };

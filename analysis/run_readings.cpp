@@ -1,6 +1,7 @@
 #include "analysis/run_readings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/bode_readings.h"
 #include "analysis/filt_error_estimate.h"
@@ -16,6 +17,15 @@ void clearReadings(ViewData& view, AnalysisHooks& hooks)
 }
 
 namespace {
+
+constexpr const char* kErrorUnknown =
+    "the inversion cannot resolve the response at some times, where the error estimate is unknown";
+
+Reading largestLevelError(const double* errors, int count)
+{
+    const double largest = *std::max_element(errors, errors + count);
+    return std::isfinite(largest) ? Reading(largest) : Reading::none(kErrorUnknown);
+}
 
 // Readings of a clean run through take, for a program whose value depends on s alone.
 template <typename Take>
@@ -45,7 +55,7 @@ void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
 void planLevelErrors(RunPlan& plan)
 {
     if (plan.settings.filtErrorEstimate)
-        plan.secondLevels = std::make_shared<std::vector<FiltLevel>>(kResultCapacity);
+        plan.secondLevels = std::make_shared<std::vector<SecondInversionLevel>>(kResultCapacity);
 }
 
 void takeLevelErrors(ViewData& view, const RunPlan& plan)
@@ -57,17 +67,18 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
     view.errorEstimateTaken = 1;
 }
 
-// The largest error estimate is the run's, there for any program.
+// The largest error estimate is the run's, there for any program; none when
+// the estimate is unknown at some time.
 void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe)
 {
     if (!hooks.TakesReadings())
         return;
     const int count = validPointCount(view);
-    takeReadings(view, probe, [&view, count](ProbedFunction& h) {
-        view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h);
+    const double* errors = view.errorEstimateTaken ? view.levelErrors.data() : nullptr;
+    takeReadings(view, probe, [&view, count, errors](ProbedFunction& h) {
+        view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors);
     });
     if (view.errorEstimateTaken)
-        view.readings.step.maxErrorEstimate =
-            *std::max_element(view.levelErrors.begin(), view.levelErrors.begin() + count);
+        view.readings.step.maxErrorEstimate = largestLevelError(view.levelErrors.data(), count);
     hooks.ShowReadings(readingsListing(view));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/filt_level_at.h"
+#include "analysis/level_error_at.h"
 #include "analysis/limit_at_zero.h"
 #include "analysis/root_finding.h"
 
@@ -21,6 +22,20 @@ constexpr const char* kStartsAboveRiseStart = "the response starts at or above 1
 constexpr const char* kNeverReachesRiseStart = "the response does not reach 10 % of the final value in the time range";
 constexpr const char* kNeverReachesRiseEnd = "the response does not reach 90 % of the final value in the time range";
 constexpr const char* kNotSettled = "the response is outside 2 % of the final value at the end of the time range";
+constexpr const char* kGrows =
+    "the response grows away from s F(s) at 0 through the end of the time range, so it has no final value";
+constexpr const char* kUnresolvedAtEnd =
+    "the inversion cannot resolve the response at the end of the time range (its error estimate is unknown there)";
+constexpr const char* kPeakAtEnd = "the largest value lies at the end of the time range, so it is no peak";
+constexpr const char* kPeakWithinError =
+    "the response does not rise above its final value by more than the error estimate";
+constexpr const char* kLeavesBandWithinError =
+    "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more";
+constexpr const char* kPeakUnresolved = "the inversion cannot resolve the response at its largest value";
+
+// A response whose distance from the final value at the end is this many
+// times the largest distance over the first half of the range grows away from it.
+constexpr double kGrowthOverFirstHalf = 2;
 
 // The response divided by its final value, at the time points and between them.
 class NormalisedResponse {
@@ -75,16 +90,23 @@ Reading riseTime(NormalisedResponse& y)
     return *end - *start;
 }
 
-// The largest value and its time, refined inside the range.
-void findPeak(NormalisedResponse& y, StepReadings& readings)
+// The largest value and its time, refined inside the range. A largest value
+// at the last time point is no peak, nor one that the error estimate could
+// account for; the overshoot is 0 then unless the inversion cannot tell.
+void findPeak(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue, StepReadings& readings)
 {
     int top = 0;
     for (int i = 1; i < y.count(); ++i)
         if (y.at(i) > y.at(top))
             top = i;
+    if (top + 1 == y.count()) {
+        readings.peakTime = Reading::none(kPeakAtEnd);
+        readings.overshoot = y.at(top) > 1 ? Reading::none(kPeakAtEnd) : Reading(0.0);
+        return;
+    }
     double time = y.time(top);
     double peak = y.at(top);
-    if (top > 0 && top + 1 < y.count()) {
+    if (top > 0) {
         const RealFunction value = [&y](double t) { return y.between(t); };
         const double refined = maximumInside(value, y.time(top - 1), y.time(top + 1));
         const double refinedPeak = y.between(refined);
@@ -93,13 +115,36 @@ void findPeak(NormalisedResponse& y, StepReadings& readings)
             peak = refinedPeak;
         }
     }
-    readings.peakTime = time;
-    readings.overshoot = peak > 1 ? (peak - 1) * 100 : 0.0;
+    const double error = errorAt.atPoint(top);
+    if (!std::isfinite(error)) {
+        readings.peakTime = Reading::none(kPeakUnresolved);
+        readings.overshoot = Reading::none(kPeakUnresolved);
+    } else if ((peak - 1) * std::abs(finalValue) <= error) {
+        readings.peakTime = Reading::none(kPeakWithinError);
+        readings.overshoot = 0.0;
+    } else {
+        readings.peakTime = time;
+        readings.overshoot = (peak - 1) * 100;
+    }
+}
+
+// The distance from the final value at the end is well above any over the
+// first half of the range, and still growing at the last step.
+bool growsAway(const TimePoint* points, int count, double finalValue)
+{
+    if (count < 3)
+        return false;
+    auto distance = [&](int i) { return std::abs(points[i].level - finalValue); };
+    double early = 0;
+    for (int i = 0; i <= (count - 1) / 2; ++i)
+        early = std::max(early, distance(i));
+    return distance(count - 1) > kGrowthOverFirstHalf * early && distance(count - 1) > distance(count - 2);
 }
 
 // From when the response stays within the band around 1; none when the last
-// point is still outside it.
-Reading settlingTime(NormalisedResponse& y)
+// point is still outside it, or when the error estimate where it last leaves
+// the band is as wide as the band (the inversion's ripple, not the response).
+Reading settlingTime(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue)
 {
     auto outside = [](double value) { return std::abs(value - 1) > kSettlingBand; };
     int last = y.count() - 1;
@@ -109,28 +154,36 @@ Reading settlingTime(NormalisedResponse& y)
         --last;
     if (last == 0)
         return y.time(0);
+    if (!(errorAt.atPoint(last - 1) < kSettlingBand * std::abs(finalValue)))
+        return Reading::none(kLeavesBandWithinError);
     const double edge = y.at(last - 1) > 1 ? 1 + kSettlingBand : 1 - kSettlingBand;
     return y.crossing(last, edge);
 }
 
 }  // namespace
 
-StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h)
+StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h,
+                          const double* levelErrors)
 {
-    StepReadings readings;
     const std::optional<q_complex> limit = sTimesValueAtZero(h);
-    if (!limit) {
-        const Reading none = Reading::none(kNothingToMeasureAgainst);
-        return StepReadings{Reading::none(kNoFinalValue), none, none, none, none, Reading()};
-    }
-    if (limit->re == 0) {
-        const Reading none = Reading::none(kZeroFinalValue);
-        return StepReadings{0.0, none, none, none, none, Reading()};
-    }
+    LevelErrorAt errorAt(points, count, settings, h, levelErrors);
+    auto noFigures = [](const char* why, Reading finalValue) {
+        const Reading none = Reading::none(why);
+        return StepReadings{finalValue, none, none, none, none, Reading()};
+    };
+    if (!limit)
+        return noFigures(kNothingToMeasureAgainst, Reading::none(kNoFinalValue));
+    if (count > 0 && !std::isfinite(errorAt.atEnd()))
+        return noFigures(kUnresolvedAtEnd, Reading::none(kUnresolvedAtEnd));
+    if (growsAway(points, count, limit->re))
+        return noFigures(kGrows, Reading::none(kGrows));
+    if (limit->re == 0)
+        return noFigures(kZeroFinalValue, 0.0);
+    StepReadings readings;
     readings.finalValue = limit->re;
     NormalisedResponse y(points, count, settings, h, limit->re);
     readings.riseTime = riseTime(y);
-    findPeak(y, readings);
-    readings.settlingTime = settlingTime(y);
+    findPeak(y, errorAt, limit->re, readings);
+    readings.settlingTime = settlingTime(y, errorAt, limit->re);
     return readings;
 }

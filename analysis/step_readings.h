@@ -8,6 +8,11 @@
 #include "analysis/readings.h"
 #include "lang/result_points.h"
 
-// points: the run's, increasing in t, made with settings' FILT parameters.
-// Without a final value, or with a final value of 0, only the final value is given.
-StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h);
+// points: the run's, increasing in t, made with settings' FILT parameters;
+// levelErrors: their error estimate, or null when the run made none (the
+// readings then estimate the few levels they need). Without a final value,
+// with a final value of 0, for a response that grows away from s F(s) at 0
+// or one the inversion cannot resolve at the end of the range, the figures
+// are empty; a peak or overshoot within the error estimate is none.
+StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h,
+                          const double* levelErrors);

@@ -15,5 +15,6 @@ int validPointCount(const ViewData& view)
 
 bool levelErrorsShown(const ViewData& view)
 {
-    return view.graphMode == GRAPH_FILT && view.errorEstimateTaken && view.settings.filtErrorEstimate;
+    const AnalysisSettings& s = view.settings;
+    return view.graphMode == GRAPH_FILT && view.errorEstimateTaken && (s.filtErrorEstimate || s.filtTolerance > 0);
 }

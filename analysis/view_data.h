@@ -62,5 +62,5 @@ struct ViewData {
 int validPointCount(const ViewData& view);
 
 // The time graph and the CSV show each level's error estimate: the run took
-// it and the FILT settings still ask for it.
+// it and the FILT settings still ask for it, or for an error tolerance.
 bool levelErrorsShown(const ViewData& view);

@@ -25,6 +25,9 @@ const char* const kCliUsage =
     "  --filt A,B,K1,K2    filt: the FILT parameters\n"
     "  --error             filt, stepinfo: estimate the error of every level (a third\n"
     "                      CSV column; stepinfo prints its largest value)\n"
+    "  --tolerance E       filt, stepinfo: choose A, K1 and K2 so that every level's\n"
+    "                      error estimate is below E (with --error's column); the run\n"
+    "                      notes the choice, or the times where E was not reached\n"
     "Display (bode, applied after the run)\n"
     "  --units hz|rad      frequency in Hz and phase in degrees, or rad/s and radians\n"
     "  --gain db|linear    gain in dB or linear\n"
@@ -128,6 +131,11 @@ bool parseCanvasSize(const std::string& text, std::optional<CanvasSize>& value)
     return true;
 }
 
+bool parseTolerance(const std::string& text, std::optional<double>& value)
+{
+    return parseNumber(text, value) && *value > 0;
+}
+
 bool parseJobs(const std::string& text, std::optional<int>& value)
 {
     return parseCount(text, value) && *value >= 1 && *value <= kMostJobs;
@@ -170,6 +178,8 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--arith", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 1; return true; }}},
         {"--filt",
          {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFiltParameters(v, o.filt); }}},
+        {"--tolerance",
+         {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseTolerance(v, o.tolerance); }}},
         {"--error", {FILT_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.errorEstimate = true; }}},
         {"--units",
          {BODE_ONLY, NOT_SETUP, true,
@@ -222,7 +232,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
 // that shapes the data output; their runs show progress like any other.
 bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
-    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--jobs" ||
+    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" || option == "--jobs" ||
            option == "--quiet";
 }
 
@@ -354,6 +364,7 @@ void applySetup(const CliOptions& o, AnalysisSettings& s)
     s.useProgramFreq = bode && o.fromProgram ? 1 : 0;
     s.useProgramTime = !bode && o.fromProgram ? 1 : 0;
     s.filtErrorEstimate = o.errorEstimate ? 1 : 0;
+    s.filtTolerance = o.tolerance ? *o.tolerance : 0;
 }
 
 void applyJobs(const CliOptions& o)

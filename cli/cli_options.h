@@ -25,6 +25,7 @@ struct CliOptions {
     std::optional<std::array<double, 4>> filt;  // A, B, K1, K2
 
     bool errorEstimate = false;  // filt: estimate every level's error
+    std::optional<double> tolerance;  // filt: choose the FILT parameters for this error estimate
 
     std::optional<int> radianUnits;
     std::optional<int> linearGain;

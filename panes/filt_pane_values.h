@@ -27,4 +27,5 @@ struct FiltPaneValues {
     Colorref curveColor = 0x000000;
     int lineWidth = 2;
     int filtErrorEstimate = 0;
+    double filtTolerance = 0;
 };

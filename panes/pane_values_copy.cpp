@@ -44,6 +44,7 @@ void copyFiltPaneValues(const FiltPaneValues& pane, ViewData& view)
     run.filtK2 = pane.filtK2;
     run.useProgramTime = pane.useProgramTime;
     run.filtErrorEstimate = pane.filtErrorEstimate;
+    run.filtTolerance = pane.filtTolerance;
     graph.timeAxisMin = pane.timeAxisMin;
     graph.timeAxisMax = pane.timeAxisMax;
     graph.levelMin = pane.levelMin;

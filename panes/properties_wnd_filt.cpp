@@ -23,6 +23,10 @@ std::vector<Row> filtRows()
                     "各点の誤差を A をずらした2回目の逆変換で推定し、誤差帯とグラフデータの列に表示(次の解析から):"
                     "無効／有効",
                     &FiltPaneValues::filtErrorEstimate),
+        Row::number("目標精度", 0.0f,
+                    "0 より大きいとき、各点の誤差推定がこの値を下回るよう FILT A、K1、K2 を選んで解析し、"
+                    "選んだ値をここに表示(0:指定の値で解析)",
+                    &FiltPaneValues::filtTolerance),
 
         Row::group("グラフ表示設定"),
         Row::number("最小時間", 1.0f, "FILT 最小時間", &FiltPaneValues::timeAxisMin),

@@ -132,6 +132,7 @@ TEST(Cli, NumbersAreWhatStrtodReadsInFull)
         "bode --start 0x1p-4",      // hexadecimal
         "bode --end +2E1",
         "filt --filt 4,0,4,0x1p-3",
+        "filt --tolerance 1e-3",
     };
     for (const char* args : accepted) {
         const CliResult r = runCli(std::string(args) + " " + file);
@@ -140,7 +141,7 @@ TEST(Cli, NumbersAreWhatStrtodReadsInFull)
     const char* refused[] = {
         "bode --start inf",   "bode --start nan",  "bode --start 1e999",   "bode --start ''",
         "bode --start ' 1'",  "bode --start '1 '", "bode --count ' 5'",    "bode --count '5 '",
-        "bode --count 5.0",   "filt --filt '4, 0,4,0.2'",
+        "bode --count 5.0",   "filt --filt '4, 0,4,0.2'", "filt --tolerance 0", "filt --tolerance -1e-8",
     };
     for (const char* args : refused) {
         const CliResult r = runCli(std::string(args) + " " + file);
@@ -276,7 +277,7 @@ TEST(Cli, TheErrorEstimateNeverChangesTheRun)
         {"F(s) = 1/(s*exp(-s*6)); PROBE F(s);", 0, 25},
         {"F(s) = G(s)/s; G(s) = 1/(s+1); PROBE F(s);", 0, 0},
         {"G(s) = 2*H(s); H(s) = 1/(s+1); PROBE G;", 0, 0},
-        {"F(s) = 1/(s-s); PROBE F(s);", 2, 1030},
+        {"F(s) = 1/(s-s); PROBE F(s);", 2, 3587},
         {"F(s) = 1/(s+1); PROBE F(s); Z = Z;", 0, 0},
     };
     for (const Case& c : cases) {

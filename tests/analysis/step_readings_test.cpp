@@ -4,6 +4,8 @@
 #include <string>
 
 #include "analysis/graph_csv.h"
+#include "analysis/limit_at_zero.h"
+#include "analysis/settings_readers.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
@@ -126,4 +128,131 @@ TEST_F(StepReadingsTest, ErrorEstimateAddsAColumnAndItsLargestValue)
     // Turned off after the run, the CSV is as without it, as the graph drops the band.
     view.settings.filtErrorEstimate = 0;
     EXPECT_EQ(graphCsvText(view), csvWithout);
+}
+
+namespace {
+
+// Where the exact response f, increasing, reaches level between a and b.
+double increasingCrossing(const std::function<double(double)>& f, double level, double a, double b)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double middle = (a + b) / 2;
+        (f(middle) < level ? a : b) = middle;
+    }
+    return a;
+}
+
+}  // namespace
+
+// Values near 0 that approach their limit like s^(1/2) or s^(1/4) as well as like s.
+TEST_F(StepReadingsTest, LimitsAtZeroApproachedLikeAPowerOfS)
+{
+    struct Case {
+        const char* program;
+        bool timesS;  // the limit of s F(s), else of F(s)
+        double limit;  // NAN: none
+    };
+    const Case cases[] = {
+        {"F(s) = (1-exp(-sqrt(s)))/sqrt(s); PROBE F(s);", false, 1},
+        {"F(s) = (exp(sqrt(sqrt(s)))-1)/sqrt(sqrt(s)); PROBE F(s);", false, 1},
+        {"F(s) = (1-exp(-s))/s; PROBE F(s);", false, 1},
+        {"F(s) = 3*exp(-sqrt(s))/s; PROBE F(s);", true, 3},
+        {"F(s) = 1/sqrt(s); PROBE F(s);", false, NAN},
+        {"F(s) = log(s); PROBE F(s);", false, NAN},
+        {"F(s) = 1/(s*sqrt(s)); PROBE F(s);", true, NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ASSERT_EQ(filt(c.program), RUN_CLEAN);
+        ProbedFunction h(findProbe());
+        const std::optional<q_complex> limit = c.timesS ? sTimesValueAtZero(h) : valueAtZero(h);
+        ASSERT_EQ(limit.has_value(), !std::isnan(c.limit));
+        if (limit) {
+            EXPECT_NEAR(limit->re, c.limit, 1e-6 * c.limit);
+            EXPECT_EQ(limit->im, 0.0);
+        }
+    }
+}
+
+// e^(-sqrt(s))/s inverts to erfc(1/(2 sqrt(t))), whose final value s F(s)
+// reaches only like sqrt(s).
+TEST_F(StepReadingsTest, ErfcResponseHasItsFinalValueAndRiseTime)
+{
+    const auto erfcResponse = [](double t) { return std::erfc(1 / (2 * std::sqrt(t))); };
+    const double rise = increasingCrossing(erfcResponse, 0.9, 1, 60) - increasingCrossing(erfcResponse, 0.1, 0.01, 1);
+    for (const double a : {4.0, 8.0}) {
+        SCOPED_TRACE(a);
+        view.settings = AnalysisSettings{};
+        view.settings.timeStart = 0.01;
+        view.settings.timeEnd = 60;
+        view.settings.timeCount = 400;
+        view.settings.filtA = a;
+        ASSERT_EQ(filt("F(s) = exp(-sqrt(s))/s; PROBE F(s);"), RUN_CLEAN);
+        const StepReadings& r = view.readings.step;
+        ASSERT_TRUE(r.finalValue && r.riseTime);
+        EXPECT_NEAR(*r.finalValue, 1, 1e-9);
+        EXPECT_NEAR(*r.riseTime, rise, 0.01 * rise);
+        EXPECT_STREQ(r.settlingTime.whyEmpty(),
+                     "the response is outside 2 % of the final value at the end of the time range");
+    }
+}
+
+// No figures for what the response does not have, nor for what the
+// inversion cannot tell from its own error.
+TEST_F(StepReadingsTest, NoFiguresForGrowthOrNoise)
+{
+    const char* const kGrows =
+        "the response grows away from s F(s) at 0 through the end of the time range, so it has no final value";
+    const char* const kUnresolved =
+        "the inversion cannot resolve the response at the end of the time range (its error estimate is unknown "
+        "there)";
+    const char* const kWithinError = "the response does not rise above its final value by more than the error estimate";
+    const char* const kAtEnd = "the largest value lies at the end of the time range, so it is no peak";
+    const char* const kRipple =
+        "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more";
+    struct Case {
+        const char* program;
+        double end;
+        int count;
+        double a, k1, k2;
+        const char* noFinalValue;  // nullptr: a final value
+        const char* noOvershoot;   // nullptr: an overshoot (0 when it is within the error)
+        const char* noPeakTime;
+        const char* noSettling;
+    };
+    const Case cases[] = {
+        // a pole at 0.5: the line A/t lies left of it from t = 8 on
+        {"F(s) = 1/((s-0.5)*s);", 50, 200, 4, 4, 0.2, kUnresolved, kUnresolved, kUnresolved, kUnresolved},
+        {"F(s) = 1/((s-0.5)*s);", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows, kGrows},
+        {"F(s) = 10/((s-1)*(s+2));", 4, 40, 4, 4, 0.2, kGrows, kGrows, kGrows, kGrows},
+        // monotonic: its wiggles are the inversion's
+        {"F(s) = 10/((s+10)*s);", 4, 40, 8, 16, 0, nullptr, nullptr, kWithinError, nullptr},
+        {"F(s) = exp(-s)/s;", 10, 200, 4, 4, 0.2, nullptr, nullptr, kWithinError, kRipple},
+        {"F(s) = exp(-s)/s;", 8, 100, 12, 60, 2, nullptr, nullptr, kWithinError, kRipple},
+        // still rising at the end
+        {"F(s) = 1/(s*(s+1));", 4, 40, 4, 4, 0.2, nullptr, nullptr, kAtEnd,
+         "the response is outside 2 % of the final value at the end of the time range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " to " + std::to_string(c.end));
+        view.settings = AnalysisSettings{};
+        view.settings.timeEnd = c.end;
+        view.settings.timeCount = c.count;
+        view.settings.filtA = c.a;
+        view.settings.filtK1 = c.k1;
+        view.settings.filtK2 = c.k2;
+        ASSERT_EQ(filt(std::string(c.program) + " PROBE F(s);"), RUN_CLEAN);
+        const StepReadings& r = view.readings.step;
+        EXPECT_STREQ(r.finalValue.whyEmpty(), c.noFinalValue);
+        EXPECT_STREQ(r.overshoot.whyEmpty(), c.noOvershoot);
+        EXPECT_STREQ(r.peakTime.whyEmpty(), c.noPeakTime);
+        EXPECT_STREQ(r.settlingTime.whyEmpty(), c.noSettling);
+        if (c.noFinalValue != nullptr) {
+            EXPECT_STREQ(r.riseTime.whyEmpty(), c.noFinalValue);
+        }
+        if (c.noOvershoot == nullptr) {
+            ASSERT_TRUE(r.overshoot);
+            EXPECT_EQ(*r.overshoot, 0.0);
+        }
+    }
 }

@@ -136,6 +136,8 @@ void SettingsPanesTest::filtListHasItsGroupsPropertiesAndChoices()
         "  ソース内指定 = 無効 : プログラムソース内のTIME、FILTによる指定:無効／有効 {無効|有効}",
         "  誤差推定 = 無効 : 各点の誤差を A をずらした2回目の逆変換で推定し、誤差帯とグラフデータの列に表示"
         "(次の解析から):無効／有効 {無効|有効}",
+        "  目標精度 = 0 : 0 より大きいとき、各点の誤差推定がこの値を下回るよう FILT A、K1、K2 を選んで解析し、"
+        "選んだ値をここに表示(0:指定の値で解析)",
         "グラフ表示設定",
         "  最小時間 = 1 : FILT 最小時間",
         "  最大時間 = 4 : FILT 最大時間",
@@ -301,6 +303,8 @@ void SettingsPanesTest::readingMarksAndErrorEstimateSwitchesReachTheView()
     QCOMPARE(view.settings.filtErrorEstimate, 1);
     QVERIFY(choose(*harness_->filt->grid(), "誤差推定", "無効"));
     QCOMPARE(view.settings.filtErrorEstimate, 0);
+    QVERIFY(typeInto(*harness_->filt->grid(), "目標精度", "1e-08"));
+    QCOMPARE(view.settings.filtTolerance, double(1e-08f));
 }
 
 void SettingsPanesTest::fontChangesTheGraphFontOnceTheViewHandedItOver_data()

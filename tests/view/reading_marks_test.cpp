@@ -73,6 +73,7 @@ private slots:
     void marksOnWriteEachReadingAtItsFrequency();
     void labelsCoverNoCurveAndNoOtherLabel();
     void bandFollowsTheCurveWhileTheSettingsAskForIt();
+    void anUnknownErrorFillsTheHeightAtItsPoint();
 };
 
 void ReadingMarksTest::settingsOffLeaveThePictureAsWithoutReadings()
@@ -174,6 +175,24 @@ void ReadingMarksTest::bandFollowsTheCurveWhileTheSettingsAskForIt()
     // Level 1 +- 0.1 on the axis 0 .. 2 over 120 pixels: 6 pixels each way around y = 120.
     QCOMPARE(band.corners, QPolygon({QPoint(80, 114), QPoint(120, 114), QPoint(160, 114), QPoint(160, 126),
                                      QPoint(120, 126), QPoint(80, 126)}));
+}
+
+void ReadingMarksTest::anUnknownErrorFillsTheHeightAtItsPoint()
+{
+    ViewData view = timeViewWithErrors(5);
+    view.settings.filtErrorEstimate = 1;
+    view.levelErrors[2] = INFINITY;
+    const RecordingSurface surface = drawn(view);
+    // The known stretches on either side, and between them a column from
+    // halfway to the point before (t = 3.75) to halfway to the point after.
+    QCOMPARE(surface.polygons.size(), size_t(3));
+    QCOMPARE(surface.polygons[0].corners,
+             QPolygon({QPoint(80, 114), QPoint(120, 114), QPoint(120, 126), QPoint(80, 126)}));
+    const GraphRect& plot = view.plotRect;
+    QCOMPARE(surface.polygons[1].corners, QPolygon({QPoint(140, plot.top), QPoint(180, plot.top),
+                                                    QPoint(180, plot.bottom), QPoint(140, plot.bottom)}));
+    QCOMPARE(surface.polygons[2].corners,
+             QPolygon({QPoint(200, 114), QPoint(240, 114), QPoint(240, 126), QPoint(200, 126)}));
 }
 
 QTEST_MAIN(ReadingMarksTest)
