@@ -6,7 +6,7 @@
 #include <QDataStream>
 #include <QProcess>
 #include <QTest>
-#include <cerrno>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <poll.h>
@@ -79,27 +79,18 @@ private slots:
         QVERIFY(QFile(files_.filePath("a.bn3")).open(QIODevice::WriteOnly));
     }
 
-    void init()
-    {
-        runtime_ = std::make_unique<QTemporaryDir>();
-        running_ = std::make_unique<QProcess>();
-        running_->setProcessEnvironment(environmentOfUser(*runtime_));
-        running_->setChildProcessModifier([] {
-            const rlimit few{kRunningCopyDescriptors, kRunningCopyDescriptors};
-            setrlimit(RLIMIT_NOFILE, &few);
-        });
-        running_->start(QStringLiteral(BRENNO_EXE));
-        QVERIFY(running_->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 20000);
-    }
+    void init() { startRunningCopy(kRunningCopyDescriptors); }
 
     // A second start still hands its file over, and the running copy runs on.
     void cleanup()
     {
-        QCOMPARE(secondStart(), 0);
-        QCOMPARE(running_->state(), QProcess::Running);
+        const int secondStartStatus = secondStart();
+        const bool stillRunning = running_->state() == QProcess::Running;
         running_->kill();
         running_->waitForFinished();
+        running_.reset();
+        QCOMPARE(secondStartStatus, 0);
+        QVERIFY(stillRunning);
     }
 
     void connectionsWithoutARequestAreClosed_data()
@@ -138,14 +129,23 @@ private slots:
         close(fd);
     }
 
+    // With too few descriptors to take a connection, the socket fails and the copy listens again.
+    void floodOfIdleConnectionsDoesNotWearTheHandOverOut_data()
+    {
+        QTest::addColumn<int>("descriptors");
+        QTest::newRow("as a session gives") << int(kRunningCopyDescriptors);
+        QTest::newRow("too few for the connections kept") << 20;
+    }
+
     void floodOfIdleConnectionsDoesNotWearTheHandOverOut()
     {
+        QFETCH(int, descriptors);
+        startRunningCopy(rlim_t(descriptors));
         QList<int> flood;
         for (int i = 0; i < kFloodConnections; ++i)
             if (const int fd = connectTo(socketPath()); fd >= 0)
                 flood.append(fd);
-        QVERIFY(flood.size() > qsizetype(kRunningCopyDescriptors));
-        QVERIFY(QFile::exists(socketPath()));
+        QVERIFY(flood.size() > descriptors);
         QCOMPARE(secondStart(), 0);
         for (int fd : flood)
             close(fd);
@@ -185,6 +185,24 @@ private slots:
     }
 
 private:
+    void startRunningCopy(rlim_t descriptors)
+    {
+        if (running_) {
+            running_->kill();
+            running_->waitForFinished();
+        }
+        runtime_ = std::make_unique<QTemporaryDir>();
+        running_ = std::make_unique<QProcess>();
+        running_->setProcessEnvironment(environmentOfUser(*runtime_));
+        running_->setChildProcessModifier([descriptors] {
+            const rlimit few{descriptors, descriptors};
+            setrlimit(RLIMIT_NOFILE, &few);
+        });
+        running_->start(QStringLiteral(BRENNO_EXE));
+        QVERIFY(running_->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 20000);
+    }
+
     QString socketPath() const { return runtime_->filePath("UniqueName_Brenno2014.socket"); }
 
     int secondStart()
