@@ -392,7 +392,8 @@ bool CMainFrame::restoreWindowLayout(const QSettings& settings)
 
 void CMainFrame::noteUnreadableLayout()
 {
-    const QString note = QStringLiteral("The saved window layout could not be read; Brenno starts with the default layout.");
+    const QString note =
+        QStringLiteral("The saved window layout could not be read; Brenno starts with the default layout.");
     std::fprintf(stderr, "brenno: %s\n", qPrintable(note));
     statusBar()->showMessage(note, kNoteMilliseconds);
 }

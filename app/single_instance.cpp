@@ -34,4 +34,7 @@ QString SingleInstance::failureReason() const
     }
 }
 
-QString SingleInstance::lockPathIn(const QString& folder) { return folder + QStringLiteral("/UniqueName_Brenno2014.lock"); }
+QString SingleInstance::lockPathIn(const QString& folder)
+{
+    return folder + QStringLiteral("/UniqueName_Brenno2014.lock");
+}

@@ -20,7 +20,7 @@ public:
     QString failureReason() const;
     QString lockPath() const { return path_; }
 
-    // The lock in that folder, named after "UniqueName_Brenno2014".
+    // The lock in the given folder, named after "UniqueName_Brenno2014".
     static QString lockPathIn(const QString& folder);
 
 private:
