@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QSettings>
 
+#include "app/app_settings.h"
 #include "app/auto_hide_side_bar.h"
 #include "app/pane_title_bar.h"
 
@@ -228,9 +229,11 @@ void AutoHideArea::save(QSettings& settings) const
     settings.endArray();
 }
 
+// Each managed pane is hidden at most once, so a real list is never longer than they are.
 void AutoHideArea::restore(QSettings& settings)
 {
-    const int count = settings.beginReadArray(QLatin1String(kHiddenPanesKey));
+    const int count =
+        beginReadBoundedArray(settings, QLatin1String(kHiddenPanesKey), static_cast<int>(managed_.size()));
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QString name = settings.value(QStringLiteral("pane")).toString();
@@ -238,7 +241,7 @@ void AutoHideArea::restore(QSettings& settings)
         const QSize size = settings.value(QStringLiteral("size")).toSize();
         for (QDockWidget* pane : managed_)
             if (pane->objectName() == name && !isAutoHidden(pane) && bars_.contains(side) && !pane->isFloating())
-                hidePane(pane, side, size);
+                hidePane(pane, side, size.isEmpty() ? pane->size() : size);
     }
     settings.endArray();
 }

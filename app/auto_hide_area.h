@@ -35,6 +35,7 @@ public:
 
     // Which panes are hidden at which edge, by the panes' object names.
     void save(QSettings& settings) const;
+    // Before the frame's saved dock state: see CMainFrame::restoreLayout.
     void restore(QSettings& settings);
 
 protected:

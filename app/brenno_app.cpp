@@ -11,6 +11,7 @@
 #include "app/brenno_doc.h"
 #include "app/instance_hand_over.h"
 #include "app/main_frame.h"
+#include "app/private_runtime_folder.h"
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "panes/edit_text_wnd.h"
@@ -29,7 +30,8 @@ CBrennoApp::~CBrennoApp() = default;
 
 CBrennoApp::StartOutcome CBrennoApp::InitInstance(const QString& file)
 {
-    instance_ = std::make_unique<SingleInstance>(SingleInstance::defaultLockPath());
+    const RuntimeFolder folder = privateRuntimeFolder();
+    instance_ = std::make_unique<SingleInstance>(SingleInstance::lockPathIn(folder.path), folder.problem);
     const SingleInstance::Outcome lock = instance_->acquire();
     if (lock == SingleInstance::Outcome::HeldByAnotherCopy)
         return handOver(file);

@@ -1,9 +1,11 @@
 // Hand-over between copies of Brenno: the running copy listens on a local
 // socket beside its lock file; a second start sends it the file it was given
-// (or nothing, to bring the window to the front) and ends.
+// (or nothing, to bring the window to the front) and ends. Both ends talk only
+// to a process of the same user.
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QLocalServer;
 class QLocalSocket;
@@ -26,11 +28,16 @@ signals:
     void handedOver(const QString& path);
 
 private:
+    void acceptConnections();
     void readRequest(QLocalSocket* socket);
+    void keepListening();
 
     QLocalServer* server_;
+    QString socketPath_;
+    QTimer listenCheck_;
+    int connections_ = 0;
 };
 
 // Sends the file (absolute, or empty) to the running copy and waits until it
-// took it. False with the reason when no copy answers at socketPath.
+// took it. False with the reason when no copy of this user answers at socketPath.
 bool handOverToRunningCopy(const QString& socketPath, const QString& path, QString& error);

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/about_dlg.h"
 #include "app/app_settings.h"
@@ -42,6 +43,7 @@ const char kGeometryKey[] = "MainFrame/Geometry";
 const char kStateKey[] = "MainFrame/State";
 const char kStatusBarKey[] = "MainFrame/StatusBar";
 constexpr int kSeparator = 0;
+constexpr int kNoteMilliseconds = 10000;
 
 void placePane(QDockWidget* pane, const char* caption, const char* objectName, const char* icon)
 {
@@ -361,18 +363,39 @@ void CMainFrame::setRunInputsEnabled(bool enabled)
 }
 
 // The previous run's window and pane layout replaces the initial one.
-// User toolbars come back first, so that the saved state finds them.
+// User toolbars come back first, so that the saved state finds them, and so do
+// the panes hidden at an edge: they must leave the docks before the saved dock
+// state is restored, since a window still to be maximized keeps a copy of that
+// state to apply once it is shown, a copy that would still hold the panes.
 void CMainFrame::restoreLayout()
 {
     auto settings = openAppSettings();
     userToolbars_->setUserImages(loadUserImages(kUserImagesFile));
     userToolbars_->restore(*settings);
-    restoreGeometry(settings->value(QLatin1String(kGeometryKey)).toByteArray());
-    restoreState(settings->value(QLatin1String(kStateKey)).toByteArray());
     autoHideArea_->restore(*settings);
+    if (!restoreWindowLayout(*settings))
+        noteUnreadableLayout();
     const bool statusBarShown = settings->value(QLatin1String(kStatusBarKey), true).toBool();
     commandAction(ID_VIEW_STATUS_BAR)->setChecked(statusBarShown);
     statusBar()->setVisible(statusBarShown);
+}
+
+// False when a saved geometry or dock state is there but cannot be read.
+bool CMainFrame::restoreWindowLayout(const QSettings& settings)
+{
+    const QByteArray geometry = settings.value(QLatin1String(kGeometryKey)).toByteArray();
+    const QByteArray state = settings.value(QLatin1String(kStateKey)).toByteArray();
+    const bool geometryRead = geometry.isEmpty() || restoreGeometry(geometry);
+    const bool stateRead = state.isEmpty() || restoreState(state);
+    return geometryRead && stateRead;
+}
+
+void CMainFrame::noteUnreadableLayout()
+{
+    const QString note =
+        QStringLiteral("The saved window layout could not be read; Brenno starts with the default layout.");
+    std::fprintf(stderr, "brenno: %s\n", qPrintable(note));
+    statusBar()->showMessage(note, kNoteMilliseconds);
 }
 
 // A recent file that can no longer be read leaves the list.

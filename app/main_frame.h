@@ -16,6 +16,7 @@ class EditStateWatch;
 class QAction;
 class QActionGroup;
 class QMenu;
+class QSettings;
 class QToolBar;
 class RecentFiles;
 class RunStatus;
@@ -66,6 +67,8 @@ private:
     // A run's inputs (the settings panes) and the commands that wait for it.
     void setRunInputsEnabled(bool enabled);
     void restoreLayout();
+    bool restoreWindowLayout(const QSettings& settings);
+    void noteUnreadableLayout();
 
     QMenu* addMenu(const QString& title, std::initializer_list<int> ids);
     void addCommands(QMenu* menu, std::initializer_list<int> ids);

@@ -1,9 +1,7 @@
 #include "app/single_instance.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
-SingleInstance::SingleInstance(const QString& lockPath) : path_(lockPath), lock_(lockPath)
+SingleInstance::SingleInstance(const QString& lockPath, const QString& folderProblem)
+    : path_(lockPath), folderProblem_(folderProblem), lock_(lockPath)
 {
     // The lock is held for hours, so its age says nothing; only a dead owner makes it stale.
     lock_.setStaleLockTime(0);
@@ -13,6 +11,8 @@ SingleInstance::SingleInstance(const QString& lockPath) : path_(lockPath), lock_
 // place must not pass for a running copy.
 SingleInstance::Outcome SingleInstance::acquire()
 {
+    if (!folderProblem_.isEmpty())
+        return Outcome::Unavailable;
     if (lock_.tryLock(0))
         return Outcome::Acquired;
     qint64 pid = 0;
@@ -25,6 +25,8 @@ SingleInstance::Outcome SingleInstance::acquire()
 
 QString SingleInstance::failureReason() const
 {
+    if (!folderProblem_.isEmpty())
+        return folderProblem_;
     switch (lock_.error()) {
     case QLockFile::PermissionError: return QStringLiteral("the folder does not allow it to be made");
     case QLockFile::LockFailedError: return QStringLiteral("something that is no lock file is in its place");
@@ -32,10 +34,7 @@ QString SingleInstance::failureReason() const
     }
 }
 
-QString SingleInstance::defaultLockPath()
+QString SingleInstance::lockPathIn(const QString& folder)
 {
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (directory.isEmpty())
-        directory = QDir::tempPath();
-    return directory + QStringLiteral("/UniqueName_Brenno2014.lock");
+    return folder + QStringLiteral("/UniqueName_Brenno2014.lock");
 }

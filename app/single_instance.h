@@ -11,7 +11,8 @@ public:
         Unavailable,        // no lock can be had here (read-only or full folder, something else in the way)
     };
 
-    explicit SingleInstance(const QString& lockPath);
+    // A folder problem (see privateRuntimeFolder) keeps the lock from being tried at all.
+    explicit SingleInstance(const QString& lockPath, const QString& folderProblem = QString());
 
     // A lock left behind by a process that no longer runs is taken over.
     Outcome acquire();
@@ -19,10 +20,11 @@ public:
     QString failureReason() const;
     QString lockPath() const { return path_; }
 
-    // The lock in the user's runtime directory, named after "UniqueName_Brenno2014".
-    static QString defaultLockPath();
+    // The lock in the given folder, named after "UniqueName_Brenno2014".
+    static QString lockPathIn(const QString& folder);
 
 private:
     QString path_;
+    QString folderProblem_;
     QLockFile lock_;
 };

@@ -1,5 +1,6 @@
 #include "app/user_toolbars.h"
 
+#include "app/app_settings.h"
 #include "app/toolbar_commands.h"
 #include "app/toolbar_quick_customize.h"
 #include "app/user_images.h"
@@ -16,18 +17,11 @@
 namespace {
 
 const char kToolbarsGroup[] = "Toolbars";
-// The settings store may be damaged or hostile: no list read from it is taken
-// longer than a real one can be, so a huge stored size cannot stall start-up.
+// The longest lists a real store holds.
 constexpr int kMaxStoredToolbarCommands = 256;
 constexpr int kMaxStoredCommandImages = 256;
 const char kDefaultIconProperty[] = "brennoDefaultIcon";
 const char kRemovedProperty[] = "brennoRemovedToolbar";
-
-// A stored array's entries, never more than limit whatever size it claims.
-int storedArraySize(QSettings& store, const char* name, int limit)
-{
-    return std::clamp(store.beginReadArray(name), 0, limit);
-}
 
 QStringList storedCommandKeys(const QSettings& store)
 {
@@ -211,7 +205,7 @@ void UserToolbars::restore(QSettings& store)
 
 void UserToolbars::restoreUserToolbars(QSettings& store, const QList<MenuCommand>& catalog)
 {
-    const int count = storedArraySize(store, "User", kMaxUserToolbars);
+    const int count = beginReadBoundedArray(store, QStringLiteral("User"), kMaxUserToolbars);
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
         const int slot = store.value("Id").toInt() - kFirstUserToolbarId;
@@ -229,7 +223,7 @@ void UserToolbars::restoreUserToolbars(QSettings& store, const QList<MenuCommand
 
 void UserToolbars::restoreBuiltInCommands(QSettings& store, const QList<MenuCommand>& catalog)
 {
-    const int count = storedArraySize(store, "BuiltIn", static_cast<int>(toolbars().size()));
+    const int count = beginReadBoundedArray(store, QStringLiteral("BuiltIn"), static_cast<int>(toolbars().size()));
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
         const QString name = store.value("Toolbar").toString();
@@ -242,7 +236,7 @@ void UserToolbars::restoreBuiltInCommands(QSettings& store, const QList<MenuComm
 
 void UserToolbars::restoreCommandImages(QSettings& store, const QList<MenuCommand>& catalog)
 {
-    const int count = storedArraySize(store, "Images", kMaxStoredCommandImages);
+    const int count = beginReadBoundedArray(store, QStringLiteral("Images"), kMaxStoredCommandImages);
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
         const QString key = store.value("Command").toString();

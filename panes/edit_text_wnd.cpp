@@ -57,7 +57,7 @@ CEditTextWnd::CEditTextWnd(QWidget* parent)
 
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit_->installEventFilter(this);
-    connect(edit_->document(), &QTextDocument::modificationChanged, this, &CEditTextWnd::modificationChanged);
+    connect(edit_->document(), &QTextDocument::contentsChanged, this, &CEditTextWnd::followModification);
     ApplyEditorFont(sampleFont());
     SetText(QString::fromUtf8(kSampleProgram));
 }
@@ -73,9 +73,27 @@ void CEditTextWnd::SetText(const QString& text)
     SetUnmodified();
 }
 
-bool CEditTextWnd::IsModified() const { return edit_->document()->isModified(); }
+void CEditTextWnd::SetUnmodified()
+{
+    unmodifiedText_ = edit_->toPlainText();
+    setModified(false);
+}
 
-void CEditTextWnd::SetUnmodified() { edit_->document()->setModified(false); }
+// An edit almost always changes the length, which the document knows at once;
+// only texts of the same length are compared in full.
+void CEditTextWnd::followModification()
+{
+    const bool sameLength = edit_->document()->characterCount() - 1 == unmodifiedText_.size();
+    setModified(!sameLength || edit_->toPlainText() != unmodifiedText_);
+}
+
+void CEditTextWnd::setModified(bool modified)
+{
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modificationChanged(modified);
+}
 
 void CEditTextWnd::OnEditorFont()
 {

@@ -18,8 +18,8 @@ public:
     void SetText(const QString& text);
 
     // Whether the text differs from the last one set or marked unmodified;
-    // undoing back to that text makes it unmodified again.
-    bool IsModified() const;
+    // editing back to that text, by undo or by hand, makes it unmodified again.
+    bool IsModified() const { return modified_; }
     void SetUnmodified();
 
     // The font dialog; a confirmed font replaces the editor's.
@@ -40,7 +40,11 @@ protected:
 private:
     void createToolBar();
     void insertTabAtCaret();
+    void followModification();
+    void setModified(bool modified);
 
     QToolBar* toolBar_;
     QPlainTextEdit* edit_;
+    QString unmodifiedText_;
+    bool modified_ = false;
 };

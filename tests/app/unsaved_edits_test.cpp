@@ -65,6 +65,10 @@ private slots:
         QCOMPARE(frame_->windowTitle(), QStringLiteral("* - Brenno"));
         editor()->undo();
         QCOMPARE(frame_->windowTitle(), QStringLiteral(" - Brenno"));
+        typeIntoEditor();
+        for (qsizetype i = 0; i < kEdit.size(); ++i)
+            QTest::keyClick(editor(), Qt::Key_Backspace);
+        QCOMPARE(frame_->windowTitle(), QStringLiteral(" - Brenno"));
 
         QCOMPARE(frame_->document()->OpenDocumentFile(otherFile_), OpenOutcome::Opened);
         QCOMPARE(frame_->windowTitle(), QStringLiteral("other.txt - Brenno"));
@@ -137,6 +141,8 @@ private slots:
         if (!goesOn) {
             QCOMPARE(frame_->editTextWnd()->Text(), edited);
             QCOMPARE(frame_->windowTitle(), QStringLiteral("*other.txt - Brenno"));
+        } else if (frame_->isVisible()) {
+            QCOMPARE(frame_->windowTitle(), captionAfter(action));
         }
         if (reply == Reply::Save)
             QCOMPARE(QString::fromLatin1(bytesOf(savePath)), edited);
@@ -192,6 +198,12 @@ private:
         case Action::CloseButton: return !frame_->isVisible();
         }
         return false;
+    }
+
+    // The text just made new or opened is the unmodified state: no mark.
+    static QString captionAfter(Action action)
+    {
+        return action == Action::New ? QStringLiteral(" - Brenno") : QStringLiteral("other.txt - Brenno");
     }
 
     void dropFiles(const QStringList& paths)
