@@ -18,28 +18,23 @@ const double kBandwidthRatio = std::pow(10.0, -3.0 / 20);
 // both neighbours by more than the evaluation's rounding.
 constexpr double kStandOut = 1e-10;
 
-// Why a reading is empty, in English and in Japanese.
-struct Why {
-    const char* english;
-    const char* japanese;
-    Reading reading() const { return Reading::none(english, japanese); }
-};
-constexpr Why kNoFiniteValue{"the probed function is not finite at any frequency of the sweep",
+// EmptyReason a reading is empty.
+constexpr EmptyReason kNoFiniteValue{"the probed function is not finite at any frequency of the sweep",
                              "掃引範囲のどの周波数でも値が有限でない"};
-constexpr Why kSearchCapped{"H changes too fast in the swept range for the readings' search to follow",
+constexpr EmptyReason kSearchCapped{"H changes too fast in the swept range for the readings' search to follow",
                             "掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない"};
-constexpr Why kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
+constexpr EmptyReason kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
                               "掃引範囲でゲインが 0 dB を横切らない"};
-constexpr Why kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
+constexpr EmptyReason kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
                                "掃引範囲で位相が -180° を横切らない"};
-constexpr Why kNoGainAtZero{"the gain has no finite limit as s goes to 0",
+constexpr EmptyReason kNoGainAtZero{"the gain has no finite limit as s goes to 0",
                             "s→0 でゲインが有限の値に収束しない"};
-constexpr Why kZeroGainAtZero{"the gain at s = 0 is 0", "s = 0 でのゲインが 0"};
-constexpr Why kStartsBelowBandwidth{"the gain is already 3 dB below its value at s = 0 where the sweep starts",
+constexpr EmptyReason kZeroGainAtZero{"the gain at s = 0 is 0", "s = 0 でのゲインが 0"};
+constexpr EmptyReason kStartsBelowBandwidth{"the gain is already 3 dB below its value at s = 0 where the sweep starts",
                                     "掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い"};
-constexpr Why kNoBandwidthFall{"the gain does not fall 3 dB below its value at s = 0 in the swept range",
+constexpr EmptyReason kNoBandwidthFall{"the gain does not fall 3 dB below its value at s = 0 in the swept range",
                                "掃引範囲でゲインが s = 0 での値より 3 dB 下がらない"};
-constexpr Why kNoPeak{"the gain has no local maximum inside the swept range",
+constexpr EmptyReason kNoPeak{"the gain has no local maximum inside the swept range",
                       "掃引範囲の内側にゲインの極大がない"};
 
 double decibels(double gain) { return 20 * std::log10(gain); }
@@ -198,7 +193,7 @@ void findStabilityMargin(const Samples& samples, ProbedFunction& h, BodeReadings
     readings.stabilityMargin = -nearest.value;
 }
 
-BodeReadings allNone(const Why& why)
+BodeReadings allNone(const EmptyReason& why)
 {
     const Reading none = why.reading();
     return BodeReadings{none, none, none, none, none, none, none, none, none, none};

@@ -15,17 +15,11 @@ public:
         return *this;
     }
 
-    static Reading none(const char* why)
-    {
-        Reading reading;
-        reading.whyEmpty_ = why;
-        return reading;
-    }
-
     // The output pane gives the reason in Japanese.
     static Reading none(const char* why, const char* whyInJapanese)
     {
-        Reading reading = none(why);
+        Reading reading;
+        reading.whyEmpty_ = why;
         reading.whyEmptyInJapanese_ = whyInJapanese;
         return reading;
     }
@@ -41,6 +35,13 @@ public:
 private:
     const char* whyEmpty_ = nullptr;
     const char* whyEmptyInJapanese_ = nullptr;
+};
+
+// Why a reading is empty: in English for brenno-cli, in Japanese for the output pane.
+struct EmptyReason {
+    const char* english;
+    const char* japanese;
+    Reading reading() const { return Reading::none(english, japanese); }
 };
 
 struct BodeReadings {

@@ -18,13 +18,14 @@ void clearReadings(ViewData& view, AnalysisHooks& hooks)
 
 namespace {
 
-constexpr const char* kErrorUnknown =
-    "the inversion cannot resolve the response at some times, where the error estimate is unknown";
+constexpr EmptyReason kErrorUnknown{
+    "the inversion cannot resolve the response at some times, where the error estimate is unknown",
+    "誤差推定が不明な時刻があり、そこでは逆変換で応答を求めきれない"};
 
 Reading largestLevelError(const double* errors, int count)
 {
     const double largest = *std::max_element(errors, errors + count);
-    return std::isfinite(largest) ? Reading(largest) : Reading::none(kErrorUnknown);
+    return std::isfinite(largest) ? Reading(largest) : kErrorUnknown.reading();
 }
 
 // Readings of a clean run through take, for a program whose value depends on s alone.

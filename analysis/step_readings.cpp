@@ -15,23 +15,45 @@ constexpr double kRiseEnd = 0.9;
 constexpr double kSettlingBand = 0.02;
 
 // Why a reading is empty.
-constexpr const char* kNoFinalValue = "s F(s) has no finite limit as s goes to 0";
-constexpr const char* kNothingToMeasureAgainst = "there is no final value to measure the response against";
-constexpr const char* kZeroFinalValue = "the final value is 0, so the response cannot be measured relative to it";
-constexpr const char* kStartsAboveRiseStart = "the response starts at or above 10 % of the final value";
-constexpr const char* kNeverReachesRiseStart = "the response does not reach 10 % of the final value in the time range";
-constexpr const char* kNeverReachesRiseEnd = "the response does not reach 90 % of the final value in the time range";
-constexpr const char* kNotSettled = "the response is outside 2 % of the final value at the end of the time range";
-constexpr const char* kGrows =
-    "the response grows away from s F(s) at 0 through the end of the time range, so it has no final value";
-constexpr const char* kUnresolvedAtEnd =
-    "the inversion cannot resolve the response at the end of the time range (its error estimate is unknown there)";
-constexpr const char* kPeakAtEnd = "the largest value lies at the end of the time range, so it is no peak";
-constexpr const char* kPeakWithinError =
-    "the response does not rise above its final value by more than the error estimate";
-constexpr const char* kLeavesBandWithinError =
-    "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more";
-constexpr const char* kPeakUnresolved = "the inversion cannot resolve the response at its largest value";
+constexpr EmptyReason kNoFinalValue{
+    "s F(s) has no finite limit as s goes to 0",
+    "s→0 で s F(s) が有限の値に収束しない"};
+constexpr EmptyReason kNothingToMeasureAgainst{
+    "there is no final value to measure the response against",
+    "応答を測る基準となる最終値がない"};
+constexpr EmptyReason kZeroFinalValue{
+    "the final value is 0, so the response cannot be measured relative to it",
+    "最終値が 0 のため、応答を最終値に対して測れない"};
+constexpr EmptyReason kStartsAboveRiseStart{
+    "the response starts at or above 10 % of the final value",
+    "応答が最終値の 10 % 以上から始まる"};
+constexpr EmptyReason kNeverReachesRiseStart{
+    "the response does not reach 10 % of the final value in the time range",
+    "時間範囲内で応答が最終値の 10 % に達しない"};
+constexpr EmptyReason kNeverReachesRiseEnd{
+    "the response does not reach 90 % of the final value in the time range",
+    "時間範囲内で応答が最終値の 90 % に達しない"};
+constexpr EmptyReason kNotSettled{
+    "the response is outside 2 % of the final value at the end of the time range",
+    "時間範囲の終わりで応答が最終値の 2 % の範囲外にある"};
+constexpr EmptyReason kGrows{
+    "the response grows away from s F(s) at 0 through the end of the time range, so it has no final value",
+    "応答が時間範囲の終わりまで s = 0 での s F(s) から離れ続けるため、最終値がない"};
+constexpr EmptyReason kUnresolvedAtEnd{
+    "the inversion cannot resolve the response at the end of the time range (its error estimate is unknown there)",
+    "時間範囲の終わりでは逆変換で応答を求めきれない（誤差推定が不明）"};
+constexpr EmptyReason kPeakAtEnd{
+    "the largest value lies at the end of the time range, so it is no peak",
+    "最大値が時間範囲の終わりにあるため、ピークではない"};
+constexpr EmptyReason kPeakWithinError{
+    "the response does not rise above its final value by more than the error estimate",
+    "応答が最終値を誤差推定より大きく上回らない"};
+constexpr EmptyReason kLeavesBandWithinError{
+    "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more",
+    "応答が最終値の 2 % の範囲を最後に出る所で、誤差推定が最終値の 2 % 以上ある"};
+constexpr EmptyReason kPeakUnresolved{
+    "the inversion cannot resolve the response at its largest value",
+    "最大値の所では逆変換で応答を求めきれない"};
 
 // A response whose distance from the final value at the end is this many
 // times the largest distance over the first half of the range grows away from it.
@@ -68,19 +90,19 @@ private:
 };
 
 // The first time the response reaches level from below; none when it never gets there.
-Reading firstReaching(NormalisedResponse& y, double level, const char* never)
+Reading firstReaching(NormalisedResponse& y, double level, const EmptyReason& never)
 {
     for (int i = 1; i < y.count(); ++i)
         if (y.at(i) >= level)
             return y.crossing(i, level);
-    return Reading::none(never);
+    return never.reading();
 }
 
 // None when the response starts at or above the rise's start.
 Reading riseTime(NormalisedResponse& y)
 {
     if (y.count() == 0 || y.at(0) >= kRiseStart)
-        return Reading::none(kStartsAboveRiseStart);
+        return kStartsAboveRiseStart.reading();
     const Reading start = firstReaching(y, kRiseStart, kNeverReachesRiseStart);
     if (!start)
         return start;
@@ -100,8 +122,8 @@ void findPeak(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue, S
         if (y.at(i) > y.at(top))
             top = i;
     if (top + 1 == y.count()) {
-        readings.peakTime = Reading::none(kPeakAtEnd);
-        readings.overshoot = y.at(top) > 1 ? Reading::none(kPeakAtEnd) : Reading(0.0);
+        readings.peakTime = kPeakAtEnd.reading();
+        readings.overshoot = y.at(top) > 1 ? kPeakAtEnd.reading() : Reading(0.0);
         return;
     }
     double time = y.time(top);
@@ -117,10 +139,10 @@ void findPeak(NormalisedResponse& y, LevelErrorAt& errorAt, double finalValue, S
     }
     const double error = errorAt.atPoint(top);
     if (!std::isfinite(error)) {
-        readings.peakTime = Reading::none(kPeakUnresolved);
-        readings.overshoot = Reading::none(kPeakUnresolved);
+        readings.peakTime = kPeakUnresolved.reading();
+        readings.overshoot = kPeakUnresolved.reading();
     } else if ((peak - 1) * std::abs(finalValue) <= error) {
-        readings.peakTime = Reading::none(kPeakWithinError);
+        readings.peakTime = kPeakWithinError.reading();
         readings.overshoot = 0.0;
     } else {
         readings.peakTime = time;
@@ -149,13 +171,13 @@ Reading settlingTime(NormalisedResponse& y, LevelErrorAt& errorAt, double finalV
     auto outside = [](double value) { return std::abs(value - 1) > kSettlingBand; };
     int last = y.count() - 1;
     if (last < 0 || outside(y.at(last)))
-        return Reading::none(kNotSettled);
+        return kNotSettled.reading();
     while (last > 0 && !outside(y.at(last - 1)))
         --last;
     if (last == 0)
         return y.time(0);
     if (!(errorAt.atPoint(last - 1) < kSettlingBand * std::abs(finalValue)))
-        return Reading::none(kLeavesBandWithinError);
+        return kLeavesBandWithinError.reading();
     const double edge = y.at(last - 1) > 1 ? 1 + kSettlingBand : 1 - kSettlingBand;
     return y.crossing(last, edge);
 }
@@ -167,16 +189,16 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
 {
     const std::optional<q_complex> limit = sTimesValueAtZero(h);
     LevelErrorAt errorAt(points, count, settings, h, levelErrors);
-    auto noFigures = [](const char* why, Reading finalValue) {
-        const Reading none = Reading::none(why);
+    auto noFigures = [](const EmptyReason& why, Reading finalValue) {
+        const Reading none = why.reading();
         return StepReadings{finalValue, none, none, none, none, Reading()};
     };
     if (!limit)
-        return noFigures(kNothingToMeasureAgainst, Reading::none(kNoFinalValue));
+        return noFigures(kNothingToMeasureAgainst, kNoFinalValue.reading());
     if (count > 0 && !std::isfinite(errorAt.atEnd()))
-        return noFigures(kUnresolvedAtEnd, Reading::none(kUnresolvedAtEnd));
+        return noFigures(kUnresolvedAtEnd, kUnresolvedAtEnd.reading());
     if (growsAway(points, count, limit->re))
-        return noFigures(kGrows, Reading::none(kGrows));
+        return noFigures(kGrows, kGrows.reading());
     if (limit->re == 0)
         return noFigures(kZeroFinalValue, 0.0);
     StepReadings readings;

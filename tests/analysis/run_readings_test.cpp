@@ -118,6 +118,16 @@ TEST_F(RunReadingsTest, OutputPaneListsTheReadingsInTheGraphsUnits)
     EXPECT_EQ(readingText(r.gainCrossover), formatDouble("%.15G", *r.gainCrossover)) << "brenno-cli keeps 15 digits";
 }
 
+TEST_F(RunReadingsTest, OutputPaneSaysInJapaneseWhyAStepFigureIsEmpty)
+{
+    // A ramp has no final value, so no figure can be measured against one.
+    ASSERT_EQ(filt("F(s) = 1/(s*s);\r\nPROBE F(s);\r\n"), RUN_CLEAN);
+    const Listing listing = readingsListing(view);
+    EXPECT_EQ(listing.rows[0][1], "");
+    EXPECT_EQ(listing.rows[0][2], "s→0 で s F(s) が有限の値に収束しない");
+    EXPECT_EQ(listing.rows[1][2], "応答を測る基準となる最終値がない");
+}
+
 TEST_F(RunReadingsTest, ReadingsChangeNothingTheRunShowsOrLeaves)
 {
     // The second program reads G before it assigns it: its points depend on
