@@ -4,6 +4,13 @@
 # left out of sanitizer builds, whose own checks it would bypass.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
+# The link asks for a position-independent executable (-pie) and leaves the
+# code model to each object: with link-time optimisation the code is made at
+# the link, and a -fPIE there would override the -fPIC that Qt asks of code
+# using it. Debian's Qt binds its own data inside its libraries, so a program
+# made with -fPIE holds copies of Qt's static meta-objects (copy relocations)
+# that Qt never sees, and crashes as QApplication starts.
+set(CMAKE_CXX_LINK_OPTIONS_PIE -pie)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)

@@ -66,6 +66,22 @@ void loadInput(const std::string& input)
     }
 }
 
+// The line text is written only when a token is scanned, so every run starts
+// with it as fresh heap memory is in the tests: a pattern without a NUL. A
+// read of the line before the scanner writes it runs off the area, where the
+// sanitizer reports it, and what the run wrote is told apart from what it did not.
+void markLineTextUnwritten()
+{
+    std::memset(workAreas.lineText, 0xa5, kLineCapacity);
+}
+
+// The scanner ends the line it writes with a NUL.
+void checkLineText()
+{
+    const void* end = std::memchr(workAreas.lineText, '\0', kLineCapacity);
+    check(end == nullptr || static_cast<const char*>(end) - workAreas.lineText <= kLineTextLimit);
+}
+
 void checkAreas()
 {
     const WorkAreas& w = workAreas;
@@ -74,7 +90,7 @@ void checkAreas()
     check(w.codeCount >= 0 && w.codeCount <= kCodeCapacity);
     check(w.identCount >= 1 && w.identCount <= kIdentCapacity);
     check(w.nodeCount >= 0 && w.nodeCount <= kNodeCapacity);
-    check(std::strlen(w.lineText) <= static_cast<size_t>(kLineTextLimit));
+    checkLineText();
 }
 
 // Clean code is balanced statement by statement and stays within the stack.
@@ -168,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(isValidUtf8(cp932ToUtf8(input)));
 
     resetCompiler();
+    markLineTextUnwritten();
     loadInput(input);
     const int result = compileProgram();
     check(result >= 0 && result <= 2);
