@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "analysis/licence_notice.h"
 #include "app/brenno_app.h"
 #include "app/command_line.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
         std::fputs(kAppUsage, stdout);
         return 0;
     case AppCommandLine::VERSION:
-        std::printf("brenno %s\n", BRENNO_VERSION);
+        std::printf("brenno %s\n%s", BRENNO_VERSION, kLicenceNotice);
         return 0;
     case AppCommandLine::INVALID:
         std::fprintf(stderr, "brenno: %s\n%s", commandLine.error.c_str(), kAppUsage);

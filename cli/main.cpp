@@ -9,6 +9,7 @@
 #include "analysis/analysis_runs.h"
 #include "analysis/atomic_file_write.h"
 #include "analysis/graph_csv.h"
+#include "analysis/licence_notice.h"
 #include "analysis/listings.h"
 #include "analysis/readings_listing.h"
 #include "cli/cli_hooks.h"
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
         return kExitClean;
     }
     if (options.version) {
-        std::printf("brenno-cli %s\n", BRENNO_VERSION);
+        std::printf("brenno-cli %s\n%s", BRENNO_VERSION, kLicenceNotice);
         return kExitClean;
     }
     const int status = runCommand(options);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "analysis/licence_notice.h"
 #include "tests/analysis/analysis_fixture.h"
 #include "tests/support/cli_output_kinds.h"
 #include "tests/support/ordinary_user.h"
@@ -164,14 +165,17 @@ TEST(Cli, CsvToStandardOutputByName)
     EXPECT_NE(clash.err.find("would both write to standard output"), std::string::npos) << clash.err;
 }
 
-TEST(Cli, VersionAnswersAlone)
+// The first line stays the name and version alone: scripts read it.
+TEST(Cli, VersionAnswersAloneWithTheLicence)
 {
     for (const char* args : {"--version", "bode --version"}) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.status, 0) << args;
-        EXPECT_EQ(r.out, "brenno-cli " BRENNO_VERSION "\n") << args;
+        EXPECT_EQ(r.out, std::string("brenno-cli " BRENNO_VERSION "\n") + kLicenceNotice) << args;
         EXPECT_EQ(r.err, "") << args;
     }
+    EXPECT_NE(std::string(kLicenceNotice).find("License GPL-3.0-or-later: GNU GPL version 3 or later"),
+              std::string::npos);
 }
 
 TEST(Cli, UsageErrors)

@@ -1,8 +1,10 @@
-// brenno's command line: --help and --version answer without a window, an
-// unknown option is a usage error, Qt's own options pass.
+// brenno's command line: --help and --version (name and version, then the
+// licence) answer without a window, an unknown option is a usage error, Qt's
+// own options pass.
 #include <QProcess>
 #include <QTest>
 
+#include "analysis/licence_notice.h"
 #include "app/command_line.h"
 
 namespace {
@@ -94,7 +96,7 @@ private slots:
 
         const Run version = runBrenno({"--version"});
         QCOMPARE(version.status, 0);
-        QCOMPARE(version.out, QByteArray("brenno " BRENNO_VERSION "\n"));
+        QCOMPARE(version.out, QByteArray("brenno " BRENNO_VERSION "\n") + kLicenceNotice);
     }
 
     void unknownOptionIsAUsageError()
