@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree given as $1, checks that it
-# holds the manual pages and the files Debian asks of every package, and
-# starts the programs it installs: the application stays up, brenno-cli runs
-# a program and draws its graph.
+# holds the manual pages, the files Debian asks of every package and the
+# description software centres read, and starts the programs it installs: the
+# application stays up, brenno-cli runs a program and draws its graph.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -24,6 +24,7 @@ check_contents() {
   contents=$(dpkg-deb -c "$work"/brenno_*.deb | awk '{print $6}')
   for file in ./usr/share/man/man1/brenno.1.gz ./usr/share/man/man1/brenno-cli.1.gz \
               ./usr/share/doc/brenno/copyright ./usr/share/doc/brenno/changelog.gz \
+              ./usr/share/metainfo/drux.brenno.apptype003.metainfo.xml \
               ./usr/bin/brenno ./usr/bin/brenno-cli; do
     grep -qxF "$file" <<<"$contents" || fail "missing from the package: $file"
   done
