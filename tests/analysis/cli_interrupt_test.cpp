@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -372,6 +373,21 @@ TEST_F(CliInterrupt, APipeWithAReaderGetsTheWholeOutput)
     }
 }
 
+namespace {
+
+// The environment that stops brenno-cli just before it calls call. Under
+// AddressSanitizer, whose runtime wants to come first among the libraries a
+// program starts with, the preloaded shim is let in after it.
+std::vector<std::string> pausingBefore(const char* call)
+{
+    const char* asanOptions = getenv("ASAN_OPTIONS");
+    const std::string asan = asanOptions && *asanOptions ? std::string(asanOptions) + ":" : std::string();
+    return {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + call,
+            "ASAN_OPTIONS=" + asan + "verify_asan_link_order=0"};
+}
+
+}  // namespace
+
 // Until the new file starts to take the old one's place, a signal leaves the
 // old file and gives 130 or 143; from then on the new file is in place and
 // the status is the run's.
@@ -396,8 +412,7 @@ TEST_F(CliInterrupt, TheRenameDecidesWhatASignalDoes)
             SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore);
             const std::string target = path(kind.file);
             std::ofstream(target, std::ios::binary) << old;
-            Command command(cliOutputOptions(kind, target), program, path("stderr"),
-                            {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + c.pauseBefore});
+            Command command(cliOutputOptions(kind, target), program, path("stderr"), pausingBefore(c.pauseBefore));
             ASSERT_TRUE(command.waitUntilPaused());
             command.send(c.signal);
             command.send(SIGCONT);
