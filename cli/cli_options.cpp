@@ -37,8 +37,11 @@ const char* const kCliUsage =
     "  --points            print the graph-data listing instead of the CSV\n"
     "  --image FILE        draw the graph into FILE (.bmp .jpg .png .tif .svg .pdf;\n"
     "                      \"-\": PNG to standard output)\n"
-    "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300)\n"
-    "  --fit               draw the graph filling the image, with room for its labels\n"
+    "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
+    "                      in the modern style points for .pdf and .svg\n"
+    "  --fit               draw the classic graph filling the image, with room for its labels\n"
+    "  --style classic|modern  the graph's style (default classic): modern fills the\n"
+    "                      image with two panels, round ticks and titled axes\n"
     "  --quiet             no progress on a terminal\n"
     "Evaluation\n"
     "  --jobs N            share the points out over N threads (default: one per core)\n"
@@ -149,6 +152,15 @@ bool parseChoice(const std::string& text, const char* one, const char* zero, std
     return true;
 }
 
+bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
+{
+    std::optional<int> modern;
+    if (!parseChoice(text, "modern", "classic", modern))
+        return false;
+    value = *modern ? GRAPH_STYLE_MODERN : GRAPH_STYLE_CLASSIC;
+    return true;
+}
+
 enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY };
 
 // Setup options give what --from-program leaves to the program.
@@ -198,6 +210,8 @@ const std::map<std::string, OptionRule>& optionTable()
          {ANY_ANALYSIS, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseCanvasSize(v, o.imageSize); }}},
         {"--fit", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.fitGraph = true; }}},
+        {"--style",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseStyle(v, o.style); }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -327,8 +341,8 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
         return false;
     }
-    if ((options.imageSize || options.fitGraph) && options.imagePath.empty()) {
-        error = std::string(options.imageSize ? "--size" : "--fit") + " needs --image";
+    if ((options.imageSize || options.fitGraph || options.style) && options.imagePath.empty()) {
+        error = std::string(options.imageSize ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
         return false;
     }
     error = standardOutputClash(options);

@@ -38,6 +38,7 @@ struct CliOptions {
     std::string imagePath;  // empty: no graph image; kStandardStream: PNG on standard output
     std::optional<CanvasSize> imageSize;  // default: the view's canvas
     bool fitGraph = false;                // the graph fills the image
+    std::optional<GraphStyle> style;      // default: classic
 
     bool quiet = false;  // no progress on a terminal
 };

@@ -8,12 +8,13 @@
 #include "analysis/view_data.h"
 
 // The picture in the format that the extension of path chooses (.bmp .jpg
-// .png .tif .svg .pdf); false with error set, naming path, when the picture
-// cannot be made or the image part cannot be loaded.
-bool graphImageBytes(const std::string& path, const ViewData& view, std::string& bytes, std::string& error);
+// .png .tif .svg .pdf), in the given style; false with error set, naming
+// path, when the picture cannot be made or the image part cannot be loaded.
+bool graphImageBytes(const std::string& path, const ViewData& view, GraphStyle style, std::string& bytes,
+                     std::string& error);
 
 // The image part's file and the entry point it exports, of the type below.
 constexpr const char* kImagePartFile = "brenno-cli-image.so";
 constexpr const char* kImagePartEntry = "brennoGraphImageBytes";
-using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, std::string& bytes,
-                                std::string& error);
+using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, GraphStyle style,
+                                std::string& bytes, std::string& error);

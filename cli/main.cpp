@@ -62,7 +62,7 @@ bool standardOutputText(const CliOptions& options, const ViewData& view, std::st
 {
     if (options.imagePath == kStandardStream) {
         std::string error;
-        if (graphImageBytes(kStandardOutputPicture, view, text, error))
+        if (graphImageBytes(kStandardOutputPicture, view, options.style.value_or(GRAPH_STYLE_CLASSIC), text, error))
             return true;
         printError(error);
         return false;
@@ -94,11 +94,11 @@ bool prepareOutput(PreparedFile& file, const std::string& path, const std::strin
            reportWriteFailure(path, failure);
 }
 
-bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view)
+bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view, GraphStyle style)
 {
     std::string bytes;
     std::string error;
-    if (graphImageBytes(path, view, bytes, error))
+    if (graphImageBytes(path, view, style, bytes, error))
         return prepareOutput(file, path, bytes);
     printError(error);
     return false;
@@ -119,7 +119,7 @@ bool writeResults(const CliOptions& options, const ViewData& view)
     PreparedFile image;
     if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, graphCsvText(view)))
         return false;
-    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view))
+    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view, options.style.value_or(GRAPH_STYLE_CLASSIC)))
         return false;
     std::string text;
     if (!standardOutputText(options, view, text) || !writeStandardOutput(text))
