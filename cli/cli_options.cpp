@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -39,6 +40,7 @@ const char* const kCliUsage =
     "                      \"-\": PNG to standard output)\n"
     "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
     "                      in the modern style points for .pdf and .svg\n"
+    "  --size WxHmm        modern .pdf and .svg: the page in millimetres (20..1000)\n"
     "  --fit               draw the classic graph filling the image, with room for its labels\n"
     "  --style classic|modern  the graph's style (default classic): modern fills the\n"
     "                      image with two panels, round ticks and titled axes\n"
@@ -134,6 +136,34 @@ bool parseCanvasSize(const std::string& text, std::optional<CanvasSize>& value)
     return true;
 }
 
+// WIDTHxHEIGHTmm, a page in millimetres.
+bool parsePageMillimetres(const std::string& text, std::optional<std::array<double, 2>>& value)
+{
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return false;
+    std::optional<double> width;
+    std::optional<double> height;
+    if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height))
+        return false;
+    for (double side : {*width, *height}) {
+        if (side < kPageMillimetresMin || side > kPageMillimetresMax)
+            return false;
+    }
+    value = std::array<double, 2>{*width, *height};
+    return true;
+}
+
+// --size in pixels, or in millimetres with an "mm" ending.
+bool parseImageSize(const std::string& text, CliOptions& options)
+{
+    constexpr const char* kMillimetres = "mm";
+    const size_t unit = text.size() >= 2 ? text.size() - 2 : 0;
+    if (text.compare(unit, std::string::npos, kMillimetres) == 0)
+        return parsePageMillimetres(text.substr(0, unit), options.pageMillimetres);
+    return parseCanvasSize(text, options.imageSize);
+}
+
 bool parseTolerance(const std::string& text, std::optional<double>& value)
 {
     return parseNumber(text, value) && *value > 0;
@@ -208,7 +238,7 @@ const std::map<std::string, OptionRule>& optionTable()
          {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.imagePath = v; return !v.empty(); }}},
         {"--size",
          {ANY_ANALYSIS, NOT_SETUP, true,
-          [](CliOptions& o, OptionValue v) { return parseCanvasSize(v, o.imageSize); }}},
+          [](CliOptions& o, OptionValue v) { return parseImageSize(v, o); }}},
         {"--fit", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.fitGraph = true; }}},
         {"--style",
          {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseStyle(v, o.style); }}},
@@ -256,6 +286,24 @@ bool takeInformationRequest(const std::string& arg, CliOptions& options)
     options.help = arg == "--help" || arg == "-h";
     options.version = arg == "--version";
     return options.help || options.version;
+}
+
+bool endsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// A page in millimetres is for a modern PDF or SVG picture, whose text sizes are points.
+std::string pageSizeMisuse(const CliOptions& o)
+{
+    if (!o.pageMillimetres)
+        return std::string();
+    std::string path = o.imagePath;
+    for (char& c : path)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (o.style != GRAPH_STYLE_MODERN || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
+        return "--size in mm needs --style modern and a .pdf or .svg image";
+    return std::string();
 }
 
 // One output at most may go to standard output, where they would run together.
@@ -341,11 +389,14 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
         return false;
     }
-    if ((options.imageSize || options.fitGraph || options.style) && options.imagePath.empty()) {
-        error = std::string(options.imageSize ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
+    const bool sized = options.imageSize || options.pageMillimetres;
+    if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {
+        error = std::string(sized ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
         return false;
     }
     error = standardOutputClash(options);
+    if (error.empty())
+        error = pageSizeMisuse(options);
     if (!error.empty())
         return false;
     if (files.size() != 1) {

@@ -41,12 +41,23 @@ void ensureGuiApplication(GraphStyle style)
         static QGuiApplication application(argc, argv);
 }
 
-// A raster picture takes the size in pixels, PDF and SVG the same numbers in points.
-bool modernGraphBytes(const std::string& path, const ViewData& view, std::string& bytes, std::string& error)
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+// A raster picture takes the canvas in pixels; PDF and SVG take the page
+// asked for, or the canvas's numbers in points.
+QSizeF modernGraphSize(const ViewData& view, const ImageRequest& request)
+{
+    if (request.pageWidthMm > 0)
+        return QSizeF(request.pageWidthMm, request.pageHeightMm) * kPointsPerMillimetre;
+    return QSizeF(view.canvasSize.width, view.canvasSize.height);
+}
+
+bool modernGraphBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
+                      std::string& error)
 {
     QByteArray picture;
     QString reason;
-    const QSizeF size(view.canvasSize.width, view.canvasSize.height);
+    const QSizeF size = modernGraphSize(view, request);
     if (encodeModernGraph(QFile::decodeName(path.c_str()), view, size, picture, reason)) {
         bytes = picture.toStdString();
         return true;
@@ -58,12 +69,12 @@ bool modernGraphBytes(const std::string& path, const ViewData& view, std::string
 }  // namespace
 
 // The image part's entry point, looked up by name when brenno-cli loads it.
-extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& view, GraphStyle style,
+extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request,
                                       std::string& bytes, std::string& error)
 {
-    ensureGuiApplication(style);
-    if (style == GRAPH_STYLE_MODERN)
-        return modernGraphBytes(path, view, bytes, error);
+    ensureGuiApplication(request.style);
+    if (request.style == GRAPH_STYLE_MODERN)
+        return modernGraphBytes(path, view, request, bytes, error);
     QByteArray picture;
     QString reason;
     const ImageStatus status = encodeGraphImage(QFile::decodeName(path.c_str()), view, GraphFonts{}, picture, &reason);

@@ -50,9 +50,9 @@ ImagePartEntry loadImagePart(std::string& error)
 
 }  // namespace
 
-bool graphImageBytes(const std::string& path, const ViewData& view, GraphStyle style, std::string& bytes,
+bool graphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
                      std::string& error)
 {
     const ImagePartEntry draw = loadImagePart(error);
-    return draw != nullptr && draw(path, view, style, bytes, error);
+    return draw != nullptr && draw(path, view, request, bytes, error);
 }

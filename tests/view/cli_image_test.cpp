@@ -140,6 +140,10 @@ void CliImageTest::modernStyleDrawsAtTheAskedSize()
     const QString pdf = dir_.filePath("modern.pdf");
     QCOMPARE(runCli({"filt", "--style", "modern", "--image", pdf, "--size", "600x400", program_}).status, 0);
     QVERIFY(bytesOf(pdf).contains("/MediaBox [0 0 600.000000 400.000000]"));
+    // A page in millimetres, to the nearest whole point: 160 x 100 mm is 454 x 283 points.
+    const QString svg = dir_.filePath("modern.svg");
+    QCOMPARE(runCli({"bode", "--style", "modern", "--image", svg, "--size", "160x100mm", program_}).status, 0);
+    QVERIFY(bytesOf(svg).contains("<svg width=\"160.161mm\" height=\"99.8361mm\""));
 }
 
 void CliImageTest::rejectsBadSizesAndPaths_data()
@@ -152,6 +156,10 @@ void CliImageTest::rejectsBadSizesAndPaths_data()
     QTest::newRow("fit without image") << QStringList{"--fit"} << 64;
     QTest::newRow("style without image") << QStringList{"--style", "modern"} << 64;
     QTest::newRow("unknown style") << QStringList{"--image", "g.png", "--style", "fancy"} << 64;
+    QTest::newRow("millimetres for a raster picture")
+        << QStringList{"--style", "modern", "--image", "g.png", "--size", "160x100mm"} << 64;
+    QTest::newRow("millimetres in the classic style") << QStringList{"--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("page below 20 mm") << QStringList{"--style", "modern", "--image", "g.pdf", "--size", "19x100mm"} << 64;
     QTest::newRow("unknown extension") << QStringList{"--image", "g.txt"} << 1;
 }
 
