@@ -119,38 +119,45 @@ bool parseFiltParameters(const std::string& text, std::optional<std::array<doubl
     return true;
 }
 
-// WIDTHxHEIGHT within the sizes a saved graph image may take.
-bool parseCanvasSize(const std::string& text, std::optional<CanvasSize>& value)
+// WIDTHxHEIGHT, each side read by parse.
+template <typename Side>
+bool parseSides(const std::string& text, bool (*parse)(const std::string&, std::optional<Side>&), Side& width,
+                Side& height)
 {
     const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
+    std::optional<Side> first;
+    std::optional<Side> second;
+    if (x == std::string::npos || !parse(text.substr(0, x), first) || !parse(text.substr(x + 1), second))
         return false;
-    std::optional<int> width;
-    std::optional<int> height;
-    if (!parseCount(text.substr(0, x), width) || !parseCount(text.substr(x + 1), height))
-        return false;
-    if (*width < kCanvasWidthMin || *width > kCanvasWidthMax || *height < kCanvasHeightMin ||
-        *height > kCanvasHeightMax)
-        return false;
-    value = CanvasSize{*width, *height};
+    width = *first;
+    height = *second;
     return true;
 }
 
-// WIDTHxHEIGHTmm, a page in millimetres.
+// WIDTHxHEIGHT within the sizes a saved graph image may take.
+bool parseCanvasSize(const std::string& text, std::optional<CanvasSize>& value)
+{
+    int width = 0;
+    int height = 0;
+    if (!parseSides(text, parseCount, width, height) || width < kCanvasWidthMin || width > kCanvasWidthMax ||
+        height < kCanvasHeightMin || height > kCanvasHeightMax)
+        return false;
+    value = CanvasSize{width, height};
+    return true;
+}
+
+// WIDTHxHEIGHT in millimetres, for a page.
 bool parsePageMillimetres(const std::string& text, std::optional<std::array<double, 2>>& value)
 {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
+    double width = 0;
+    double height = 0;
+    if (!parseSides(text, parseNumber, width, height))
         return false;
-    std::optional<double> width;
-    std::optional<double> height;
-    if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height))
-        return false;
-    for (double side : {*width, *height}) {
+    for (double side : {width, height}) {
         if (side < kPageMillimetresMin || side > kPageMillimetresMax)
             return false;
     }
-    value = std::array<double, 2>{*width, *height};
+    value = std::array<double, 2>{width, height};
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "plot/bode_graph.h"
 
-#include "plot/axis_tickers.h"
 #include "plot/axis_titles.h"
-#include "plot/plot_series.h"
+#include "plot/graph_parts.h"
 
 namespace {
 
@@ -11,11 +10,8 @@ constexpr int kLevelSteps = 6;
 
 QSharedPointer<QCPAxisTicker> frequencyTicker(const BodeDisplaySettings& bode)
 {
-    if (bode.linearFreqAxis) {
-        QSharedPointer<StepTicker> ticker(new StepTicker(StepRule::Round125));
-        ticker->setTickCount(kFrequencySteps);
-        return ticker;
-    }
+    if (bode.linearFreqAxis)
+        return stepTicker(StepRule::Round125, kFrequencySteps);
     return QSharedPointer<QCPAxisTicker>(new DecadeTicker);
 }
 
@@ -39,15 +35,10 @@ QCPAxisRect* addPanel(QCustomPlot& plot, const Panel& panel, const ViewData& vie
     frequency->setTickLabels(frequencyLabels);
     frequency->setRange(dataRange(panel.curve.x));
 
-    QSharedPointer<StepTicker> ticker(new StepTicker(panel.rule));
-    ticker->setTickCount(kLevelSteps);
+    const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, kLevelSteps);
     styleAxis(level, font, panel.title, ticker);
     level->setRange(steppedRange(panel.curve.y, *ticker, false));
-
-    QCPGraph* graph = plot.addGraph(frequency, level);
-    graph->setData(QVector<double>(panel.curve.x.begin(), panel.curve.x.end()),
-                   QVector<double>(panel.curve.y.begin(), panel.curve.y.end()), true);
-    applyCurveLook(graph, panel.look);
+    addCurve(plot, frequency, level, panel.curve, panel.look);
     return rect;
 }
 
@@ -57,10 +48,7 @@ void BodeGraph::draw(QCustomPlot& plot, const ViewData& view, const PlotLook& lo
 {
     const BodeDisplaySettings& bode = view.bode;
     const BodeCurves curves = bodeCurves(view);
-    const QFont font = plotFont(look);
-    plot.clearPlottables();
-    plot.plotLayout()->clear();
-    plot.setAutoAddPlottableToLegend(false);
+    const QFont font = clearPlot(plot, look);
 
     std::vector<Panel> panels;
     if (bode.showGain || !bode.showPhase) {

@@ -2,7 +2,7 @@
 // frequency axis, or one panel when the Bode settings show only one of them.
 #pragma once
 #include "analysis/view_data.h"
-#include "plot/graph_parts.h"
+#include "plot/plot_look.h"
 
 class QCustomPlot;
 

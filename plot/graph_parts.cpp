@@ -2,15 +2,37 @@
 
 #include <cmath>
 
-#include "plot/axis_tickers.h"
-#include "plot/plot_series.h"
 #include "plot/tick_marks.h"
 
-QFont plotFont(const PlotLook& look)
+namespace {
+
+void applyCurveLook(QCPGraph* graph, const CurveLook& look)
 {
+    const QColor color(redOf(look.color), greenOf(look.color), blueOf(look.color));
+    graph->setPen(QPen(color, look.lineWidth));
+    graph->setLineStyle(look.lines ? QCPGraph::lsLine : QCPGraph::lsNone);
+    const double markerSize = 2 + 1.5 * look.lineWidth;
+    graph->setScatterStyle(look.markers ? QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize)
+                                        : QCPScatterStyle(QCPScatterStyle::ssNone));
+}
+
+}  // namespace
+
+QFont clearPlot(QCustomPlot& plot, const PlotLook& look)
+{
+    plot.clearPlottables();
+    plot.plotLayout()->clear();
+    plot.setAutoAddPlottableToLegend(false);
     QFont font;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(look.fontPixels))));
     return font;
+}
+
+QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps)
+{
+    QSharedPointer<StepTicker> ticker(new StepTicker(rule));
+    ticker->setTickCount(maxSteps);
+    return ticker;
 }
 
 void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker)
@@ -23,14 +45,13 @@ void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPo
     axis->setTickLabels(true);
 }
 
-void applyCurveLook(QCPGraph* graph, const CurveLook& look)
+QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look)
 {
-    const QColor color(redOf(look.color), greenOf(look.color), blueOf(look.color));
-    graph->setPen(QPen(color, look.lineWidth));
-    graph->setLineStyle(look.lines ? QCPGraph::lsLine : QCPGraph::lsNone);
-    const double markerSize = 2 + 1.5 * look.lineWidth;
-    graph->setScatterStyle(look.markers ? QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize)
-                                        : QCPScatterStyle(QCPScatterStyle::ssNone));
+    QCPGraph* graph = plot.addGraph(keyAxis, valueAxis);
+    graph->setData(QVector<double>(curve.x.begin(), curve.x.end()), QVector<double>(curve.y.begin(), curve.y.end()),
+                   true);
+    applyCurveLook(graph, look);
+    return graph;
 }
 
 QCPRange dataRange(const std::vector<double>& values)

@@ -7,14 +7,14 @@
 
 #include "analysis/display_settings.h"
 
-class StepTicker;
+#include "plot/axis_tickers.h"
+#include "plot/plot_look.h"
+#include "plot/plot_series.h"
 
-struct PlotLook {
-    // Text height in pixels; points when drawn at 72 dpi (PDF, SVG).
-    double fontPixels = 9;
-};
-
-QFont plotFont(const PlotLook& look);
+// Empties the plot for a new graph (no curves, no panels, and no legend that
+// would collect the new curves by itself) and gives the font of its text.
+QFont clearPlot(QCustomPlot& plot, const PlotLook& look);
+QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps);
 void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker);
 
 struct CurveLook {
@@ -23,7 +23,7 @@ struct CurveLook {
     bool markers = true;
     bool lines = true;
 };
-void applyCurveLook(QCPGraph* graph, const CurveLook& look);
+QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look);
 
 // The range of the finite values widened to the ticker's steps; a flat or
 // empty curve gets a range around its value.

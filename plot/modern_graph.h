@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "analysis/view_data.h"
-#include "plot/graph_parts.h"
+#include "plot/plot_look.h"
 
 class QCustomPlot;
 

@@ -2,7 +2,7 @@
 // axes, a zero line, and a time axis that ends where the data end.
 #pragma once
 #include "analysis/view_data.h"
-#include "plot/graph_parts.h"
+#include "plot/plot_look.h"
 
 class QCustomPlot;
 
