@@ -1,5 +1,6 @@
 #include "plot/curve_clip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "plot/graph_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/tick_marks.h"

@@ -1,5 +1,6 @@
 #include "plot/tick_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
