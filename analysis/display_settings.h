@@ -10,6 +10,10 @@ constexpr unsigned redOf(Colorref c) { return c & 0xFF; }
 constexpr unsigned greenOf(Colorref c) { return (c >> 8) & 0xFF; }
 constexpr unsigned blueOf(Colorref c) { return (c >> 16) & 0xFF; }
 
+// The classic graph is drawn line by line as it always was; the modern one
+// fills its picture with report-style axes.
+enum GraphStyle { GRAPH_STYLE_CLASSIC = 0, GRAPH_STYLE_MODERN = 1 };
+
 struct BodeDisplaySettings {
     double dbRef = 10.0;       // dB at the top edge of the dB axis
     double dbDiv = 5.0;        // dB per division; the axis has ten

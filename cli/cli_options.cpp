@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -37,8 +38,13 @@ const char* const kCliUsage =
     "  --points            print the graph-data listing instead of the CSV\n"
     "  --image FILE        draw the graph into FILE (.bmp .jpg .png .tif .svg .pdf;\n"
     "                      \"-\": PNG to standard output)\n"
-    "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300)\n"
-    "  --fit               draw the graph filling the image, with room for its labels\n"
+    "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
+    "                      in the modern style points for .pdf and .svg\n"
+    "  --size WxHmm        modern .pdf and .svg: the page in millimetres (20..1000)\n"
+    "  --fit               draw the classic graph filling the image, with room for\n"
+    "                      its labels\n"
+    "  --style classic|modern  the graph's style (default classic); modern fills the\n"
+    "                      image with round ticks, decade labels and titled axes\n"
     "  --quiet             no progress on a terminal\n"
     "Evaluation\n"
     "  --jobs N            share the points out over N threads (default: one per core)\n"
@@ -114,21 +120,56 @@ bool parseFiltParameters(const std::string& text, std::optional<std::array<doubl
     return true;
 }
 
+// WIDTHxHEIGHT, each side read by parse.
+template <typename Side>
+bool parseSides(const std::string& text, bool (*parse)(const std::string&, std::optional<Side>&), Side& width,
+                Side& height)
+{
+    const size_t x = text.find_first_of("xX");
+    std::optional<Side> first;
+    std::optional<Side> second;
+    if (x == std::string::npos || !parse(text.substr(0, x), first) || !parse(text.substr(x + 1), second))
+        return false;
+    width = *first;
+    height = *second;
+    return true;
+}
+
 // WIDTHxHEIGHT within the sizes a saved graph image may take.
 bool parseCanvasSize(const std::string& text, std::optional<CanvasSize>& value)
 {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
+    int width = 0;
+    int height = 0;
+    if (!parseSides(text, parseCount, width, height) || width < kCanvasWidthMin || width > kCanvasWidthMax ||
+        height < kCanvasHeightMin || height > kCanvasHeightMax)
         return false;
-    std::optional<int> width;
-    std::optional<int> height;
-    if (!parseCount(text.substr(0, x), width) || !parseCount(text.substr(x + 1), height))
-        return false;
-    if (*width < kCanvasWidthMin || *width > kCanvasWidthMax || *height < kCanvasHeightMin ||
-        *height > kCanvasHeightMax)
-        return false;
-    value = CanvasSize{*width, *height};
+    value = CanvasSize{width, height};
     return true;
+}
+
+// WIDTHxHEIGHT in millimetres, for a page.
+bool parsePageMillimetres(const std::string& text, std::optional<std::array<double, 2>>& value)
+{
+    double width = 0;
+    double height = 0;
+    if (!parseSides(text, parseNumber, width, height))
+        return false;
+    for (double side : {width, height}) {
+        if (side < kPageMillimetresMin || side > kPageMillimetresMax)
+            return false;
+    }
+    value = std::array<double, 2>{width, height};
+    return true;
+}
+
+// --size in pixels, or in millimetres with an "mm" ending.
+bool parseImageSize(const std::string& text, CliOptions& options)
+{
+    constexpr const char* kMillimetres = "mm";
+    const size_t unit = text.size() >= 2 ? text.size() - 2 : 0;
+    if (text.compare(unit, std::string::npos, kMillimetres) == 0)
+        return parsePageMillimetres(text.substr(0, unit), options.pageMillimetres);
+    return parseCanvasSize(text, options.imageSize);
 }
 
 bool parseTolerance(const std::string& text, std::optional<double>& value)
@@ -146,6 +187,15 @@ bool parseChoice(const std::string& text, const char* one, const char* zero, std
     if (text != one && text != zero)
         return false;
     value = text == one ? 1 : 0;
+    return true;
+}
+
+bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
+{
+    std::optional<int> modern;
+    if (!parseChoice(text, "modern", "classic", modern))
+        return false;
+    value = *modern ? GRAPH_STYLE_MODERN : GRAPH_STYLE_CLASSIC;
     return true;
 }
 
@@ -196,8 +246,10 @@ const std::map<std::string, OptionRule>& optionTable()
          {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.imagePath = v; return !v.empty(); }}},
         {"--size",
          {ANY_ANALYSIS, NOT_SETUP, true,
-          [](CliOptions& o, OptionValue v) { return parseCanvasSize(v, o.imageSize); }}},
+          [](CliOptions& o, OptionValue v) { return parseImageSize(v, o); }}},
         {"--fit", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.fitGraph = true; }}},
+        {"--style",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseStyle(v, o.style); }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -242,6 +294,24 @@ bool takeInformationRequest(const std::string& arg, CliOptions& options)
     options.help = arg == "--help" || arg == "-h";
     options.version = arg == "--version";
     return options.help || options.version;
+}
+
+bool endsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// A page in millimetres is for a modern PDF or SVG picture, whose text sizes are points.
+std::string pageSizeMisuse(const CliOptions& o)
+{
+    if (!o.pageMillimetres)
+        return std::string();
+    std::string path = o.imagePath;
+    for (char& c : path)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (o.style != GRAPH_STYLE_MODERN || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
+        return "--size in mm needs --style modern and a .pdf or .svg image";
+    return std::string();
 }
 
 // One output at most may go to standard output, where they would run together.
@@ -327,11 +397,14 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
         return false;
     }
-    if ((options.imageSize || options.fitGraph) && options.imagePath.empty()) {
-        error = std::string(options.imageSize ? "--size" : "--fit") + " needs --image";
+    const bool sized = options.imageSize || options.pageMillimetres;
+    if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {
+        error = std::string(sized ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
         return false;
     }
     error = standardOutputClash(options);
+    if (error.empty())
+        error = pageSizeMisuse(options);
     if (!error.empty())
         return false;
     if (files.size() != 1) {

@@ -37,7 +37,9 @@ struct CliOptions {
     std::string csvPath;    // empty: standard output, unless an image is asked for
     std::string imagePath;  // empty: no graph image; kStandardStream: PNG on standard output
     std::optional<CanvasSize> imageSize;  // default: the view's canvas
+    std::optional<std::array<double, 2>> pageMillimetres;  // --size WxHmm: a modern PDF or SVG page
     bool fitGraph = false;                // the graph fills the image
+    std::optional<GraphStyle> style;      // default: classic
 
     bool quiet = false;  // no progress on a terminal
 };
@@ -47,6 +49,10 @@ struct CliOptions {
 constexpr const char* kStandardStream = "-";
 
 extern const char* const kCliUsage;
+
+// A page in millimetres spans this much on each side.
+constexpr double kPageMillimetresMin = 20;
+constexpr double kPageMillimetresMax = 1000;
 
 // --jobs takes 1 to this many threads.
 constexpr int kMostJobs = 256;

@@ -1,14 +1,15 @@
-// The image part of brenno-cli: draws the graph with the desktop application's
-// graph code.
+// The image part of brenno-cli: draws the classic graph with the desktop
+// application's graph code, the modern graph with the plot part.
 #include "cli/graph_image.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <string>
 #include <type_traits>
 
+#include "plot/modern_graph.h"
 #include "view/image_export.h"
 
 namespace {
@@ -21,8 +22,10 @@ void quietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// Fonts and painters need a GUI application; the offscreen platform needs no display.
-void ensureGuiApplication()
+// Fonts and painters need a GUI application, and the modern graph, a widget,
+// a widget application; the offscreen platform needs no display. One picture
+// is drawn per command, so the style of the first decides.
+void ensureGuiApplication(GraphStyle style)
 {
     if (QGuiApplication::instance())
         return;
@@ -32,16 +35,46 @@ void ensureGuiApplication()
     static char name[] = "brenno-cli";
     static char* argv[] = {name, nullptr};
     qInstallMessageHandler(quietQtNotes);
-    static QGuiApplication application(argc, argv);
+    if (style == GRAPH_STYLE_MODERN)
+        static QApplication widgetApplication(argc, argv);
+    else
+        static QGuiApplication application(argc, argv);
+}
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+// A raster picture takes the canvas in pixels; PDF and SVG take the page
+// asked for, or the canvas's numbers in points.
+QSizeF modernGraphSize(const ViewData& view, const ImageRequest& request)
+{
+    if (request.pageWidthMm > 0)
+        return QSizeF(request.pageWidthMm, request.pageHeightMm) * kPointsPerMillimetre;
+    return QSizeF(view.canvasSize.width, view.canvasSize.height);
+}
+
+bool modernGraphBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
+                      std::string& error)
+{
+    QByteArray picture;
+    QString reason;
+    const QSizeF size = modernGraphSize(view, request);
+    if (encodeModernGraph(QFile::decodeName(path.c_str()), view, size, picture, reason)) {
+        bytes = picture.toStdString();
+        return true;
+    }
+    error = path + ": the graph could not be drawn: " + reason.toStdString();
+    return false;
 }
 
 }  // namespace
 
 // The image part's entry point, looked up by name when brenno-cli loads it.
-extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& view, std::string& bytes,
-                                      std::string& error)
+extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request,
+                                      std::string& bytes, std::string& error)
 {
-    ensureGuiApplication();
+    ensureGuiApplication(request.style);
+    if (request.style == GRAPH_STYLE_MODERN)
+        return modernGraphBytes(path, view, request, bytes, error);
     QByteArray picture;
     QString reason;
     const ImageStatus status = encodeGraphImage(QFile::decodeName(path.c_str()), view, GraphFonts{}, picture, &reason);

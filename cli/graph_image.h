@@ -7,13 +7,22 @@
 
 #include "analysis/view_data.h"
 
+// The picture's style, and for a modern PDF or SVG picture a page size in
+// millimetres (0: the canvas size, read as points).
+struct ImageRequest {
+    GraphStyle style = GRAPH_STYLE_CLASSIC;
+    double pageWidthMm = 0;
+    double pageHeightMm = 0;
+};
+
 // The picture in the format that the extension of path chooses (.bmp .jpg
 // .png .tif .svg .pdf); false with error set, naming path, when the picture
 // cannot be made or the image part cannot be loaded.
-bool graphImageBytes(const std::string& path, const ViewData& view, std::string& bytes, std::string& error);
+bool graphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
+                     std::string& error);
 
 // The image part's file and the entry point it exports, of the type below.
 constexpr const char* kImagePartFile = "brenno-cli-image.so";
 constexpr const char* kImagePartEntry = "brennoGraphImageBytes";
-using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, std::string& bytes,
-                                std::string& error);
+using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, const ImageRequest& request,
+                                std::string& bytes, std::string& error);

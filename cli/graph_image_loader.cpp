@@ -50,8 +50,9 @@ ImagePartEntry loadImagePart(std::string& error)
 
 }  // namespace
 
-bool graphImageBytes(const std::string& path, const ViewData& view, std::string& bytes, std::string& error)
+bool graphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
+                     std::string& error)
 {
     const ImagePartEntry draw = loadImagePart(error);
-    return draw != nullptr && draw(path, view, bytes, error);
+    return draw != nullptr && draw(path, view, request, bytes, error);
 }

@@ -56,13 +56,24 @@ bool writeStandardOutput(const std::string& bytes)
 
 bool writesToFile(const std::string& path) { return !path.empty() && path != kStandardStream; }
 
+ImageRequest imageRequest(const CliOptions& options)
+{
+    ImageRequest request;
+    request.style = options.style.value_or(GRAPH_STYLE_CLASSIC);
+    if (options.pageMillimetres) {
+        request.pageWidthMm = (*options.pageMillimetres)[0];
+        request.pageHeightMm = (*options.pageMillimetres)[1];
+    }
+    return request;
+}
+
 // The picture for --image -, else the listings asked for, else the CSV unless
 // it goes to a file or a picture was asked for instead.
 bool standardOutputText(const CliOptions& options, const ViewData& view, std::string& text)
 {
     if (options.imagePath == kStandardStream) {
         std::string error;
-        if (graphImageBytes(kStandardOutputPicture, view, text, error))
+        if (graphImageBytes(kStandardOutputPicture, view, imageRequest(options), text, error))
             return true;
         printError(error);
         return false;
@@ -94,11 +105,11 @@ bool prepareOutput(PreparedFile& file, const std::string& path, const std::strin
            reportWriteFailure(path, failure);
 }
 
-bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view)
+bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view, const ImageRequest& request)
 {
     std::string bytes;
     std::string error;
-    if (graphImageBytes(path, view, bytes, error))
+    if (graphImageBytes(path, view, request, bytes, error))
         return prepareOutput(file, path, bytes);
     printError(error);
     return false;
@@ -119,7 +130,7 @@ bool writeResults(const CliOptions& options, const ViewData& view)
     PreparedFile image;
     if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, graphCsvText(view)))
         return false;
-    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view))
+    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view, imageRequest(options)))
         return false;
     std::string text;
     if (!standardOutputText(options, view, text) || !writeStandardOutput(text))

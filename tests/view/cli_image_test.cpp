@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "graph_frame.h"
@@ -33,6 +34,14 @@ CliRun runCli(const QStringList& arguments, int fileSizeLimit = 0)
     return CliRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// A PDF names the second it was made; two runs may fall in different seconds.
+QByteArray withoutCreationDate(QByteArray bytes)
+{
+    static const QRegularExpression date("/CreationDate \\(D:\\d+Z\\)");
+    const QRegularExpressionMatch match = date.match(QString::fromLatin1(bytes));
+    return match.hasMatch() ? bytes.remove(match.capturedStart(), match.capturedLength()) : bytes;
+}
+
 }  // namespace
 
 class CliImageTest : public QObject {
@@ -43,6 +52,9 @@ private slots:
     void drawsTheGraphOfTheRun_data();
     void drawsTheGraphOfTheRun();
     void fitDrawsTheGraphFillingThePicture();
+    void classicStyleIsTheDefault_data();
+    void classicStyleIsTheDefault();
+    void modernStyleDrawsAtTheAskedSize();
     void rejectsBadSizesAndPaths_data();
     void rejectsBadSizesAndPaths();
     void fullDiskKeepsTheOldImage_data();
@@ -104,6 +116,36 @@ void CliImageTest::fitDrawsTheGraphFillingThePicture()
              qPrintable(QString("%1x%2").arg(frame.width()).arg(frame.height())));
 }
 
+void CliImageTest::classicStyleIsTheDefault_data() { addImageFileNameRows(); }
+
+// Scripts that never name a style keep their pictures byte for byte.
+void CliImageTest::classicStyleIsTheDefault()
+{
+    QFETCH(QString, name);
+    const QString plain = dir_.filePath("plain-" + name);
+    const QString classic = dir_.filePath("classic-" + name);
+    QCOMPARE(runCli({"filt", "--from-program", "--image", plain, program_}).status, 0);
+    QCOMPARE(runCli({"filt", "--from-program", "--style", "classic", "--image", classic, program_}).status, 0);
+    QVERIFY(!bytesOf(plain).isEmpty());
+    QCOMPARE(withoutCreationDate(bytesOf(classic)), withoutCreationDate(bytesOf(plain)));
+}
+
+void CliImageTest::modernStyleDrawsAtTheAskedSize()
+{
+    const QString png = dir_.filePath("modern.png");
+    const CliRun run = runCli({"bode", "--style", "modern", "--image", png, "--size", "1200x800", program_});
+    QVERIFY2(run.status == 0, run.err);
+    QCOMPARE(QImage(png).size(), QSize(1200, 800));
+    // A PDF page takes the same numbers in points.
+    const QString pdf = dir_.filePath("modern.pdf");
+    QCOMPARE(runCli({"filt", "--style", "modern", "--image", pdf, "--size", "600x400", program_}).status, 0);
+    QVERIFY(bytesOf(pdf).contains("/MediaBox [0 0 600.000000 400.000000]"));
+    // A page in millimetres, to the nearest whole point: 160 x 100 mm is 454 x 283 points.
+    const QString svg = dir_.filePath("modern.svg");
+    QCOMPARE(runCli({"bode", "--style", "modern", "--image", svg, "--size", "160x100mm", program_}).status, 0);
+    QVERIFY(bytesOf(svg).contains("<svg width=\"160.161mm\" height=\"99.8361mm\""));
+}
+
 void CliImageTest::rejectsBadSizesAndPaths_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -112,6 +154,12 @@ void CliImageTest::rejectsBadSizesAndPaths_data()
     QTest::newRow("height above 2000") << QStringList{"--image", "g.png", "--size", "400x2001"} << 64;
     QTest::newRow("size without image") << QStringList{"--size", "800x600"} << 64;
     QTest::newRow("fit without image") << QStringList{"--fit"} << 64;
+    QTest::newRow("style without image") << QStringList{"--style", "modern"} << 64;
+    QTest::newRow("unknown style") << QStringList{"--image", "g.png", "--style", "fancy"} << 64;
+    QTest::newRow("millimetres for a raster picture")
+        << QStringList{"--style", "modern", "--image", "g.png", "--size", "160x100mm"} << 64;
+    QTest::newRow("millimetres in the classic style") << QStringList{"--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("page below 20 mm") << QStringList{"--style", "modern", "--image", "g.pdf", "--size", "19x100mm"} << 64;
     QTest::newRow("unknown extension") << QStringList{"--image", "g.txt"} << 1;
 }
 

@@ -1,0 +1,32 @@
+// What the Bode and time graphs share: the text size, axis titles and
+// tickers, the curves' pens and marks, and axis ranges that cover the data.
+#pragma once
+#include <QFont>
+#include <QSharedPointer>
+#include <qcustomplot.h>
+
+#include "analysis/display_settings.h"
+
+#include "plot/axis_tickers.h"
+#include "plot/plot_look.h"
+#include "plot/plot_series.h"
+
+// Empties the plot for a new graph (no curves, no panels, and no legend that
+// would collect the new curves by itself) and gives the font of its text.
+QFont clearPlot(QCustomPlot& plot, const PlotLook& look);
+QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps);
+void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker);
+
+struct CurveLook {
+    Colorref color = 0;
+    int lineWidth = 1;
+    bool markers = true;
+    bool lines = true;
+};
+QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look);
+
+// The range of the finite values widened to the ticker's steps; a flat or
+// empty curve gets a range around its value.
+QCPRange steppedRange(const std::vector<double>& values, const StepTicker& ticker, bool withZero);
+// The range of the finite values, exactly.
+QCPRange dataRange(const std::vector<double>& values);

@@ -1,0 +1,43 @@
+#include "plot/modern_graph.h"
+
+#include <algorithm>
+#include <qcustomplot.h>
+
+#include "plot/bode_graph.h"
+#include "plot/plot_export.h"
+#include "plot/time_graph.h"
+
+namespace {
+
+constexpr double kReportFontPoints = 9;
+constexpr double kReportWidthPoints = 160 / 25.4 * 72;
+
+}  // namespace
+
+PlotLook lookForWidth(double width)
+{
+    PlotLook look;
+    look.fontPixels = kReportFontPoints * std::max(1.0, width / kReportWidthPoints);
+    return look;
+}
+
+void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& look)
+{
+    if (view.graphMode == GRAPH_FILT)
+        TimeGraph::draw(plot, view, look);
+    else
+        BodeGraph::draw(plot, view, look);
+}
+
+bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason)
+{
+    PlotFormat format;
+    if (!plotFormatOf(path, format)) {
+        reason = QStringLiteral("the file name does not end in .png .jpg .bmp .tif .pdf or .svg");
+        return false;
+    }
+    QCustomPlot plot;
+    plot.resize(size.toSize());
+    drawModernGraph(plot, view, lookForWidth(size.width()));
+    return encodePlot(plot, format, size, bytes, reason);
+}

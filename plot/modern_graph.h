@@ -1,0 +1,21 @@
+// The modern graph of a run, drawn off-screen into picture bytes: the Bode
+// graph or the time graph by the run's mode.
+#pragma once
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include "analysis/view_data.h"
+#include "plot/plot_look.h"
+
+class QCustomPlot;
+
+// Text stays readable when the picture is shrunk into a report: about 9 pt
+// at 160 mm (453.5 pt) wide, and never smaller than 9 pixels or points.
+PlotLook lookForWidth(double width);
+
+void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& look);
+
+// size: pixels for raster formats, points for PDF and SVG; the extension of
+// path chooses the format. Needs a QApplication. false with reason set on failure.
+bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason);

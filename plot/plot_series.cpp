@@ -1,0 +1,73 @@
+#include "plot/plot_series.h"
+
+#include <cmath>
+
+#include "analysis/point_quantities.h"
+#include "plot/phase_unwrap.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The unwrapped curve starts in the turn the Bode pane's phase range names:
+// -360..0 degrees or -180..+180.
+void startInPhaseRange(std::vector<double>& phase, double fullTurn, bool negativeTurn)
+{
+    for (double value : phase) {
+        if (std::isnan(value))
+            continue;
+        const double shift = negativeTurn && value > 0 ? -fullTurn : 0;
+        for (double& shifted : phase)
+            shifted += shift;
+        return;
+    }
+}
+
+}  // namespace
+
+BodeCurves bodeCurves(const ViewData& view)
+{
+    const BodeDisplaySettings& bode = view.bode;
+    const bool logFrequency = !bode.linearFreqAxis;
+    BodeCurves curves;
+    std::vector<double> wrapped;
+    for (int i = 0; i < validPointCount(view); ++i) {
+        const FrequencyPoint& point = view.frequencyPoints[i];
+        const double frequency = shownFrequency(point, bode.radianUnits);
+        if (!std::isfinite(frequency) || (logFrequency && frequency <= 0))
+            continue;
+        const double gain = bode.linearGain ? linearGain(point) : dbGain(point);
+        curves.gain.x.push_back(frequency);
+        curves.gain.y.push_back(std::isfinite(gain) && gain > -1e98 ? gain : NAN);
+        curves.phase.x.push_back(frequency);
+        const double phase = shownPhase(point, bode.radianUnits);
+        wrapped.push_back(std::isfinite(phase) ? phase : NAN);
+    }
+    const double fullTurn = bode.radianUnits ? 2 * kPi : 360.0;
+    curves.phase.y = unwrappedPhase(wrapped, fullTurn);
+    startInPhaseRange(curves.phase.y, fullTurn, bode.phaseRange == 0);
+    return curves;
+}
+
+Curve timeCurve(const ViewData& view)
+{
+    Curve curve;
+    for (int i = 0; i < validPointCount(view); ++i) {
+        curve.x.push_back(view.timePoints[i].t);
+        curve.y.push_back(std::isfinite(view.timePoints[i].level) ? view.timePoints[i].level : NAN);
+    }
+    return curve;
+}
+
+bool finiteExtent(const std::vector<double>& values, double& low, double& high)
+{
+    bool found = false;
+    for (double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        low = found ? std::min(low, value) : value;
+        high = found ? std::max(high, value) : value;
+        found = true;
+    }
+    return found;
+}

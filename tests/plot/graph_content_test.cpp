@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <qcustomplot.h>
+
+#include "plot/modern_graph.h"
+#include "plot_fixture.h"
+
+namespace {
+
+struct Titles {
+    QString bottom;
+    QString left;
+};
+
+Titles titlesOf(QCPAxisRect* rect)
+{
+    return {rect->axis(QCPAxis::atBottom)->label(), rect->axis(QCPAxis::atLeft)->label()};
+}
+
+QStringList tickLabelsOf(QCustomPlot& plot, QCPAxis* axis)
+{
+    plot.replot();
+    const QVector<QString> labels = axis->tickVectorLabels();
+    return QStringList(labels.begin(), labels.end());
+}
+
+// Every finite point of every curve lies within its axes' ranges.
+void expectAxesCoverTheCurves(QCustomPlot& plot)
+{
+    for (int i = 0; i < plot.graphCount(); ++i) {
+        const QCPGraph* graph = plot.graph(i);
+        for (const QCPGraphData& point : *graph->data()) {
+            if (!std::isfinite(point.value))
+                continue;
+            EXPECT_TRUE(graph->keyAxis()->range().contains(point.key)) << point.key;
+            EXPECT_TRUE(graph->valueAxis()->range().contains(point.value)) << point.value;
+        }
+    }
+}
+
+TEST(BodeGraph, TwoPanelsShareTheFrequencyAxisWithTitlesInTheShownUnits)
+{
+    struct Case {
+        int radianUnits;
+        int linearGain;
+        Titles gain;
+        Titles phase;
+    };
+    const Case cases[] = {
+        {1, 0, {"", "ゲイン [dB]"}, {"角周波数 [rad/s]", "位相 [rad]"}},
+        {0, 0, {"", "ゲイン [dB]"}, {"周波数 [Hz]", "位相 [deg]"}},
+        {0, 1, {"", "ゲイン"}, {"周波数 [Hz]", "位相 [deg]"}},
+    };
+    for (const Case& c : cases) {
+        auto view = thirdOrderBodeRun();
+        view->bode.radianUnits = c.radianUnits;
+        view->bode.linearGain = c.linearGain;
+        QCustomPlot plot;
+        plot.resize(600, 400);
+        drawModernGraph(plot, *view, PlotLook{});
+        ASSERT_EQ(plot.axisRectCount(), 2);
+        EXPECT_EQ(titlesOf(plot.axisRect(0)).bottom, c.gain.bottom);
+        EXPECT_EQ(titlesOf(plot.axisRect(0)).left, c.gain.left);
+        EXPECT_EQ(titlesOf(plot.axisRect(1)).bottom, c.phase.bottom);
+        EXPECT_EQ(titlesOf(plot.axisRect(1)).left, c.phase.left);
+        EXPECT_EQ(plot.axisRect(0)->axis(QCPAxis::atBottom)->range(), plot.axisRect(1)->axis(QCPAxis::atBottom)->range());
+        expectAxesCoverTheCurves(plot);
+    }
+}
+
+TEST(BodeGraph, OnePanelWhenOnlyOneCurveIsShown)
+{
+    auto view = thirdOrderBodeRun();
+    view->bode.showGain = 0;
+    QCustomPlot plot;
+    drawModernGraph(plot, *view, PlotLook{});
+    ASSERT_EQ(plot.axisRectCount(), 1);
+    EXPECT_EQ(titlesOf(plot.axisRect(0)).left, "位相 [rad]");
+    EXPECT_EQ(titlesOf(plot.axisRect(0)).bottom, "角周波数 [rad/s]");
+}
+
+TEST(BodeGraph, TicksReadAsDecadesDecibelsAndEighthsOfATurn)
+{
+    auto view = thirdOrderBodeRun();
+    view->bode.radianUnits = 0;
+    view->bode.linearGain = 0;
+    QCustomPlot plot;
+    plot.resize(600, 400);
+    drawModernGraph(plot, *view, PlotLook{});
+    QCPAxisRect* gain = plot.axisRect(0);
+    QCPAxisRect* phase = plot.axisRect(1);
+    // 0.01..100 rad/s is 0.00159..15.9 Hz.
+    EXPECT_EQ(tickLabelsOf(plot, phase->axis(QCPAxis::atBottom)), (QStringList{"10⁻²", "10⁻¹", "10⁰", "10¹"}));
+    EXPECT_EQ(tickLabelsOf(plot, phase->axis(QCPAxis::atLeft)),
+              (QStringList{"−270", "−225", "−180", "−135", "−90"}));
+    // The gain runs from +40 dB to just below -120 dB.
+    const QStringList gainLabels = tickLabelsOf(plot, gain->axis(QCPAxis::atLeft));
+    EXPECT_EQ(gainLabels, (QStringList{"−160", "−120", "−80", "−40", "0", "40"}));
+    // The phase is unwrapped: it falls steadily from -90 to -270 degrees.
+    const QCPGraph* phaseCurve = plot.graph(1);
+    EXPECT_NEAR(phaseCurve->data()->begin()->value, -91.15, 0.01);
+    EXPECT_NEAR((phaseCurve->data()->end() - 1)->value, -268.85, 0.01);
+}
+
+TEST(BodeGraph, RadianPhaseReadsInQuartersOfPi)
+{
+    auto view = thirdOrderBodeRun();
+    QCustomPlot plot;
+    plot.resize(600, 400);
+    drawModernGraph(plot, *view, PlotLook{});
+    EXPECT_EQ(tickLabelsOf(plot, plot.axisRect(1)->axis(QCPAxis::atLeft)),
+              (QStringList{"−3π/2", "−5π/4", "−π", "−3π/4", "−π/2"}));
+}
+
+TEST(TimeGraph, RoundTicksAZeroLineAndATimeAxisEndingWithTheData)
+{
+    auto view = dampedTimeRun();
+    QCustomPlot plot;
+    plot.resize(600, 400);
+    drawModernGraph(plot, *view, PlotLook{});
+    ASSERT_EQ(plot.axisRectCount(), 1);
+    QCPAxis* time = plot.axisRect(0)->axis(QCPAxis::atBottom);
+    QCPAxis* level = plot.axisRect(0)->axis(QCPAxis::atLeft);
+    EXPECT_EQ(time->label(), "時間 [s]");
+    EXPECT_EQ(level->label(), "振幅");
+    EXPECT_DOUBLE_EQ(time->range().lower, 0.1);
+    EXPECT_DOUBLE_EQ(time->range().upper, 9.9);
+    EXPECT_EQ(tickLabelsOf(plot, time), (QStringList{"2", "4", "6", "8"}));
+    EXPECT_EQ(tickLabelsOf(plot, level), (QStringList{"−0.4", "−0.2", "0.0", "0.2", "0.4", "0.6", "0.8"}));
+    EXPECT_NE(level->grid()->zeroLinePen().style(), Qt::NoPen);
+    expectAxesCoverTheCurves(plot);
+}
+
+TEST(TimeGraph, AFlatRunStillGetsAnAxisAroundIt)
+{
+    auto view = dampedTimeRun(3);
+    for (int i = 0; i < 3; ++i)
+        view->timePoints[i].level = 5;
+    QCustomPlot plot;
+    drawModernGraph(plot, *view, PlotLook{});
+    const QCPRange range = plot.axisRect(0)->axis(QCPAxis::atLeft)->range();
+    EXPECT_TRUE(range.contains(5) && range.contains(0) && range.size() > 0);
+}
+
+}  // namespace
