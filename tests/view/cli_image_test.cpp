@@ -182,15 +182,18 @@ void CliImageTest::fullDiskKeepsTheOldImage_data() { addImageFileNameRows(); }
 void CliImageTest::fullDiskKeepsTheOldImage()
 {
     QFETCH(QString, name);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(name);
-    const QByteArray old(3000, 'o');
-    QVERIFY(writeBytes(path, old));
-    const CliRun run = runCli(QStringList{"bode", "--image", path, program_}, 1);
-    QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(QString("Couldn't write " + path + ": File too large").toUtf8()), run.err);
-    QCOMPARE(bytesOf(path), old);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    // Both styles encode in memory and hand the bytes to the same write.
+    for (const QString style : {"classic", "modern"}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QByteArray old(3000, 'o');
+        QVERIFY(writeBytes(path, old));
+        const CliRun run = runCli(QStringList{"bode", "--style", style, "--image", path, program_}, 1);
+        QVERIFY2(run.status == 1, qPrintable(style));
+        QVERIFY2(run.err.contains(QString("Couldn't write " + path + ": File too large").toUtf8()), run.err);
+        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 }
 
 // An installed brenno-cli finds the image part in the installation's library folder.
