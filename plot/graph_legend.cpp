@@ -33,12 +33,10 @@ protected:
     {
         if (above_)
             return;
-        std::vector<PixelCurve> curves;
-        for (QCPGraph* graph : panel_->graphs())
-            curves.emplace_back(*graph);
+        const QList<QCPGraph*> curves = panel_->graphs();
         const QSize size = legend_->outerRect().size();
         for (Qt::Alignment corner : kCorners) {
-            if (!anyCurveMeets(curves, boxInCorner(panel_->rect(), size, corner))) {
+            if (!anyGraphMeets(curves, boxInCorner(panel_->rect(), size, corner))) {
                 panel_->insetLayout()->setInsetAlignment(0, corner);
                 panel_->insetLayout()->update(QCPLayoutElement::upLayout);
                 return;

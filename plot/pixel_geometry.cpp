@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <qcustomplot.h>
 
 namespace {
@@ -23,42 +24,38 @@ bool segmentMeets(const QPointF& a, const QPointF& b, const QRectF& box)
     return false;
 }
 
-}  // namespace
-
-PixelCurve::PixelCurve(const QCPGraph& graph) : joined_(graph.lineStyle() != QCPGraph::lsNone)
+std::optional<QPointF> pixelOf(const QCPGraph& graph, const QCPGraphData& point)
 {
     const QCPAxis* key = graph.keyAxis();
-    const QCPAxis* value = graph.valueAxis();
-    pieces_.emplace_back();
-    for (const QCPGraphData& point : *graph.data()) {
-        const bool drawable = std::isfinite(point.value) && std::isfinite(point.key) &&
-                              (key->scaleType() == QCPAxis::stLinear || point.key > 0);
-        if (!drawable) {
-            if (!pieces_.back().empty())
-                pieces_.emplace_back();
-            continue;
-        }
-        pieces_.back().emplace_back(key->coordToPixel(point.key), value->coordToPixel(point.value));
-    }
+    if (!std::isfinite(point.value) || !std::isfinite(point.key) ||
+        (key->scaleType() == QCPAxis::stLogarithmic && point.key <= 0))
+        return std::nullopt;
+    return QPointF(key->coordToPixel(point.key), graph.valueAxis()->coordToPixel(point.value));
 }
 
-bool PixelCurve::meets(const QRectF& box) const
-{
-    for (const std::vector<QPointF>& piece : pieces_) {
-        for (size_t i = 0; i < piece.size(); ++i) {
-            if (box.contains(piece[i]))
-                return true;
-            if (joined_ && i > 0 && segmentMeets(piece[i - 1], piece[i], box))
-                return true;
-        }
-    }
-    return false;
-}
+}  // namespace
 
-bool anyCurveMeets(const std::vector<PixelCurve>& curves, const QRectF& box)
+bool graphMeets(const QCPGraph& graph, const QRectF& box)
 {
-    for (const PixelCurve& curve : curves)
-        if (curve.meets(box))
+    const QCPAxis* key = graph.keyAxis();
+    const double first = key->pixelToCoord(box.left());
+    const double last = key->pixelToCoord(box.right());
+    const auto& data = *graph.data();
+    // One point beyond each end of the stretch, for the segments that cross into it.
+    auto point = data.findBegin(std::min(first, last), true);
+    const auto end = data.findEnd(std::max(first, last), true);
+    const bool joined = graph.lineStyle() != QCPGraph::lsNone;
+    std::optional<QPointF> previous;
+    for (; point != end; ++point) {
+        const std::optional<QPointF> pixel = pixelOf(graph, *point);
+        if (pixel && (box.contains(*pixel) || (joined && previous && segmentMeets(*previous, *pixel, box))))
             return true;
+        previous = pixel;
+    }
     return false;
+}
+
+bool anyGraphMeets(const QList<QCPGraph*>& graphs, const QRectF& box)
+{
+    return std::any_of(graphs.begin(), graphs.end(), [&](const QCPGraph* graph) { return graphMeets(*graph, box); });
 }

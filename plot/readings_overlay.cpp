@@ -126,9 +126,7 @@ private:
         const QRect area = panel->rect();
         const QPointF anchor(panel->axis(QCPAxis::atBottom)->coordToPixel(label.mark.x),
                              panel->axis(QCPAxis::atLeft)->coordToPixel(label.mark.y));
-        std::vector<PixelCurve> curves;
-        for (QCPGraph* graph : panel->graphs())
-            curves.emplace_back(*graph);
+        const QList<QCPGraph*> curves = panel->graphs();
         const QRectF box = freeBox(area, anchor.x(), size, curves);
         placed_.push_back(box);
         label.text->position->setCoords(box.topLeft());
@@ -136,7 +134,7 @@ private:
         label.leader->start->setCoords(box.center().x(), above ? box.bottom() : box.top());
     }
 
-    QRectF freeBox(const QRect& area, double x, QSize size, const std::vector<PixelCurve>& curves) const
+    QRectF freeBox(const QRect& area, double x, QSize size, const QList<QCPGraph*>& curves) const
     {
         const double lefts[] = {x + kLabelGap, x - kLabelGap - size.width()};
         QRectF first;
@@ -150,7 +148,7 @@ private:
                 if (first.isNull())
                     first = box;
                 const QRectF kept = box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
-                if (!coversPlaced(kept) && !anyCurveMeets(curves, kept))
+                if (!coversPlaced(kept) && !anyGraphMeets(curves, kept))
                     return box;
             }
         }
