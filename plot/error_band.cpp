@@ -18,6 +18,39 @@ QCPGraph* addEdge(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const Curve&
     return graph;
 }
 
+// Halfway from the point at i to its neighbour at next, or the point itself at the ends.
+double halfwayTo(const ViewData& view, int i, int next)
+{
+    const double t = view.timePoints[i].t;
+    return next < 0 || next >= validPointCount(view) ? t : (t + view.timePoints[next].t) / 2;
+}
+
+void addUnknownSpan(std::vector<TimeSpan>& spans, const ViewData& view, int i)
+{
+    const TimeSpan span{halfwayTo(view, i, i - 1), halfwayTo(view, i, i + 1)};
+    if (!spans.empty() && spans.back().to == span.from)
+        spans.back().to = span.to;
+    else
+        spans.push_back(span);
+}
+
+void addFullHeight(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const TimeSpan& span, const QColor& fill)
+{
+    auto* column = new QCPItemRect(&plot);
+    column->setClipAxisRect(time->axisRect());
+    column->setLayer(QLatin1String("main"));
+    for (QCPItemPosition* corner : {column->topLeft, column->bottomRight}) {
+        corner->setAxes(time, level);
+        corner->setAxisRect(time->axisRect());
+        corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    }
+    column->topLeft->setCoords(span.from, 0);
+    column->bottomRight->setCoords(span.to, 1);
+    column->setPen(Qt::NoPen);
+    column->setBrush(fill);
+    column->setSelectable(false);
+}
+
 }  // namespace
 
 BandEdges errorBandEdges(const ViewData& view)
@@ -29,6 +62,8 @@ BandEdges errorBandEdges(const ViewData& view)
         const TimePoint& point = view.timePoints[i];
         const double error = std::fabs(view.levelErrors[i]);
         const bool known = std::isfinite(point.level) && std::isfinite(error);
+        if (std::isfinite(point.level) && std::isfinite(point.t) && !known)
+            addUnknownSpan(edges.unknown, view, i);
         edges.lower.x.push_back(point.t);
         edges.upper.x.push_back(point.t);
         edges.lower.y.push_back(known ? point.level - error : NAN);
@@ -45,5 +80,7 @@ QCPGraph* addErrorBand(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const B
     fill.setAlpha(kBandAlpha);
     upper->setBrush(fill);
     upper->setChannelFillGraph(lower);
+    for (const TimeSpan& span : edges.unknown)
+        addFullHeight(plot, time, level, span, fill);
     return upper;
 }

@@ -3,6 +3,7 @@
 // A point whose error is unknown leaves a gap in the band.
 #pragma once
 #include <QColor>
+#include <vector>
 
 #include "analysis/view_data.h"
 #include "plot/plot_series.h"
@@ -11,14 +12,20 @@ class QCPAxis;
 class QCPGraph;
 class QCustomPlot;
 
+struct TimeSpan {
+    double from;
+    double to;
+};
+
 struct BandEdges {
     Curve lower;
     Curve upper;
+    std::vector<TimeSpan> unknown;
 };
 
 // Empty edges unless levelErrorsShown(view).
 BandEdges errorBandEdges(const ViewData& view);
 
-// The band's shaded area between its edges; returns the upper edge, which
-// stands for the band in the legend.
+// The band's shaded area between its edges and over the unknown spans;
+// returns the upper edge, which stands for the band in the legend.
 QCPGraph* addErrorBand(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const BandEdges& edges, const QColor& tint);

@@ -100,6 +100,8 @@ public:
         leader->start->setType(QCPItemPosition::ptAbsolute);
         leader->end->setAxes(mark.panel->axis(QCPAxis::atBottom), mark.panel->axis(QCPAxis::atLeft));
         leader->end->setCoords(mark.x, mark.y);
+        // A bandwidth beyond the sweep has no point on the curve to point at.
+        leader->setVisible(std::isfinite(mark.y));
         labels_.push_back({mark, label, leader});
     }
 

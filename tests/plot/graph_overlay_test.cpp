@@ -160,10 +160,38 @@ TEST(ErrorBand, ShadesLevelPlusMinusErrorAroundTheCurve)
     EXPECT_NE(band->brush().style(), Qt::NoBrush);
     EXPECT_NEAR(band->data()->begin()->value - band->channelFillGraph()->data()->begin()->value, 0.6, 1e-12);
     expectAxesCoverTheCurves(plot);
+    EXPECT_EQ(plot.itemCount(), 0);
+}
 
+TEST(ErrorBand, AnUnknownErrorFillsThePanelsHeightAroundItsPoints)
+{
+    // Points 10..12 (t = 1.1..1.3 s) and the last one have no estimate.
+    auto view = timeRunWithErrors();
+    for (int i : {10, 11, 12, view->pointCount - 1})
+        view->levelErrors[i] = INFINITY;
+    QCustomPlot plot;
+    drawModernGraph(plot, *view, PlotLook{});
+    ASSERT_EQ(plot.itemCount(), 2);
+    struct Span {
+        double from;
+        double to;
+    };
+    const Span spans[] = {{1.05, 1.35}, {9.85, 9.9}};
+    for (int i = 0; i < 2; ++i) {
+        auto* column = qobject_cast<QCPItemRect*>(plot.item(i));
+        ASSERT_NE(column, nullptr);
+        EXPECT_NEAR(column->topLeft->coords().x(), spans[i].from, 1e-12);
+        EXPECT_NEAR(column->bottomRight->coords().x(), spans[i].to, 1e-12);
+        EXPECT_EQ(column->topLeft->typeY(), QCPItemPosition::ptAxisRectRatio);
+        EXPECT_EQ(column->topLeft->coords().y(), 0);
+        EXPECT_EQ(column->bottomRight->coords().y(), 1);
+    }
+
+    // No longer asked for: neither the band nor its columns.
     view->settings.filtErrorEstimate = 0;
     drawModernGraph(plot, *view, PlotLook{});
     EXPECT_EQ(plot.graphCount(), 1);
+    EXPECT_EQ(plot.itemCount(), 0);
 }
 
 TEST(PointMarks, DenseCurvesKeepReadableMarksInEveryDisplayMode)
