@@ -61,13 +61,15 @@ GraphExplorer::GraphExplorer(QCustomPlot& plot, QObject* parent) : QObject(paren
     plot_.setMouseTracking(true);
     plot_.setFocusPolicy(Qt::ClickFocus);
     plot_.installEventFilter(this);
-    plot_.addLayer(QString::fromLatin1(kScreenOnlyLayer), plot_.layer(QStringLiteral("overlay")), QCustomPlot::limBelow);
-    marksLayer_ = plot_.layer(QString::fromLatin1(kScreenOnlyLayer));
+    const QString marksLayer = QString::fromLatin1(kScreenOnlyLayer);
+    plot_.addLayer(marksLayer, plot_.layer(QStringLiteral("overlay")), QCustomPlot::limBelow);
+    marksLayer_ = plot_.layer(marksLayer);
     marksLayer_->setMode(QCPLayer::lmBuffered);
 
     connect(&plot_, &QCustomPlot::mousePress, this, &GraphExplorer::chooseDragKind);
-    connect(plot_.selectionRect(), &QCPSelectionRect::accepted, this,
-            [this](const QRect&, QMouseEvent* release) { zoomIntoBox(QRectF(boxStart_, release->position()).normalized()); });
+    connect(plot_.selectionRect(), &QCPSelectionRect::accepted, this, [this](const QRect&, QMouseEvent* release) {
+        zoomIntoBox(QRectF(boxStart_, release->position()).normalized());
+    });
     connect(&plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { followCursor(event->position()); });
     connect(&plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
@@ -146,18 +148,22 @@ void GraphExplorer::shareAbscissa()
     for (const QMetaObject::Connection& connection : abscissaLinks_)
         disconnect(connection);
     abscissaLinks_.clear();
-    const QList<QCPAxisRect*> panels = plot_.axisRects();
-    for (QCPAxisRect* panel : panels) {
-        QCPAxis* key = keyAxisOf(panel);
-        abscissaLinks_.push_back(connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this, panels](const QCPRange& range) {
-            if (sharing_)
-                return;
-            sharing_ = true;
-            for (QCPAxisRect* other : panels)
-                keyAxisOf(other)->setRange(range);
-            sharing_ = false;
-        }));
-    }
+    QList<QPointer<QCPAxis>> keys;
+    for (QCPAxisRect* panel : plot_.axisRects())
+        keys.append(keyAxisOf(panel));
+    const auto moveAll = [this, keys](const QCPRange& range) {
+        if (sharing_)
+            return;
+        sharing_ = true;
+        for (const QPointer<QCPAxis>& key : keys) {
+            if (key)
+                key->setRange(range);
+        }
+        sharing_ = false;
+    };
+    const auto rangeChanged = qOverload<const QCPRange&>(&QCPAxis::rangeChanged);
+    for (const QPointer<QCPAxis>& key : keys)
+        abscissaLinks_.push_back(connect(key.data(), rangeChanged, this, moveAll));
 }
 
 // A left drag pans; with Shift it draws a box to zoom into. Other buttons
@@ -274,7 +280,8 @@ void GraphExplorer::showMarks(QCPAxisRect* panel, double key, double value, QPoi
     const bool lowerHalf = pos.y() > plot_.height() / 2.0;
     label_->setFont(keyAxisOf(panel)->tickLabelFont());
     label_->setText(lines.join('\n'));
-    label_->setPositionAlignment((rightHalf ? Qt::AlignRight : Qt::AlignLeft) | (lowerHalf ? Qt::AlignBottom : Qt::AlignTop));
+    label_->setPositionAlignment((rightHalf ? Qt::AlignRight : Qt::AlignLeft) |
+                                 (lowerHalf ? Qt::AlignBottom : Qt::AlignTop));
     label_->position->setCoords(pos.x() + (rightHalf ? -kLabelOffsetPixels : kLabelOffsetPixels),
                                 pos.y() + (lowerHalf ? -kLabelOffsetPixels : kLabelOffsetPixels));
     label_->setVisible(true);
