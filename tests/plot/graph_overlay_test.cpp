@@ -319,6 +319,10 @@ TEST(ReadingsMarks, ReferenceLinesAndLabelledMarginsInTheShownUnits)
         EXPECT_NEAR(lines[1].level, c.phaseReference, 1e-12);
         for (QSize size : {QSize(800, 500), QSize(1400, 900), QSize(500, 350)})
             expectLabelsClearOfCurves(plot, size);
+        // Zoomed in, the labels find new places at the next drawing.
+        for (QCPAxisRect* panel : plot.axisRects())
+            panel->axis(QCPAxis::atBottom)->setRange(c.radianUnits ? QCPRange(0.3, 3) : QCPRange(0.05, 0.5));
+        expectLabelsClearOfCurves(plot, QSize(800, 500));
     }
 }
 
