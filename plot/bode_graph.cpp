@@ -18,28 +18,32 @@ QSharedPointer<QCPAxisTicker> frequencyTicker(const BodeDisplaySettings& bode)
     return QSharedPointer<QCPAxisTicker>(new DecadeTicker);
 }
 
+enum class Quantity { Gain, Phase };
+
 struct Panel {
-    const Curve& (*curveOf)(const BodeCurves&);
+    Quantity quantity;
     StepRule rule;
     RangeEnds ends;
     QString title;
     CurveLook look;
 };
 
-const Curve& gainOf(const BodeCurves& curves) { return curves.gain; }
-const Curve& phaseOf(const BodeCurves& curves) { return curves.phase; }
+const Curve& curveOf(const BodeCurves& curves, Quantity quantity)
+{
+    return quantity == Quantity::Gain ? curves.gain : curves.phase;
+}
 
 std::vector<Panel> shownPanels(const BodeDisplaySettings& bode)
 {
     std::vector<Panel> panels;
     if (bode.showGain || !bode.showPhase) {
         // Decibel steps are long: axes ending on half steps leave less of the panel empty.
-        panels.push_back({gainOf, bode.linearGain ? StepRule::Round125 : StepRule::Decibel,
+        panels.push_back({Quantity::Gain, bode.linearGain ? StepRule::Round125 : StepRule::Decibel,
                           bode.linearGain ? RangeEnds::OnTicks : RangeEnds::OnHalfSteps, gainAxisTitle(bode.linearGain),
                           {bode.gainColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
     }
     if (bode.showPhase) {
-        panels.push_back({phaseOf, bode.radianUnits ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
+        panels.push_back({Quantity::Phase, bode.radianUnits ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
                           RangeEnds::OnTicks, phaseAxisTitle(bode.radianUnits),
                           {bode.phaseColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
     }
@@ -73,14 +77,14 @@ public:
 
         std::vector<const std::vector<double>*> levels;
         for (const NamedBodeCurves& named : curves_)
-            levels.push_back(&panel.curveOf(named.curves).y);
+            levels.push_back(&curveOf(named.curves, panel.quantity).y);
         const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, kLevelSteps);
         styleAxis(level, font_, panel.title, ticker);
         level->setRange(steppedRange(allValues(levels), *ticker, false, panel.ends));
         // The lighter curves go underneath, the first curve on top.
         for (size_t i = curves_.size(); i-- > 0;) {
             const CurveLook look = familyCurveLook(panel.look, curves_[i].label, i);
-            QCPGraph* graph = addCurve(plot_, frequency, level, panel.curveOf(curves_[i].curves), look);
+            QCPGraph* graph = addCurve(plot_, frequency, level, curveOf(curves_[i].curves, panel.quantity), look);
             graph->setName(curves_[i].label.name);
             graphs.insert(graphs.begin(), graph);
         }
@@ -119,7 +123,7 @@ void BodeGraph::draw(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curv
         QCPAxisRect* rect = builder.add(panels[i], i + 1 == panels.size(), graphs);
         rect->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
         plot.plotLayout()->addElement(static_cast<int>(i), 0, rect);
-        (panels[i].curveOf == gainOf ? marked.gain : marked.phase) = rect;
+        (panels[i].quantity == Quantity::Gain ? marked.gain : marked.phase) = rect;
         if (i == 0)
             topCurves = graphs;
     }

@@ -117,12 +117,18 @@ TEST(GraphLegend, HidesNoCurve)
     for (double& gain : mirror.gain.y)
         gain = -gain;
     const std::vector<NamedBodeCurves> family = {{{"run", {}, false}, bodeCurves(*bode)}, {{"mirror", {}, false}, mirror}};
-    for (QSize size : {QSize(800, 500), QSize(250, 200)}) {
+    struct Case {
+        QSize size;
+        bool inPanel;
+    };
+    for (const Case& c : {Case{QSize(800, 500), true}, Case{QSize(250, 200), false}}) {
+        const QSize size = c.size;
         QCustomPlot plot;
         BodeGraph::draw(plot, family, *bode, PlotLook{});
         replotAt(plot, size);
         ASSERT_EQ(legendsOf(plot).size(), 1);
         const QRectF legendBox = legendsOf(plot).front()->outerRect();
+        EXPECT_EQ(plot.axisRect(0)->rect().contains(legendBox.toRect()), c.inPanel) << size.width();
         for (int i = 0; i < plot.graphCount(); ++i)
             EXPECT_FALSE(curveCrosses(*plot.graph(i), legendBox)) << size.width() << " curve " << i;
     }
