@@ -1,7 +1,11 @@
 #include "plot/error_band.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <qcustomplot.h>
+
+#include "plot/layout_follower.h"
 
 namespace {
 
@@ -34,7 +38,38 @@ void addUnknownSpan(std::vector<TimeSpan>& spans, const ViewData& view, int i)
         spans.push_back(span);
 }
 
-void addFullHeight(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const TimeSpan& span, const QColor& fill)
+// The columns over the unknown spans, each cut to the time axis's range after
+// every layout: SVG pictures carry no clip paths.
+class UnknownColumns : public LayoutFollower {
+public:
+    UnknownColumns(QCustomPlot& plot, QCPAxis* time) : LayoutFollower(plot), time_(time) {}
+
+    void add(const TimeSpan& span, QCPItemRect* column)
+    {
+        column->topLeft->setCoords(span.from, 0);
+        column->bottomRight->setCoords(span.to, 1);
+        columns_.push_back({span, column});
+    }
+
+protected:
+    void followLayout() override
+    {
+        const QCPRange shown = time_->range();
+        for (const auto& [span, column] : columns_) {
+            const double from = std::max(span.from, shown.lower);
+            const double to = std::min(span.to, shown.upper);
+            column->setVisible(from < to);
+            column->topLeft->setCoords(from, 0);
+            column->bottomRight->setCoords(to, 1);
+        }
+    }
+
+private:
+    QCPAxis* time_;
+    std::vector<std::pair<TimeSpan, QCPItemRect*>> columns_;
+};
+
+QCPItemRect* addFullHeight(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const QColor& fill)
 {
     auto* column = new QCPItemRect(&plot);
     column->setClipAxisRect(time->axisRect());
@@ -44,11 +79,10 @@ void addFullHeight(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const TimeS
         corner->setAxisRect(time->axisRect());
         corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
     }
-    column->topLeft->setCoords(span.from, 0);
-    column->bottomRight->setCoords(span.to, 1);
     column->setPen(Qt::NoPen);
     column->setBrush(fill);
     column->setSelectable(false);
+    return column;
 }
 
 }  // namespace
@@ -80,7 +114,10 @@ QCPGraph* addErrorBand(QCustomPlot& plot, QCPAxis* time, QCPAxis* level, const B
     fill.setAlpha(kBandAlpha);
     upper->setBrush(fill);
     upper->setChannelFillGraph(lower);
+    if (edges.unknown.empty())
+        return upper;
+    auto* columns = new UnknownColumns(plot, time);
     for (const TimeSpan& span : edges.unknown)
-        addFullHeight(plot, time, level, span, fill);
+        columns->add(span, addFullHeight(plot, time, level, fill));
     return upper;
 }

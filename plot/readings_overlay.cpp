@@ -7,6 +7,7 @@
 #include "analysis/reading_units.h"
 #include "plot/graph_parts.h"
 #include "plot/layout_follower.h"
+#include "plot/marks_within_axes.h"
 #include "plot/pixel_geometry.h"
 
 namespace {
@@ -80,7 +81,10 @@ QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, Q
 // and no label placed before; where every row does, the first row.
 class LabelPlacer : public LayoutFollower {
 public:
-    LabelPlacer(QCustomPlot& plot, const QFont& font) : LayoutFollower(plot), plot_(plot), font_(font) {}
+    LabelPlacer(QCustomPlot& plot, const QFont& font, MarksWithinAxes& marks)
+        : LayoutFollower(plot), plot_(plot), font_(font), marks_(marks)
+    {
+    }
 
     void add(const Mark& mark)
     {
@@ -100,8 +104,7 @@ public:
         leader->start->setType(QCPItemPosition::ptAbsolute);
         leader->end->setAxes(mark.panel->axis(QCPAxis::atBottom), mark.panel->axis(QCPAxis::atLeft));
         leader->end->setCoords(mark.x, mark.y);
-        // A bandwidth beyond the sweep has no point on the curve to point at.
-        leader->setVisible(std::isfinite(mark.y));
+        marks_.add(leader);
         labels_.push_back({mark, label, leader});
     }
 
@@ -170,6 +173,7 @@ private:
 
     QCustomPlot& plot_;
     QFont font_;
+    MarksWithinAxes& marks_;
     std::vector<Label> labels_;
     std::vector<QRectF> placed_;
 };
@@ -182,8 +186,9 @@ QString markText(const char* name, double value, ReadingQuantity quantity, doubl
 class ReadingMarks {
 public:
     ReadingMarks(QCustomPlot& plot, const ViewData& view, const BodeCurves& run, const BodePanels& panels,
-                 LabelPlacer& labels)
-        : plot_(plot), bode_(view.bode), readings_(view.readings.bode), run_(run), panels_(panels), labels_(labels)
+                 LabelPlacer& labels, MarksWithinAxes& shown)
+        : plot_(plot), bode_(view.bode), readings_(view.readings.bode), run_(run), panels_(panels), labels_(labels),
+          shown_(shown)
     {
     }
 
@@ -192,17 +197,17 @@ public:
         QCPAxisRect* panel = panels_.gain;
         const QColor color = qColorOf(bode_.gainColor);
         const double reference = shown(0, QUANTITY_GAIN);
-        lineAcross(plot_, panel, Qt::Horizontal, reference, QPen(kReferenceColor, 1, Qt::DashLine));
+        shown_.add(lineAcross(plot_, panel, Qt::Horizontal, reference, QPen(kReferenceColor, 1, Qt::DashLine)));
         const BodeReadings& r = readings_;
         if (r.phaseCrossover && r.gainMargin) {
             const QPointF curve(frequency(*r.phaseCrossover), shown(-*r.gainMargin, QUANTITY_GAIN));
-            arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color);
+            shown_.add(arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color));
             labels_.add({panel, curve.x(), curve.y(),
                          markText("GM", *r.gainMargin, QUANTITY_GAIN, *r.phaseCrossover, bode_), color});
         }
         if (r.bandwidth) {
             const double x = frequency(*r.bandwidth);
-            lineAcross(plot_, panel, Qt::Vertical, x, QPen(color, 1, Qt::DotLine));
+            shown_.add(lineAcross(plot_, panel, Qt::Vertical, x, QPen(color, 1, Qt::DotLine)));
             labels_.add({panel, x, levelAt(run_.gain, x),
                          "BW " + QString::fromStdString(readingText(*r.bandwidth, QUANTITY_FREQUENCY, bode_)), color});
         }
@@ -215,6 +220,7 @@ public:
             ring->setStyle(QCPItemTracer::tsCircle);
             ring->setSize(9);
             ring->setPen(QPen(color, 1.5));
+            shown_.add(ring);
             labels_.add({panel, peak.x(), peak.y(), markText("Peak", *r.peakGain, QUANTITY_GAIN, *r.peakOmega, bode_),
                          color});
         }
@@ -230,10 +236,10 @@ public:
                                 : r.gainCrossover ? levelAt(run_.phase, frequency(*r.gainCrossover))
                                                   : NAN;
         const double reference = std::isfinite(crossing) ? oddHalfTurnNear(crossing, halfTurn) : -halfTurn;
-        lineAcross(plot_, panel, Qt::Horizontal, reference, QPen(kReferenceColor, 1, Qt::DashLine));
+        shown_.add(lineAcross(plot_, panel, Qt::Horizontal, reference, QPen(kReferenceColor, 1, Qt::DashLine)));
         if (r.gainCrossover && r.phaseMargin) {
             const QPointF curve(frequency(*r.gainCrossover), reference + shown(*r.phaseMargin, QUANTITY_PHASE));
-            arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color);
+            shown_.add(arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color));
             labels_.add({panel, curve.x(), curve.y(),
                          markText("PM", *r.phaseMargin, QUANTITY_PHASE, *r.gainCrossover, bode_), color});
         }
@@ -249,6 +255,7 @@ private:
     const BodeCurves& run_;
     const BodePanels& panels_;
     LabelPlacer& labels_;
+    MarksWithinAxes& shown_;
 };
 
 }  // namespace
@@ -258,8 +265,9 @@ void addReadingsOverlay(QCustomPlot& plot, const ViewData& view, const BodeCurve
 {
     if (!view.bode.showReadings || view.readings.state != READINGS_TAKEN || validPointCount(view) == 0)
         return;
-    auto* labels = new LabelPlacer(plot, font);
-    ReadingMarks marks(plot, view, run, panels, *labels);
+    auto* shown = new MarksWithinAxes(plot);
+    auto* labels = new LabelPlacer(plot, font, *shown);
+    ReadingMarks marks(plot, view, run, panels, *labels, *shown);
     if (panels.gain)
         marks.addGainMarks();
     if (panels.phase)

@@ -182,16 +182,25 @@ TEST(ErrorBand, AnUnknownErrorFillsThePanelsHeightAroundItsPoints)
         double from;
         double to;
     };
-    const Span spans[] = {{1.05, 1.35}, {9.85, 9.9}};
-    for (int i = 0; i < 2; ++i) {
-        auto* column = qobject_cast<QCPItemRect*>(plot.item(i));
-        ASSERT_NE(column, nullptr);
-        EXPECT_NEAR(column->topLeft->coords().x(), spans[i].from, 1e-12);
-        EXPECT_NEAR(column->bottomRight->coords().x(), spans[i].to, 1e-12);
-        EXPECT_EQ(column->topLeft->typeY(), QCPItemPosition::ptAxisRectRatio);
-        EXPECT_EQ(column->topLeft->coords().y(), 0);
-        EXPECT_EQ(column->bottomRight->coords().y(), 1);
-    }
+    auto expectColumns = [&](const std::vector<Span>& spans) {
+        plot.replot();
+        for (size_t i = 0; i < spans.size(); ++i) {
+            auto* column = qobject_cast<QCPItemRect*>(plot.item(static_cast<int>(i)));
+            ASSERT_NE(column, nullptr);
+            EXPECT_EQ(column->visible(), spans[i].to > spans[i].from) << i;
+            if (!column->visible())
+                continue;
+            EXPECT_NEAR(column->topLeft->coords().x(), spans[i].from, 1e-12);
+            EXPECT_NEAR(column->bottomRight->coords().x(), spans[i].to, 1e-12);
+            EXPECT_EQ(column->topLeft->typeY(), QCPItemPosition::ptAxisRectRatio);
+            EXPECT_EQ(column->topLeft->coords().y(), 0);
+            EXPECT_EQ(column->bottomRight->coords().y(), 1);
+        }
+    };
+    expectColumns({{1.05, 1.35}, {9.85, 9.9}});
+    // Panned, the columns end at the axis: SVG pictures have no clip paths.
+    plot.axisRect(0)->axis(QCPAxis::atBottom)->setRange(1.2, 5);
+    expectColumns({{1.2, 1.35}, {0, 0}});
 
     // No longer asked for: neither the band nor its columns.
     view->settings.filtErrorEstimate = 0;
@@ -270,6 +279,23 @@ void expectLabelsClearOfCurves(QCustomPlot& plot, QSize size)
     }
 }
 
+// Every point of every shown mark lies in the panel it belongs to: SVG
+// pictures have no clip paths.
+void expectMarksWithinPanels(QCustomPlot& plot)
+{
+    int hidden = 0;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        QCPAbstractItem* mark = plot.item(i);
+        hidden += mark->visible() ? 0 : 1;
+        if (!mark->visible())
+            continue;
+        const QRectF panel = QRectF(mark->clipAxisRect()->rect()).adjusted(-1, -1, 1, 1);
+        for (QCPItemPosition* position : mark->positions())
+            EXPECT_TRUE(panel.contains(position->pixelPosition())) << i;
+    }
+    EXPECT_GT(hidden, 0);
+}
+
 struct ReferenceLine {
     QCPAxisRect* panel;
     double level;
@@ -325,10 +351,12 @@ TEST(ReadingsMarks, ReferenceLinesAndLabelledMarginsInTheShownUnits)
         EXPECT_NEAR(lines[1].level, c.phaseReference, 1e-12);
         for (QSize size : {QSize(800, 500), QSize(1400, 900), QSize(500, 350)})
             expectLabelsClearOfCurves(plot, size);
-        // Zoomed in, the labels find new places at the next drawing.
+        // Zoomed in past the peak, the labels find new places at the next
+        // drawing and no mark strays beyond its panel.
         for (QCPAxisRect* panel : plot.axisRects())
             panel->axis(QCPAxis::atBottom)->setRange(c.radianUnits ? QCPRange(0.3, 3) : QCPRange(0.05, 0.5));
         expectLabelsClearOfCurves(plot, QSize(800, 500));
+        expectMarksWithinPanels(plot);
     }
 }
 
