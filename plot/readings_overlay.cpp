@@ -192,6 +192,19 @@ public:
     {
     }
 
+    // Dotted lines at the crossovers through every panel, so that each
+    // crossover reads on both curves.
+    void addCrossoverLines()
+    {
+        for (const Reading& crossover : {readings_.gainCrossover, readings_.phaseCrossover}) {
+            for (QCPAxisRect* panel : {panels_.gain, panels_.phase}) {
+                if (crossover && panel)
+                    shown_.add(lineAcross(plot_, panel, Qt::Vertical, frequency(*crossover),
+                                          QPen(kReferenceColor, 1, Qt::DotLine)));
+            }
+        }
+    }
+
     void addGainMarks()
     {
         QCPAxisRect* panel = panels_.gain;
@@ -268,6 +281,7 @@ void addReadingsOverlay(QCustomPlot& plot, const ViewData& view, const BodeCurve
     auto* shown = new MarksWithinAxes(plot);
     auto* labels = new LabelPlacer(plot, font, *shown);
     ReadingMarks marks(plot, view, run, panels, *labels, *shown);
+    marks.addCrossoverLines();
     if (panels.gain)
         marks.addGainMarks();
     if (panels.phase)

@@ -2,7 +2,8 @@
 // gain of 1 on a linear axis) in the gain panel and at the odd multiple of
 // -180 degrees that the unwrapped phase crosses in the phase panel; the gain
 // and phase margins as arrows from the reference line to the curve at their
-// crossovers; the bandwidth as a dotted line; the peak as a ring on the curve.
+// crossovers, with dotted lines at the crossovers through both panels; the
+// bandwidth as a dotted line; the peak as a ring on the curve.
 // Each mark has a label stating its value and frequency in the graph's units,
 // placed after each layout where it hides no curve, with an arrow to the mark.
 #pragma once

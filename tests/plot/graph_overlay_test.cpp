@@ -312,6 +312,16 @@ std::vector<ReferenceLine> horizontalLines(QCustomPlot& plot)
     return lines;
 }
 
+int verticalLineCount(QCustomPlot& plot)
+{
+    int count = 0;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        auto* line = qobject_cast<QCPItemLine*>(plot.item(i));
+        count += line && line->start->typeY() == QCPItemPosition::ptAxisRectRatio ? 1 : 0;
+    }
+    return count;
+}
+
 QStringList labelTexts(QCustomPlot& plot)
 {
     QStringList texts;
@@ -349,6 +359,8 @@ TEST(ReadingsMarks, ReferenceLinesAndLabelledMarginsInTheShownUnits)
         EXPECT_DOUBLE_EQ(lines[0].level, 0);
         EXPECT_EQ(lines[1].panel, plot.axisRect(1));
         EXPECT_NEAR(lines[1].level, c.phaseReference, 1e-12);
+        // Each crossover through both panels, and the bandwidth in the gain panel.
+        EXPECT_EQ(verticalLineCount(plot), 2 * 2 + 1);
         for (QSize size : {QSize(800, 500), QSize(1400, 900), QSize(500, 350)})
             expectLabelsClearOfCurves(plot, size);
         // Zoomed in past the peak, the labels find new places at the next
