@@ -61,7 +61,7 @@ public:
             previous = next;
             started = true;
         }
-        unwrapPhases();
+        unwrapPhases(samples_);
         FrequencySearch found;
         found.samples = std::move(samples_);
         found.complete = complete_;
@@ -156,23 +156,6 @@ private:
         return (phaseTurnsFar || change.gain > kFineGainStep) && nearAGainLevel(a, b);
     }
 
-    // Each step's turn is what the slopes foresee, corrected by the values to
-    // the nearest whole turn.
-    void unwrapPhases()
-    {
-        for (size_t i = 0; i < samples_.size(); ++i) {
-            FrequencySample& s = samples_[i];
-            if (i == 0) {
-                s.phase = argumentOf(s.value);
-                continue;
-            }
-            const FrequencySample& before = samples_[i - 1];
-            const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
-            const double seen = argumentOf(s.value) - argumentOf(before.value);
-            s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
-        }
-    }
-
     ProbedFunction& h_;
     double first_;
     double last_;
@@ -189,6 +172,21 @@ double wrappedAngle(double angle)
 {
     const double w = std::remainder(angle, kTwoPi);
     return w <= -kPi ? w + kTwoPi : w;
+}
+
+void unwrapPhases(std::vector<FrequencySample>& samples)
+{
+    for (size_t i = 0; i < samples.size(); ++i) {
+        FrequencySample& s = samples[i];
+        if (i == 0) {
+            s.phase = argumentOf(s.value);
+            continue;
+        }
+        const FrequencySample& before = samples[i - 1];
+        const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
+        const double seen = argumentOf(s.value) - argumentOf(before.value);
+        s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
+    }
 }
 
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain)

@@ -27,6 +27,11 @@ constexpr int kFrequencySampleCap = 1 << 18;
 double argumentOf(const q_complex& z);
 double wrappedAngle(double angle);
 
+// Sets every sample's phase, from the first sample's argument on: each step's
+// turn is what the slopes foresee, corrected by the values to the nearest
+// whole turn.
+void unwrapPhases(std::vector<FrequencySample>& samples);
+
 // first, last: the swept range in rad/s. bandwidthGain: the linear gain the
 // bandwidth looks for, or 0 for none.
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain);

@@ -14,11 +14,16 @@
 const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
     "       brenno-cli margins|stepinfo [setup options] FILE\n"
+    "       brenno-cli nyquist|nichols [setup options] [--csv FILE] FILE\n"
     "  Runs the analysis on the program in FILE (\"-\": standard input) and writes\n"
     "  the graph data as CSV to standard output; margins (a Bode run) and stepinfo\n"
     "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
+    "  nyquist and nichols write the Bode run's curve as omega, re, im or as omega,\n"
+    "  phase[deg], gain[dB], refined until neighbours differ by about 5 degrees\n"
+    "  and 5%, up to 100000 points.\n"
     "Setup (default: the application's initial settings)\n"
-    "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the program\n"
+    "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the\n"
+    "                      program\n"
     "  --start X --end Y   the range\n"
     "  --count N           the number of points\n"
     "  --hz | --omega      bode: the range in Hz or in rad/s\n"
@@ -29,6 +34,11 @@ const char* const kCliUsage =
     "  --tolerance E       filt, stepinfo: choose A, K1 and K2 so that every level's\n"
     "                      error estimate is below E (with --error's column); the run\n"
     "                      notes the choice, or the times where E was not reached\n"
+    "Nyquist\n"
+    "  --summary           print the clockwise encirclements of -1 and the least\n"
+    "                      distance from -1 as \"name, value\" lines instead\n"
+    "  --open-loop-unstable P  with --summary: the open loop's unstable poles;\n"
+    "                      adds the closed loop's, Z = N + P\n"
     "Display (bode, applied after the run)\n"
     "  --units hz|rad      frequency in Hz and phase in degrees, or rad/s and radians\n"
     "  --gain db|linear    gain in dB or linear\n"
@@ -177,6 +187,11 @@ bool parseTolerance(const std::string& text, std::optional<double>& value)
     return parseNumber(text, value) && *value > 0;
 }
 
+bool parseUnstablePoles(const std::string& text, std::optional<int>& value)
+{
+    return parseCount(text, value) && *value >= 0;
+}
+
 bool parseJobs(const std::string& text, std::optional<int>& value)
 {
     return parseCount(text, value) && *value >= 1 && *value <= kMostJobs;
@@ -199,7 +214,7 @@ bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
     return true;
 }
 
-enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY };
+enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY };
 
 // Setup options give what --from-program leaves to the program.
 enum OptionRole { SETUP, NOT_SETUP };
@@ -250,6 +265,10 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--fit", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.fitGraph = true; }}},
         {"--style",
          {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseStyle(v, o.style); }}},
+        {"--summary", {NYQUIST_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.summary = true; }}},
+        {"--open-loop-unstable",
+         {NYQUIST_ONLY, NOT_SETUP, true,
+          [](CliOptions& o, OptionValue v) { return parseUnstablePoles(v, o.openLoopUnstable); }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -259,6 +278,7 @@ struct AnalysisWord {
     const char* word;
     CliAnalysis analysis;
     bool readings;
+    CliCurve curve = CURVE_NONE;
 };
 
 constexpr AnalysisWord kAnalysisWords[] = {
@@ -266,6 +286,8 @@ constexpr AnalysisWord kAnalysisWords[] = {
     {"filt", CLI_FILT, false},
     {"margins", CLI_BODE, true},
     {"stepinfo", CLI_FILT, true},
+    {"nyquist", CLI_BODE, false, CURVE_NYQUIST},
+    {"nichols", CLI_BODE, false, CURVE_NICHOLS},
 };
 
 bool parseAnalysis(const std::string& word, CliOptions& options)
@@ -274,6 +296,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
         if (word == known.word) {
             options.analysis = known.analysis;
             options.readings = known.readings;
+            options.curve = known.curve;
             return true;
         }
     }
@@ -286,6 +309,36 @@ bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
     return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" || option == "--jobs" ||
            option == "--quiet";
+}
+
+// The curves are written as CSV only: they take the setup and the CSV's file,
+// and nothing that shapes the Bode graph's data or picture.
+bool takenByCurves(const std::string& option, const OptionRule& rule)
+{
+    return rule.role == SETUP || rule.scope == NYQUIST_ONLY || option == "--from-program" || option == "--csv" ||
+           option == "--jobs" || option == "--quiet";
+}
+
+bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)
+{
+    const bool scopeFits = rule.scope == ANY_ANALYSIS ||
+                           (rule.scope == NYQUIST_ONLY ? options.curve == CURVE_NYQUIST
+                                                       : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));
+    if (options.readings)
+        return scopeFits && takenByReadings(option, rule);
+    if (options.curve != CURVE_NONE)
+        return scopeFits && takenByCurves(option, rule);
+    return scopeFits;
+}
+
+// The summary takes standard output, and the unstable poles only count with it.
+std::string summaryMisuse(const CliOptions& o)
+{
+    if (o.openLoopUnstable && !o.summary)
+        return "--open-loop-unstable needs --summary";
+    if (o.summary && o.csvPath == kStandardStream)
+        return "--summary and --csv - would both write to standard output";
+    return std::string();
 }
 
 // --help and --version answer alone, wherever they stand among the options.
@@ -328,11 +381,6 @@ std::string standardOutputClash(const CliOptions& o)
     return std::string();
 }
 
-bool scopeFits(OptionScope scope, CliAnalysis analysis)
-{
-    return scope == ANY_ANALYSIS || (scope == BODE_ONLY) == (analysis == CLI_BODE);
-}
-
 }  // namespace
 
 bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error)
@@ -372,7 +420,7 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             return false;
         }
         const OptionRule& option = found->second;
-        if (!scopeFits(option.scope, options.analysis) || (options.readings && !takenByReadings(arg, option))) {
+        if (!applies(arg, option, options)) {
             error = arg + " does not apply to " + args[0];
             return false;
         }
@@ -405,6 +453,8 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
     error = standardOutputClash(options);
     if (error.empty())
         error = pageSizeMisuse(options);
+    if (error.empty())
+        error = summaryMisuse(options);
     if (!error.empty())
         return false;
     if (files.size() != 1) {

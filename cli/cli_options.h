@@ -8,10 +8,18 @@
 
 enum CliAnalysis { CLI_BODE, CLI_FILT };
 
+// nyquist and nichols: a Bode run's curve, sampled finely, instead of its points.
+enum CliCurve { CURVE_NONE, CURVE_NYQUIST, CURVE_NICHOLS };
+
 struct CliOptions {
     CliAnalysis analysis = CLI_BODE;
     // margins (bode) and stepinfo (filt): print the readings of the run instead of its data.
     bool readings = false;
+    CliCurve curve = CURVE_NONE;
+    // nyquist: print the encirclements and the least distance from -1 instead
+    // of the CSV; with the open loop's unstable poles, the closed loop's too.
+    bool summary = false;
+    std::optional<int> openLoopUnstable;
     bool help = false;
     bool version = false;
     std::string file;  // kStandardStream: standard input

@@ -14,6 +14,7 @@
 #include "analysis/readings_listing.h"
 #include "cli/cli_hooks.h"
 #include "cli/cli_options.h"
+#include "cli/curve_output.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
 #include "cli/listing_text.h"
@@ -150,6 +151,34 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     return view.readings.state == READINGS_TAKEN ? kExitClean : kExitFailed;
 }
 
+// The curve is sampled with an interrupt asking it to stop, like the run's points.
+int writeCurveResults(const CliOptions& options, const ViewData& view, int probe, RunOutcome outcome)
+{
+    RunProgress progress;
+    CurveOutput output;
+    {
+        const StopRunOnInterrupt stopOnInterrupt(progress);
+        output = makeCurveOutput(options, view, probe, progress);
+    }
+    if (output.stopped) {
+        printError("interrupted; nothing was written");
+        return exitStatusOfInterrupt(receivedInterrupt());
+    }
+    if (!output.refusal.empty()) {
+        printError(output.refusal);
+        return kExitFailed;
+    }
+    for (const std::string& note : output.notes)
+        printError(note);
+    PreparedFile csv;
+    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
+        return kExitFailed;
+    const std::string& text = options.summary ? output.summary : writesToFile(options.csvPath) ? std::string() : output.csv;
+    if (!writeStandardOutput(text) || !placeOutput(csv, options.csvPath))
+        return kExitFailed;
+    return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
+}
+
 // Only while the points are computed does an interrupt ask the run to stop;
 // at any other moment it ends brenno-cli while no file has taken its place.
 int computeInterruptibly(const RunPlan& plan, RunProgress& progress, bool showProgress)
@@ -186,6 +215,8 @@ int runCommand(const CliOptions& options)
         return kExitFailed;
     if (options.readings)
         return printReadings(*view, outcome);
+    if (options.curve != CURVE_NONE)
+        return writeCurveResults(options, *view, plan.probe, outcome);
     applyDisplay(options, view->bode);
     applyCanvas(options, *view);
     if (!writeResults(options, *view))

@@ -1,0 +1,21 @@
+// What nyquist and nichols make of a finished Bode run: the curve's CSV and,
+// for nyquist --summary, the summary's "name, value" lines with their notes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "analysis/view_data.h"
+#include "cli/cli_options.h"
+
+struct RunProgress;
+
+struct CurveOutput {
+    bool stopped = false;  // progress asked to stop: nothing was made
+    std::string refusal;   // why the program gives no curve, or empty
+    std::string csv;
+    std::string summary;   // with --summary
+    std::vector<std::string> notes;  // for standard error
+};
+
+// view: the finished run, its points the sweep the curve starts from; probe: the run's.
+CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, int probe, RunProgress& progress);
