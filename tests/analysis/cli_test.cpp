@@ -202,6 +202,12 @@ TEST(Cli, UsageErrors)
         "margins --filt 1,2,3,4 " + file,
         "stepinfo --image x.png " + file,
         "bode --error " + file,
+        "nyquist --image x.png " + file,
+        "nichols --summary " + file,
+        "nyquist --open-loop-unstable 1 " + file,
+        "nyquist --summary --open-loop-unstable -1 " + file,
+        "nyquist --summary --csv - " + file,
+        "nichols --units rad " + file,
     };
     for (const std::string& args : argumentLists) {
         const CliResult r = runCli(args);
@@ -439,4 +445,74 @@ TEST(Cli, AnyNumberOfJobsWritesTheSameBytes)
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, one.out) << jobs << " jobs";
     }
+}
+
+TEST(Cli, HelpFitsIn80Columns)
+{
+    const CliResult r = runCli("--help");
+    size_t from = 0;
+    for (size_t end = r.out.find('\n'); end != std::string::npos; from = end + 1, end = r.out.find('\n', from))
+        EXPECT_LE(end - from, 80u) << r.out.substr(from, end - from);
+}
+
+TEST(Cli, NyquistAndNicholsWriteTheRefinedCurve)
+{
+    const std::string loop = "L(s) = exp(-5*s)/(s+1); PROBE L(s);";
+    const CliResult nyquist = runCli("nyquist --geo --start 0.01 --end 100 -", loop);
+    EXPECT_EQ(nyquist.status, 0);
+    EXPECT_EQ(nyquist.err, "syntax: OK\n");
+    EXPECT_EQ(firstLine(nyquist.out), "omega[rad/sec], re, im \r\n");
+    EXPECT_NE(nyquist.out.find("\r\n1.000000E-002, 9.981507E-001, -5.996068E-002 \r\n"), std::string::npos);
+    EXPECT_GT(lineCount(nyquist.out), 1000) << "refined far beyond the 80 points of the sweep";
+    const CliResult nichols = runCli("nichols --geo --start 0.01 --end 100 -", loop);
+    EXPECT_EQ(firstLine(nichols.out), "omega[rad/sec], phase[deg], gain[dB] \r\n");
+    EXPECT_EQ(lineCount(nichols.out), lineCount(nyquist.out));
+    EXPECT_NE(nichols.out.find("\r\n1.000000E+002, -2.873732E+004, -4.000043E+001 \r\n"), std::string::npos)
+        << "the phase unwrapped over every turn of the delay";
+
+    const std::string csv = tempPath("curve.csv");
+    const CliResult toFile = runCli("nyquist --geo --start 0.01 --end 100 --csv " + csv + " -", loop);
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_TRUE(toFile.out.empty());
+    EXPECT_EQ(readFile(csv), nyquist.out);
+    for (const char* jobs : {"1", "3"}) {
+        const CliResult r = runCli(std::string("nyquist --geo --start 0.01 --end 100 --jobs ") + jobs + " -", loop);
+        EXPECT_EQ(r.out, nyquist.out) << jobs << " jobs";
+    }
+}
+
+TEST(Cli, NyquistSummary)
+{
+    const std::string args = "nyquist --summary --geo --start 0.01 --end 100 ";
+    const CliResult unstable = runCli(args + "--open-loop-unstable 0 -", "K = 2.3; L(s) = K*exp(-s)/(s+1); PROBE L(s);");
+    EXPECT_EQ(unstable.status, 0);
+    EXPECT_EQ(unstable.err, "syntax: OK\nbrenno-cli: note: the closed loop is unstable\n");
+    EXPECT_EQ(unstable.out.substr(0, 20), "encirclements_cw, 2\n");
+    EXPECT_NE(unstable.out.find("\nmin_distance, 0.01600619899"), std::string::npos) << unstable.out;
+    EXPECT_NE(unstable.out.find("\nmin_distance_rad_s, 2.032971"), std::string::npos) << unstable.out;
+    EXPECT_NE(unstable.out.find("\nunstable_closed_loop_poles, 2\n"), std::string::npos) << unstable.out;
+
+    const CliResult openLoopUnstable = runCli(args + "--open-loop-unstable 1 -", "L(s) = 2/(s-1); PROBE L(s);");
+    EXPECT_EQ(openLoopUnstable.out.substr(0, 21), "encirclements_cw, -1\n");
+    EXPECT_NE(openLoopUnstable.out.find("\nunstable_closed_loop_poles, 0\n"), std::string::npos) << openLoopUnstable.out;
+    EXPECT_NE(openLoopUnstable.err.find("note: the closed loop is stable"), std::string::npos);
+
+    const CliResult integrator = runCli(args + "-", "L(s) = 1/(s*(s+1)); PROBE L(s);");
+    EXPECT_EQ(integrator.status, 0);
+    EXPECT_EQ(lineCount(integrator.out), 3) << "no closed-loop line without the open loop's poles";
+    EXPECT_EQ(integrator.out.substr(0, 20), "encirclements_cw, 0\n");
+    EXPECT_NE(integrator.err.find("the contour passes its poles there on their right, at s = 1.000000E-006 + j "
+                                  "omega\n"), std::string::npos) << integrator.err;
+
+    const CliResult marginal = runCli(args + "--open-loop-unstable 0 -", "L(s) = 1/(s*s); PROBE L(s);");
+    EXPECT_EQ(marginal.status, 0);
+    EXPECT_EQ(marginal.out.substr(0, 19), "encirclements_cw, \n");
+    EXPECT_NE(marginal.out.find("\nunstable_closed_loop_poles, \n"), std::string::npos) << marginal.out;
+    EXPECT_NE(marginal.err.find("note: encirclements_cw is empty: the curve passes within 0.001 of -1\n"),
+              std::string::npos) << marginal.err;
+
+    const CliResult history = runCli("nyquist -", "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);");
+    EXPECT_EQ(history.status, 1);
+    EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
+    EXPECT_TRUE(history.out.empty());
 }
