@@ -1,0 +1,66 @@
+// The cost of the Nyquist curve's refinement: delay loops e^(-sT)/(s+1)
+// swept geometrically from 0.01 to 100 rad/s over 80 points, whose phase
+// turns T radians per rad/s. Counters: points, the samples the curve ends
+// with, and points_per_s. With the closed-loop count as nyquist --summary
+// takes it, and on one thread and on all.
+#include <benchmark/benchmark.h>
+
+#include "analysis/evaluation_engine.h"
+#include "analysis/frequency_sweep.h"
+#include "analysis/nyquist_summary.h"
+#include "analysis/settings_readers.h"
+#include "lang/parser.h"
+#include "lang/source_text.h"
+#include "lang/workareas.h"
+
+namespace {
+
+constexpr double kStart = 0.01;
+constexpr double kEnd = 100;
+constexpr int kSweepPoints = 80;
+
+constexpr const char* kDelay5 = "L(s) = exp(-5*s)/(s+1);\r\nPROBE L(s);\r\n";
+constexpr const char* kDelay50 = "L(s) = exp(-50*s)/(s+1);\r\nPROBE L(s);\r\n";
+
+// state.range(0): threads, 0 for one per core; range(1): 1 with the count.
+void nyquistCurve(benchmark::State& state, const char* program)
+{
+    if (allocWorkAreas() != 0) {
+        state.SkipWithError("no work areas");
+        return;
+    }
+    setEngineSettings(EngineSettings{int(state.range(0)), PATH_FASTEST});
+    resetCompiler();
+    loadSourceText(program);
+    compileProgram();
+    const int probe = findProbe();
+    const int count = frequencySweep(probe, kStart, kEnd, kSweepPoints, 0);
+    size_t points = 0;
+    for (auto _ : state) {
+        const std::optional<NyquistCurve> curve = sampleNyquistCurve(probe, workAreas.sweepPoints, count, false, nullptr);
+        if (state.range(1)) {
+            ProbedFunction h(probe);
+            benchmark::DoNotOptimize(summarizeNyquist(*curve, h, 0));
+        }
+        points = curve->samples.size();
+    }
+    state.counters["points"] = double(points);
+    state.counters["points_per_s"] = benchmark::Counter(double(points), benchmark::Counter::kIsIterationInvariantRate);
+    setEngineSettings(EngineSettings{});
+    freeWorkAreas();
+}
+
+BENCHMARK_CAPTURE(nyquistCurve, delay_5, kDelay5)
+    ->ArgNames({"threads", "count"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(nyquistCurve, delay_50, kDelay50)
+    ->ArgNames({"threads", "count"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
