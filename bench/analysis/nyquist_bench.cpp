@@ -50,17 +50,13 @@ void nyquistCurve(benchmark::State& state, const char* program)
     freeWorkAreas();
 }
 
-BENCHMARK_CAPTURE(nyquistCurve, delay_5, kDelay5)
-    ->ArgNames({"threads", "count"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(nyquistCurve, delay_50, kDelay50)
-    ->ArgNames({"threads", "count"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond);
+// On one thread, on all, and on all with the count.
+void threadsAndCount(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"threads", "count"})->Args({1, 0})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(nyquistCurve, delay_5, kDelay5)->Apply(threadsAndCount);
+BENCHMARK_CAPTURE(nyquistCurve, delay_50, kDelay50)->Apply(threadsAndCount);
 
 }  // namespace

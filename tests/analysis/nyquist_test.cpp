@@ -99,6 +99,8 @@ TEST_F(NyquistTest, EncirclementsAgainstClosedForms)
         {"K = 0.5; " + unstableLag, 1, 0, 1, false},
         {"L(s) = 1/(s*(s+1)); PROBE L(s);", std::nullopt, 0, NAN, true},
         {"L(s) = exp(-s*5)/(s*(s+1)); PROBE L(s);", 0, 2, 2, true},
+        // Poles at +-j between the sweep's points: s^3 + s^2 + s + 2 has two roots on the right.
+        {"L(s) = 1/((s*s+1)*(s+1)); PROBE L(s);", 0, 2, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
