@@ -35,7 +35,7 @@ struct Contour {
     bool arithmetic;
     double lowest;      // the lowest frequency of the sweep above 0: the scale near omega = 0
     RunProgress* progress;
-    EvaluationTally tally;
+    int nearZeroDivisions;  // met so far: a pole on the contour
 };
 
 // Two evaluations a point: at omega and a little above, for the slope.
@@ -97,8 +97,7 @@ bool evaluateAt(Contour& contour, const std::vector<double>& omegas, std::vector
         AsidePlan aside{plan, {}};
         if (!evaluateAside(aside, contour.probe, contour.progress, 0))
             return false;
-        contour.tally.notFinite += aside.tally.notFinite;
-        contour.tally.nearZero += aside.tally.nearZero;
+        contour.nearZeroDivisions += aside.tally.nearZero;
         for (int point = 0; point < count; ++point)
             samples.push_back(plan.sample(point));
     }
@@ -112,13 +111,13 @@ struct Change {
     double gain;   // nepers
 };
 
-Change changeOf(const FrequencySample& a, const FrequencySample& b, const q_complex& slopeA, const q_complex& slopeB)
+Change changeOf(const FrequencySample& a, const FrequencySample& b)
 {
     const double width = b.omega - a.omega;
     const double seenPhase = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
     const double seenGain = std::abs(std::log(modulus(b.value) / modulus(a.value)));
-    const double foreseenPhase = std::max(std::abs(slopeA.im), std::abs(slopeB.im)) * width;
-    const double foreseenGain = std::max(std::abs(slopeA.re), std::abs(slopeB.re)) * width;
+    const double foreseenPhase = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * width;
+    const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width;
     return Change{std::max(seenPhase, foreseenPhase), std::max(seenGain, foreseenGain)};
 }
 
@@ -127,14 +126,12 @@ Change changeOf(const FrequencySample& a, const FrequencySample& b, const q_comp
 // 1 + H (which the encirclements are counted from) turns too far.
 double roughness(const FrequencySample& a, const FrequencySample& b, double pixel)
 {
-    const Change change = changeOf(a, b, a.slope, b.slope);
+    const Change change = changeOf(a, b);
     const double reach = std::max(modulus(a.value), modulus(b.value));
     const double foreseenDistance = reach * std::max(change.phase, change.gain);
     const bool withinPixel = std::max(modulus(b.value - a.value), foreseenDistance) <= pixel;
     const double rough = withinPixel ? 0 : std::max(change.phase / kMostTurn, change.gain / kMostGainStep);
-    const FrequencySample a1 = aroundMinusOne(a);
-    const FrequencySample b1 = aroundMinusOne(b);
-    return std::max(rough, changeOf(a1, b1, a1.slope, b1.slope).phase / kMostTurn);
+    return std::max(rough, changeOf(aroundMinusOne(a), aroundMinusOne(b)).phase / kMostTurn);
 }
 
 bool canHalve(const Contour& contour, const FrequencySample& a, const FrequencySample& b)
@@ -185,7 +182,8 @@ std::vector<Rough> roughIntervals(const Contour& contour, const std::vector<Freq
     if (rough.size() <= room)
         return rough;
     capped = true;
-    std::stable_sort(rough.begin(), rough.end(), [](const Rough& x, const Rough& y) { return x.roughness > y.roughness; });
+    std::stable_sort(rough.begin(), rough.end(),
+                     [](const Rough& x, const Rough& y) { return x.roughness > y.roughness; });
     rough.resize(room);
     std::sort(rough.begin(), rough.end(), [](const Rough& x, const Rough& y) { return x.interval < y.interval; });
     return rough;
@@ -263,7 +261,10 @@ std::optional<NyquistCurve> sampleAlong(Contour& contour, const FrequencyPoint* 
     return curve;
 }
 
-double lowestPositiveFrequency(const FrequencyPoint* sweep) { return sweep[0].omega > 0 ? sweep[0].omega : sweep[1].omega; }
+double lowestPositiveFrequency(const FrequencyPoint* sweep)
+{
+    return sweep[0].omega > 0 ? sweep[0].omega : sweep[1].omega;
+}
 
 }  // namespace
 
@@ -277,10 +278,10 @@ std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* 
                                                RunProgress* progress)
 {
     const double lowest = lowestPositiveFrequency(sweep);
-    Contour onAxis{probe, 0, arithmetic, lowest, progress, {}};
+    Contour onAxis{probe, 0, arithmetic, lowest, progress, 0};
     std::optional<NyquistCurve> curve = sampleAlong(onAxis, sweep, count);
-    if (!curve || (curve->finite && curve->continuous && onAxis.tally.nearZero == 0))
+    if (!curve || (curve->finite && curve->continuous && onAxis.nearZeroDivisions == 0))
         return curve;
-    Contour rightOfAxis{probe, kShiftOfLowestFrequency * lowest, arithmetic, lowest, progress, {}};
+    Contour rightOfAxis{probe, kShiftOfLowestFrequency * lowest, arithmetic, lowest, progress, 0};
     return sampleAlong(rightOfAxis, sweep, count);
 }

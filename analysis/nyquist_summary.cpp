@@ -23,7 +23,8 @@ std::vector<ReadingLine> nyquistSummaryLines(const NyquistSummary& summary)
         {"min_distance_rad_s", "最小距離の周波数", e.leastDistanceOmega, QUANTITY_FREQUENCY},
     };
     if (summary.openLoopUnstablePoles)
-        lines.push_back({"unstable_closed_loop_poles", "閉ループの不安定極の数 Z = N + P", summary.unstableClosedLoopPoles});
+        lines.push_back(
+            {"unstable_closed_loop_poles", "閉ループの不安定極の数 Z = N + P", summary.unstableClosedLoopPoles});
     return lines;
 }
 

@@ -173,7 +173,8 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, int probe
     PreparedFile csv;
     if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
         return kExitFailed;
-    const std::string& text = options.summary ? output.summary : writesToFile(options.csvPath) ? std::string() : output.csv;
+    const bool csvOnStandardOutput = !options.summary && !writesToFile(options.csvPath);
+    const std::string& text = csvOnStandardOutput ? output.csv : output.summary;
     if (!writeStandardOutput(text) || !placeOutput(csv, options.csvPath))
         return kExitFailed;
     return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;

@@ -37,7 +37,8 @@ void nyquistCurve(benchmark::State& state, const char* program)
     const int count = frequencySweep(probe, kStart, kEnd, kSweepPoints, 0);
     size_t points = 0;
     for (auto _ : state) {
-        const std::optional<NyquistCurve> curve = sampleNyquistCurve(probe, workAreas.sweepPoints, count, false, nullptr);
+        const std::optional<NyquistCurve> curve =
+            sampleNyquistCurve(probe, workAreas.sweepPoints, count, false, nullptr);
         if (state.range(1)) {
             ProbedFunction h(probe);
             benchmark::DoNotOptimize(summarizeNyquist(*curve, h, 0));

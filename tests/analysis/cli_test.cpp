@@ -484,7 +484,8 @@ TEST(Cli, NyquistAndNicholsWriteTheRefinedCurve)
 TEST(Cli, NyquistSummary)
 {
     const std::string args = "nyquist --summary --geo --start 0.01 --end 100 ";
-    const CliResult unstable = runCli(args + "--open-loop-unstable 0 -", "K = 2.3; L(s) = K*exp(-s)/(s+1); PROBE L(s);");
+    const CliResult unstable =
+        runCli(args + "--open-loop-unstable 0 -", "K = 2.3; L(s) = K*exp(-s)/(s+1); PROBE L(s);");
     EXPECT_EQ(unstable.status, 0);
     EXPECT_EQ(unstable.err, "syntax: OK\nbrenno-cli: note: the closed loop is unstable\n");
     EXPECT_EQ(unstable.out.substr(0, 20), "encirclements_cw, 2\n");
@@ -494,7 +495,8 @@ TEST(Cli, NyquistSummary)
 
     const CliResult openLoopUnstable = runCli(args + "--open-loop-unstable 1 -", "L(s) = 2/(s-1); PROBE L(s);");
     EXPECT_EQ(openLoopUnstable.out.substr(0, 21), "encirclements_cw, -1\n");
-    EXPECT_NE(openLoopUnstable.out.find("\nunstable_closed_loop_poles, 0\n"), std::string::npos) << openLoopUnstable.out;
+    EXPECT_NE(openLoopUnstable.out.find("\nunstable_closed_loop_poles, 0\n"), std::string::npos)
+        << openLoopUnstable.out;
     EXPECT_NE(openLoopUnstable.err.find("note: the closed loop is stable"), std::string::npos);
 
     const CliResult integrator = runCli(args + "-", "L(s) = 1/(s*(s+1)); PROBE L(s);");
