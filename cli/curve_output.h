@@ -9,6 +9,9 @@
 
 struct RunProgress;
 
+// A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
+constexpr const char* kCurveNeedsCleanRun = "note: nyquist and nichols make the curve only after a clean run";
+
 struct CurveOutput {
     bool stopped = false;  // progress asked to stop: nothing was made
     std::string refusal;   // why the program gives no curve, or empty

@@ -154,6 +154,10 @@ int printReadings(const ViewData& view, RunOutcome outcome)
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
 int writeCurveResults(const CliOptions& options, const ViewData& view, int probe, RunOutcome outcome)
 {
+    if (outcome != RUN_CLEAN) {
+        printError(kCurveNeedsCleanRun);
+        return kExitDividedByZero;
+    }
     RunProgress progress;
     CurveOutput output;
     {
@@ -177,7 +181,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, int probe
     const std::string& text = csvOnStandardOutput ? output.csv : output.summary;
     if (!writeStandardOutput(text) || !placeOutput(csv, options.csvPath))
         return kExitFailed;
-    return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
+    return kExitClean;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;

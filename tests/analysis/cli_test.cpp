@@ -513,6 +513,12 @@ TEST(Cli, NyquistSummary)
     EXPECT_NE(marginal.err.find("note: encirclements_cw is empty: the curve passes within 0.001 of -1\n"),
               std::string::npos) << marginal.err;
 
+    const CliResult divided = runCli("nyquist --summary --arith --start 0 -", "L(s) = 1/(s*(s+1)); PROBE L(s);");
+    EXPECT_EQ(divided.status, 2);
+    EXPECT_NE(divided.err.find("note: nyquist and nichols make the curve only after a clean run\n"),
+              std::string::npos) << divided.err;
+    EXPECT_TRUE(divided.out.empty());
+
     const CliResult history = runCli("nyquist -", "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
