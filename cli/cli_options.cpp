@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analysis/evaluation_engine.h"
+#include "cli/family_options.h"
+#include "cli/number_arguments.h"
 
 const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
@@ -65,40 +67,6 @@ const char* const kCliUsage =
     "  lets them finish, and the status is the run's.\n";
 
 namespace {
-
-// strtod and strtol skip blanks before a number but not after it; neither is
-// part of a number here.
-bool startsWithBlank(const std::string& text)
-{
-    return !text.empty() && std::isspace(static_cast<unsigned char>(text.front()));
-}
-
-// Whatever strtod reads in full as a finite number, an underflow to a
-// subnormal number or to zero included.
-bool parseNumber(const std::string& text, std::optional<double>& value)
-{
-    if (text.empty() || startsWithBlank(text))
-        return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
-}
-
-bool parseCount(const std::string& text, std::optional<int>& value)
-{
-    if (text.empty() || startsWithBlank(text))
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
 
 // Four numbers separated by commas.
 bool parseFiltParameters(const std::string& text, std::optional<std::array<double, 4>>& value)
@@ -199,6 +167,16 @@ bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
     return true;
 }
 
+// --geo asks a Bode run for the geometric sweep, and spaces a --vary range
+// geometrically in either analysis.
+bool takeGeometric(CliOptions& o)
+{
+    if (o.analysis == CLI_BODE)
+        o.arithmetic = 0;
+    o.geometricRange = true;
+    return true;
+}
+
 enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY };
 
 // Setup options give what --from-program leaves to the program.
@@ -224,7 +202,7 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--count", {ANY_ANALYSIS, SETUP, true, [](CliOptions& o, OptionValue v) { return parseCount(v, o.count); }}},
         {"--hz", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.inOmega = 0; return true; }}},
         {"--omega", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.inOmega = 1; return true; }}},
-        {"--geo", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 0; return true; }}},
+        {"--geo", {ANY_ANALYSIS, SETUP, false, [](CliOptions& o, OptionValue) { return takeGeometric(o); }}},
         {"--arith", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 1; return true; }}},
         {"--filt",
          {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFiltParameters(v, o.filt); }}},
@@ -237,6 +215,10 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--gain",
          {BODE_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseChoice(v, "linear", "db", o.linearGain); }}},
+        {"--probe",
+         {ANY_ANALYSIS, NOT_SETUP, true,
+          [](CliOptions& o, OptionValue v) { return parseFunctionNames(v, o.family.functions); }}},
+        {"--vary", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.varyText = v; return true; }}},
         {"--jobs", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseJobs(v, o.jobs); }}},
         {"--code", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.code = true; }}},
         {"--points", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.points = true; }}},
@@ -284,8 +266,8 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
 // that shapes the data output; their runs show progress like any other.
 bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
-    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" || option == "--jobs" ||
-           option == "--quiet";
+    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" ||
+           option == "--jobs" || option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
 // --help and --version answer alone, wherever they stand among the options.
@@ -331,6 +313,24 @@ std::string standardOutputClash(const CliOptions& o)
 bool scopeFits(OptionScope scope, CliAnalysis analysis)
 {
     return scope == ANY_ANALYSIS || (scope == BODE_ONLY) == (analysis == CLI_BODE);
+}
+
+// Only the Bode sweep takes --geo as its setup; a FILT run takes it for a --vary range alone.
+bool setsUpTheRun(const std::string& option, const OptionRule& rule, CliAnalysis analysis)
+{
+    return rule.role == SETUP && !(option == "--geo" && analysis == CLI_FILT);
+}
+
+// The curves of --probe and --vary, and what they cannot do.
+std::string familyProblem(CliOptions& o, const std::string& analysisWord)
+{
+    std::string error;
+    const bool range = isVaryRange(o.varyText);
+    if (o.geometricRange && o.analysis == CLI_FILT && !range)
+        return "--geo does not apply to " + analysisWord + " without a --vary range";
+    if (!o.varyText.empty() && !parseVary(o.varyText, o.geometricRange, o.family, error))
+        return error;
+    return familyRequestProblem(o.family);
 }
 
 }  // namespace
@@ -390,7 +390,7 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             error = "invalid value \"" + value + "\" for " + arg;
             return false;
         }
-        if (option.role == SETUP)
+        if (setsUpTheRun(arg, option, options.analysis))
             setupOption = arg;
     }
     if (options.fromProgram && !setupOption.empty()) {
@@ -405,6 +405,8 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
     error = standardOutputClash(options);
     if (error.empty())
         error = pageSizeMisuse(options);
+    if (error.empty())
+        error = familyProblem(options, args[0]);
     if (!error.empty())
         return false;
     if (files.size() != 1) {
