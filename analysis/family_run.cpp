@@ -77,6 +77,24 @@ RunOutcome runFurtherCurve(const ViewData& view, CurveHooks& hooks, const RunPla
     return outcome;
 }
 
+// Every curve is prepared before any engine runs, so that a name the program
+// lacks, or a program edited past the source buffer, ends the family at once;
+// else the plan of the last curve, which its engine would run.
+RunPlan firstRefusedCurve(const ViewData& view, CurveHooks& hooks, const RunPlan& first, int useProgram,
+                          const std::vector<CurveChoice>& curves)
+{
+    auto run = std::make_unique<ViewData>();
+    run->settings = view.settings;
+    RunPlan plan;
+    plan.ending = PlanEnding::Engine;
+    for (size_t i = 1; i < curves.size(); ++i) {
+        plan = prepareCurve(first.graphMode, *run, hooks, useProgram, curves[i]);
+        if (plan.ending != PlanEnding::Engine)
+            break;
+    }
+    return plan;
+}
+
 }  // namespace
 
 RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
@@ -89,9 +107,12 @@ RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int us
             return abandonRun(first);
         return finishRun(view, hooks, first, count);
     }
+    CurveHooks curveHooks(first.sourceText, hooks.TakesReadings());
+    const RunPlan refused = firstRefusedCurve(view, curveHooks, first, useProgram, curves);
+    if (refused.ending != PlanEnding::Engine)
+        return finishRun(view, hooks, refused, 0);
     std::vector<CurveResult> results(curves.size());
     RunOutcome outcome = RUN_CLEAN;
-    CurveHooks curveHooks(first.sourceText, hooks.TakesReadings());
     for (size_t i = 1; i < curves.size(); ++i) {
         outcome = worse(outcome, runFurtherCurve(view, curveHooks, first, useProgram, curves[i], compute, results[i]));
         if (outcome == RUN_STOPPED)

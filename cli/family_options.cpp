@@ -80,8 +80,10 @@ bool parseRange(const std::string& text, bool geometric, std::vector<double>& va
     }
     values = rangeValues(*from, *to, *count, geometric && *from > 0 && *to > 0);
     for (double value : values) {
-        if (!std::isfinite(value))
-            return notANumber(shortestNumberText(value), error);
+        if (!std::isfinite(value)) {
+            error = "--vary: the range " + text + " reaches beyond the finite numbers";
+            return false;
+        }
     }
     return true;
 }
