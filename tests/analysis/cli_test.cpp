@@ -550,6 +550,13 @@ TEST(Cli, FamilyHeadingsLegendsAndMessages)
     EXPECT_EQ(probed.err, written.err);
 }
 
+TEST(Cli, HelpFitsEightyColumns)
+{
+    const CliResult r = runCli("--help");
+    for (const std::string& line : lines(r.out))
+        EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST(Cli, FamilyRefusals)
 {
     struct Case {
