@@ -1,6 +1,9 @@
 #include "analysis/family_outputs.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
@@ -8,8 +11,7 @@
 
 namespace {
 
-// The CSV's abscissa; the graph-data listing's number and abscissa, and its empty last column.
-constexpr size_t kCsvLeading = 1;
+// The graph-data listing's number and abscissa, and its empty last column.
 constexpr size_t kListingLeading = 2;
 constexpr size_t kListingTrailing = 1;
 
@@ -28,8 +30,63 @@ void appendCells(std::vector<std::string>& row, const std::vector<std::vector<st
         row.push_back(r < rows.size() && c < rows[r].size() ? rows[r][c] : std::string());
 }
 
-}  // namespace
+std::string tagged(const std::string& heading, const std::string& tag)
+{
+    return heading + " (" + tag + ")";
+}
 
+// The line of a curve's CSV that starts at from, without its line end; from
+// is moved past the line end. Empty once the CSV has ended.
+std::string_view nextCsvLine(const std::string& csv, size_t& from)
+{
+    from = std::min(from, csv.size());
+    const size_t end = std::min(csv.find(kCsvLineEnd, from), csv.size());
+    const std::string_view line(csv.data() + from, end - from);
+    from = end + std::strlen(kCsvLineEnd);
+    return line;
+}
+
+// Each heading after the first followed by the curve's tag.
+void appendTaggedHeadings(std::string& text, std::string_view line, const std::string& tag, bool withAbscissa)
+{
+    const std::string_view separator = kCsvSeparator;
+    size_t start = 0;
+    for (bool first = true; start <= line.size(); first = false) {
+        const size_t end = std::min(line.find(separator, start), line.size());
+        const std::string heading(line.substr(start, end - start));
+        if (first && withAbscissa)
+            text += heading;
+        else if (!first)
+            text += kCsvSeparator + tagged(heading, tag);
+        start = end + separator.size();
+    }
+}
+
+// Each curve's CSV as a run of it alone writes it, their lines side by side:
+// the abscissa once, from the first, then every curve's cells. Cells hold no
+// separator ("%E" numbers, headings), so a line splits at its first one.
+std::string joinCurveCsvs(const std::vector<std::string>& csvs, const std::vector<std::string>& tags)
+{
+    std::string text;
+    size_t size = 0;
+    for (const std::string& csv : csvs)
+        size += csv.size() + csv.size() / 8;
+    text.reserve(size);
+    std::vector<size_t> read(csvs.size(), 0);
+    for (bool headings = true; read.front() < csvs.front().size(); headings = false) {
+        for (size_t c = 0; c < csvs.size(); ++c) {
+            const std::string_view line = nextCsvLine(csvs[c], read[c]);
+            if (headings)
+                appendTaggedHeadings(text, line, tags[c], c == 0);
+            else
+                text += c == 0 ? line : line.substr(std::min(line.find(kCsvSeparator), line.size()));
+        }
+        text += kCsvLineEnd;
+    }
+    return text;
+}
+
+// Each curve's table made from the view as a run of that curve alone would leave it.
 std::vector<Listing> curveTables(const ViewData& view, Listing (*table)(const ViewData&))
 {
     std::vector<Listing> tables;
@@ -41,6 +98,8 @@ std::vector<Listing> curveTables(const ViewData& view, Listing (*table)(const Vi
     return tables;
 }
 
+}  // namespace
+
 Listing joinCurveTables(const std::vector<Listing>& tables, const std::vector<std::string>& tags, size_t leading,
                         size_t trailing)
 {
@@ -51,7 +110,7 @@ Listing joinCurveTables(const std::vector<Listing>& tables, const std::vector<st
     for (size_t t = 0; t < tables.size(); ++t) {
         const std::vector<ListingColumn>& columns = tables[t].columns;
         for (size_t c = leading; c + trailing < columns.size(); ++c)
-            joined.columns.push_back({columns[c].heading + " (" + tags[t] + ")", columns[c].width});
+            joined.columns.push_back({tagged(columns[c].heading, tags[t]), columns[c].width});
     }
     joined.columns.insert(joined.columns.end(), first.columns.begin() + firstOwnEnd, first.columns.end());
     for (size_t r = 0; r < first.rows.size(); ++r) {
@@ -69,7 +128,13 @@ std::string familyCsvText(const ViewData& view)
 {
     if (view.curves.empty() || !csvExportEnabled(view))
         return graphCsvText(view);
-    return csvText(joinCurveTables(curveTables(view, graphCsvTable), curveHeadings(view), kCsvLeading, 0));
+    std::vector<std::string> csvs;
+    auto shown = std::make_unique<ViewData>();
+    for (const CurveResult& curve : view.curves) {
+        showCurve(view, curve, *shown);
+        csvs.push_back(graphCsvText(*shown));
+    }
+    return joinCurveCsvs(csvs, curveHeadings(view));
 }
 
 Listing familyResultListing(const ViewData& view)

@@ -18,6 +18,3 @@ Listing familyResultListing(const ViewData& view);
 // curves of a family sharing their abscissa.
 Listing joinCurveTables(const std::vector<Listing>& tables, const std::vector<std::string>& tags, size_t leading,
                         size_t trailing);
-
-// Each curve's table made from the view as a run of that curve alone would leave it.
-std::vector<Listing> curveTables(const ViewData& view, Listing (*table)(const ViewData&));
