@@ -1,6 +1,6 @@
 #include "analysis/family_run.h"
 
-#include <memory>
+#include <algorithm>
 
 #include "analysis/quiet_hooks.h"
 
@@ -27,6 +27,14 @@ RunPlan prepareCurve(int graphMode, ViewData& view, AnalysisHooks& hooks, int us
 {
     return graphMode == GRAPH_BODE ? prepareBodeRun(view, hooks, useProgram, curve)
                                    : prepareFiltRun(view, hooks, useProgram, curve);
+}
+
+// A view of its own for a curve after the first, as the family's view starts every run.
+std::unique_ptr<ViewData> curveView(const FamilyPlan& family)
+{
+    auto view = std::make_unique<ViewData>();
+    view->settings = family.viewSettings;
+    return view;
 }
 
 CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string message)
@@ -61,72 +69,106 @@ int severity(RunOutcome outcome)
 
 RunOutcome worse(RunOutcome a, RunOutcome b) { return severity(a) >= severity(b) ? a : b; }
 
-// One curve after the first, into a view of its own; RUN_STOPPED when it was stopped.
-RunOutcome runFurtherCurve(const ViewData& view, CurveHooks& hooks, const RunPlan& first, int useProgram,
-                           const CurveChoice& curve, const CurveComputer& compute, CurveResult& result)
+// The first curve refused among the others, prepared in turn; the last one's plan when none is.
+RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
 {
-    restoreValueCells(first.cellsBefore);
-    auto run = std::make_unique<ViewData>();
-    run->settings = view.settings;
-    const RunPlan plan = prepareCurve(first.graphMode, *run, hooks, useProgram, curve);
-    int count = 0;
-    if (plan.ending == PlanEnding::Engine && !compute(plan, count))
-        return RUN_STOPPED;
-    const RunOutcome outcome = finishRun(*run, hooks, plan, count);
-    result = takeCurve(*run, curve, hooks.compileOutput);
-    return outcome;
-}
-
-// Every curve is prepared before any engine runs, so that a name the program
-// lacks, or a program edited past the source buffer, ends the family at once;
-// else the plan of the last curve, which its engine would run.
-RunPlan firstRefusedCurve(const ViewData& view, CurveHooks& hooks, const RunPlan& first, int useProgram,
-                          const std::vector<CurveChoice>& curves)
-{
-    auto run = std::make_unique<ViewData>();
-    run->settings = view.settings;
+    const auto view = curveView(family);
     RunPlan plan;
     plan.ending = PlanEnding::Engine;
-    for (size_t i = 1; i < curves.size(); ++i) {
-        plan = prepareCurve(first.graphMode, *run, hooks, useProgram, curves[i]);
+    for (size_t i = 1; i < family.curves.size(); ++i) {
+        plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
         if (plan.ending != PlanEnding::Engine)
             break;
     }
     return plan;
 }
 
+// One curve after the first, finished into a view of its own; false when it was stopped.
+bool runFurtherCurve(FamilyPlan& family, CurveHooks& hooks, size_t i, const CurveComputer& compute)
+{
+    restoreValueCells(family.first.cellsBefore);
+    const auto view = curveView(family);
+    const RunPlan plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+    int count = 0;
+    if (plan.ending == PlanEnding::Engine && !compute(plan, count))
+        return false;
+    family.outcome = worse(family.outcome, finishRun(*view, hooks, plan, count));
+    family.results[i] = takeCurve(*view, family.curves[i], hooks.compileOutput);
+    return true;
+}
+
+bool isSingle(const FamilyPlan& family)
+{
+    return family.curves.size() == 1 || family.first.ending != PlanEnding::Engine;
+}
+
 }  // namespace
+
+FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+                         std::vector<CurveChoice> curves)
+{
+    FamilyPlan family;
+    family.curves = std::move(curves);
+    family.useProgram = useProgram;
+    family.viewSettings = view.settings;
+    family.takesReadings = hooks.TakesReadings();
+    family.first = prepareCurve(graphMode, view, hooks, useProgram, family.curves.front());
+    if (isSingle(family))
+        return family;
+    CurveHooks curveHooks(family.first.sourceText, family.takesReadings);
+    RunPlan refused = firstRefusedCurve(family, curveHooks);
+    if (refused.ending != PlanEnding::Engine)
+        family.first = std::move(refused);
+    return family;
+}
+
+bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
+{
+    count = 0;
+    if (isSingle(family)) {
+        if (family.first.ending != PlanEnding::Engine || compute(family.first, count))
+            return true;
+        abandonRun(family.first);
+        return false;
+    }
+    CurveHooks hooks(family.first.sourceText, family.takesReadings);
+    family.results.assign(family.curves.size(), CurveResult());
+    for (size_t i = 1; i < family.curves.size(); ++i) {
+        if (!runFurtherCurve(family, hooks, i, compute)) {
+            abandonRun(family.first);
+            return false;
+        }
+    }
+    // The first curve again from the start, now that the others have left
+    // their programs in the work areas; the view is the family's only for
+    // obtaining the work areas, which are held already.
+    restoreValueCells(family.first.cellsBefore);
+    family.last = prepareCurve(family.first.graphMode, *curveView(family), hooks, family.useProgram,
+                               family.curves.front());
+    if (family.last.ending != PlanEnding::Engine || compute(family.last, count))
+        return true;
+    abandonRun(family.first);
+    return false;
+}
+
+RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family, int count)
+{
+    if (isSingle(family))
+        return finishRun(view, hooks, family.first, count);
+    const RunOutcome outcome = worse(family.outcome, finishRun(view, hooks, family.last, count));
+    family.results.front() = takeCurve(view, family.curves.front(), std::string());
+    view.curves = std::move(family.results);
+    return outcome;
+}
 
 RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                      const std::vector<CurveChoice>& curves, const CurveComputer& compute)
 {
-    RunPlan first = prepareCurve(graphMode, view, hooks, useProgram, curves.front());
+    FamilyPlan family = prepareFamily(view, hooks, graphMode, useProgram, curves);
     int count = 0;
-    if (curves.size() == 1 || first.ending != PlanEnding::Engine) {
-        if (first.ending == PlanEnding::Engine && !compute(first, count))
-            return abandonRun(first);
-        return finishRun(view, hooks, first, count);
-    }
-    CurveHooks curveHooks(first.sourceText, hooks.TakesReadings());
-    const RunPlan refused = firstRefusedCurve(view, curveHooks, first, useProgram, curves);
-    if (refused.ending != PlanEnding::Engine)
-        return finishRun(view, hooks, refused, 0);
-    std::vector<CurveResult> results(curves.size());
-    RunOutcome outcome = RUN_CLEAN;
-    for (size_t i = 1; i < curves.size(); ++i) {
-        outcome = worse(outcome, runFurtherCurve(view, curveHooks, first, useProgram, curves[i], compute, results[i]));
-        if (outcome == RUN_STOPPED)
-            return abandonRun(first);
-    }
-    // The first curve again from the start, now that the others have left their programs in the work areas.
-    restoreValueCells(first.cellsBefore);
-    const RunPlan last = prepareCurve(graphMode, view, curveHooks, useProgram, curves.front());
-    if (last.ending == PlanEnding::Engine && !compute(last, count))
-        return abandonRun(first);
-    outcome = worse(outcome, finishRun(view, hooks, last, count));
-    results.front() = takeCurve(view, curves.front(), std::string());
-    view.curves = std::move(results);
-    return outcome;
+    if (!computeFamily(family, compute, count))
+        return RUN_STOPPED;
+    return finishFamily(view, hooks, family, count);
 }
 
 void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
