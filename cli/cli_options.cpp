@@ -1,10 +1,6 @@
 #include "cli/cli_options.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -225,7 +221,8 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--probe",
          {ANY_ANALYSIS, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseFunctionNames(v, o.family.functions); }}},
-        {"--vary", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.varyText = v; return true; }}},
+        {"--vary",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.varyText = v; return !v.empty(); }}},
         {"--jobs", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseJobs(v, o.jobs); }}},
         {"--code", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.code = true; }}},
         {"--points", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.points = true; }}},

@@ -527,8 +527,8 @@ TEST(Cli, FamilyHeadingsLegendsAndMessages)
                                    "phase[rad] (K=10), gain[dB] (K=100), phase[rad] (K=100) \r\n");
     EXPECT_EQ(vary.err, "K = 1: syntax: OK\nK = 10: syntax: OK\nK = 100: syntax: OK\n");
 
-    const CliResult arithmetic = runCli("filt --quiet --count 3 --vary K=1..100:3 --geo -", "K=0; F(s)=K/s; PROBE F(s);");
-    EXPECT_NE(arithmetic.out.find("(K=10)"), std::string::npos) << "filt takes --geo for the range";
+    const CliResult filtRange = runCli("filt --quiet --count 3 --vary K=1..100:3 --geo -", "K=0; F(s)=K/s; PROBE F(s);");
+    EXPECT_NE(filtRange.out.find("(K=10)"), std::string::npos) << "filt takes --geo for the range";
     const CliResult negative = runCli("bode --quiet --count 3 --vary K=-1..1:3 --geo -", program);
     EXPECT_NE(negative.out.find("(K=-1), phase[rad] (K=-1), gain[dB] (K=0)"), std::string::npos)
         << "a range through zero stays arithmetic\n" << negative.out;
@@ -595,6 +595,15 @@ TEST(Cli, FamilyRefusals)
     EXPECT_EQ(runCli("bode " + many + " -", program).status, 64);
     EXPECT_EQ(runCli("bode " + many.substr(0, many.rfind(',')) + " --quiet --count 2 -", program).status, 0);
     EXPECT_EQ(runCli("filt --geo -", program).status, 64) << "--geo spaces a range only";
+
+    // A program that fills the source buffer has no room for a longer number;
+    // the family ends before any curve runs.
+    std::string full = "K = 1; G(s) = K/(s+1); PROBE G(s); /*";
+    full += std::string(16381 - full.size() - 2, 'x') + "*/";
+    const CliResult tooLong = runCli("bode --vary K=1,1.5 -", full);
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.err, "error: the program with K = 1.5 does not fit the source buffer \r\n");
+    EXPECT_TRUE(tooLong.out.empty());
 }
 
 TEST(Cli, FamilyReadingsComeOneBlockACurve)
