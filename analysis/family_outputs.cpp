@@ -8,6 +8,7 @@
 #include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
 #include "analysis/listings.h"
+#include "analysis/readings_listing.h"
 
 namespace {
 
@@ -142,4 +143,26 @@ Listing familyResultListing(const ViewData& view)
     if (view.curves.empty())
         return resultListing(view);
     return joinCurveTables(curveTables(view, resultListing), curveHeadings(view), kListingLeading, kListingTrailing);
+}
+
+Listing familyReadingsListing(const ViewData& view)
+{
+    if (view.curves.empty())
+        return readingsListing(view);
+    const std::vector<Listing> tables = curveTables(view, readingsListing);
+    Listing listing;
+    listing.columns = tables.front().columns;
+    for (size_t c = 0; c < tables.size(); ++c) {
+        listing.rows.push_back({view.curves[c].legend, "", ""});
+        listing.rows.insert(listing.rows.end(), tables[c].rows.begin(), tables[c].rows.end());
+    }
+    return listing;
+}
+
+void showFamilyListings(const ViewData& view, AnalysisHooks& hooks)
+{
+    if (view.pointCount > 0 && hooks.ShowsListings())
+        hooks.ShowResultListing(familyResultListing(view));
+    if (hooks.TakesReadings())
+        hooks.ShowReadings(familyReadingsListing(view));
 }

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "analysis/listing.h"
+#include "analysis/run_hooks.h"
 #include "analysis/view_data.h"
 
 std::string familyCsvText(const ViewData& view);
 Listing familyResultListing(const ViewData& view);
+// The readings tab: each curve's rows after a row naming the curve.
+Listing familyReadingsListing(const ViewData& view);
+// The output pane's graph-data list and readings tab for every curve of the view.
+void showFamilyListings(const ViewData& view, AnalysisHooks& hooks);
 
 // The curves' tables side by side: the leading and trailing columns once, from
 // the first table, and every table's columns between them, each heading

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/family_outputs.h"
 #include "analysis/quiet_hooks.h"
 
 namespace {
@@ -158,6 +159,7 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
     const RunOutcome outcome = worse(family.outcome, finishRun(view, hooks, family.last, count));
     family.results.front() = takeCurve(view, family.curves.front(), std::string());
     view.curves = std::move(family.results);
+    showFamilyListings(view, hooks);
     return outcome;
 }
 

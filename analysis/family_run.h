@@ -10,8 +10,9 @@
 // its own with hooks that show nothing, then the first, whose points it
 // leaves in the work areas; it touches neither the view nor the hooks, so it
 // may run on a worker thread. Finishing commits the first curve to the view
-// with the hooks, as after a run of that curve alone (work areas, listings,
-// panes), and puts every curve in view.curves (none for a single curve).
+// with the hooks, as after a run of that curve alone (work areas, panes),
+// puts every curve in view.curves (none for a single curve) and lists them
+// all in the output pane.
 #pragma once
 #include <functional>
 #include <memory>
