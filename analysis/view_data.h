@@ -39,7 +39,9 @@ GraphRect defaultPlotRect(CanvasSize canvas);
 struct CurveResult {
     std::string legend;   // "K = 2", or the function's name
     std::string heading;  // in column headings: "K=2", or the function's name
-    std::string message;  // what its run showed in the compile tab
+    // What its run showed in the compile tab; empty for the first curve, whose
+    // message the compile tab shows itself.
+    std::string message;
     std::vector<FrequencyPoint> frequencyPoints;  // a Bode run's points
     std::vector<TimePoint> timePoints;            // a FILT run's points
     int errorEstimateTaken = 0;

@@ -2,6 +2,7 @@
 #include "lang/constant_edit.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "lang/scanner.h"
