@@ -319,10 +319,12 @@ bool scopeFits(OptionScope scope, CliAnalysis analysis)
     return scope == ANY_ANALYSIS || (scope == BODE_ONLY) == (analysis == CLI_BODE);
 }
 
-// Only the Bode sweep takes --geo as its setup; a FILT run takes it for a --vary range alone.
-bool setsUpTheRun(const std::string& option, const OptionRule& rule, CliAnalysis analysis)
+// A setup option other than --geo sets up the run; --geo sets up a Bode
+// sweep unless it is there for a --vary range, the program's FREQ or OMEGA
+// statement then deciding the sweep.
+bool setsUpTheRun(const std::string& setupOption, const CliOptions& o)
 {
-    return rule.role == SETUP && !(option == "--geo" && analysis == CLI_FILT);
+    return setupOption != "--geo" || (o.analysis == CLI_BODE && !isVaryRange(o.varyText));
 }
 
 // The curves of --probe and --vary, and what they cannot do.
@@ -349,7 +351,7 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         return false;
     }
     std::vector<std::string> files;
-    std::string setupOption;
+    std::vector<std::string> setupOptions;
     bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -394,12 +396,14 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             error = "invalid value \"" + value + "\" for " + arg;
             return false;
         }
-        if (setsUpTheRun(arg, option, options.analysis))
-            setupOption = arg;
+        if (option.role == SETUP)
+            setupOptions.push_back(arg);
     }
-    if (options.fromProgram && !setupOption.empty()) {
-        error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
-        return false;
+    for (const std::string& setupOption : setupOptions) {
+        if (options.fromProgram && setsUpTheRun(setupOption, options)) {
+            error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
+            return false;
+        }
     }
     const bool sized = options.imageSize || options.pageMillimetres;
     if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {

@@ -527,6 +527,12 @@ TEST(Cli, FamilyHeadingsLegendsAndMessages)
                                    "phase[rad] (K=10), gain[dB] (K=100), phase[rad] (K=100) \r\n");
     EXPECT_EQ(vary.err, "K = 1: syntax: OK\nK = 10: syntax: OK\nK = 100: syntax: OK\n");
 
+    const CliResult programSweep =
+        runCli("bode --quiet --from-program --vary K=1..100:3 --geo -", program + std::string(" FREQ 1, 2, 3, ARITH;"));
+    EXPECT_EQ(programSweep.status, 0) << "--geo for a range leaves the sweep to the program\n" << programSweep.err;
+    EXPECT_EQ(firstLine(programSweep.out).rfind("freq[Hz], gain[linear] (K=1), phase[deg] (K=1), gain[linear] (K=10)", 0),
+              0u)
+        << programSweep.out;
     const CliResult filtRange = runCli("filt --quiet --count 3 --vary K=1..100:3 --geo -", "K=0; F(s)=K/s; PROBE F(s);");
     EXPECT_NE(filtRange.out.find("(K=10)"), std::string::npos) << "filt takes --geo for the range";
     const CliResult negative = runCli("bode --quiet --count 3 --vary K=-1..1:3 --geo -", program);
