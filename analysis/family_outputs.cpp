@@ -37,13 +37,16 @@ std::string tagged(const std::string& heading, const std::string& tag)
 }
 
 // The line of a curve's CSV that starts at from, without its line end; from
-// is moved past the line end. Empty once the CSV has ended.
+// is moved past the line end. Empty once the CSV has ended. The line end's
+// last byte, a line feed, is found fastest alone.
 std::string_view nextCsvLine(const std::string& csv, size_t& from)
 {
+    const size_t lineEnd = std::strlen(kCsvLineEnd);
     from = std::min(from, csv.size());
-    const size_t end = std::min(csv.find(kCsvLineEnd, from), csv.size());
+    const size_t lineFeed = csv.find('\n', from);
+    const size_t end = lineFeed == std::string::npos ? csv.size() : lineFeed + 1 - lineEnd;
     const std::string_view line(csv.data() + from, end - from);
-    from = end + std::strlen(kCsvLineEnd);
+    from = end + lineEnd;
     return line;
 }
 
