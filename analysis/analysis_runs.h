@@ -8,6 +8,7 @@
 // the output pane and the settings panes: a run stopped while it computes
 // leaves them all as they were.
 #pragma once
+#include "analysis/curve_choice.h"
 #include "analysis/evaluation_engine.h"
 #include "analysis/run_hooks.h"
 #include "analysis/run_plan.h"
@@ -32,9 +33,13 @@ RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
 
 // The stages one by one. Preparing and finishing call the hooks and belong on
 // the GUI thread; preparing reads the editor and may show the message box
-// about the work areas, but changes nothing else that the user sees.
+// about the work areas, but changes nothing else that the user sees. A
+// curve of a family compiles the program edited to its number, or probes
+// its function.
 RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
 RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
+RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve);
+RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve);
 // The number of points, valid unless a stop was requested. Touches only the
 // work areas (and the engine's own threads).
 int computeRunPoints(const RunPlan& plan, RunProgress* progress);

@@ -68,18 +68,15 @@ void pushToBodePane(ViewData& view, AnalysisHooks& hooks)
 
 }  // namespace
 
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
 {
     RunPlan plan = startPlan(view, hooks, GRAPH_BODE);
     if (plan.ending == PlanEnding::NoWorkAreas)
         return plan;
     if (workAreas.source[0] == '\0')
         return endPlan(plan, PlanEnding::Failed, kEmptyProgramMessage);
-    if (!compileSource(plan))
+    if (!compileSource(plan, curve) || !chooseProbe(plan, curve, kBodeNoProbeMessage))
         return plan;
-    plan.probe = findProbe();
-    if (plan.probe == kNoProbe)
-        return endPlan(plan, PlanEnding::Failed, kBodeNoProbeMessage);
     if (useProgram && !takeProgramSweep(plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoFreqSetupMessage);
     const std::string problem = sweepRangeProblem(plan.settings);

@@ -62,16 +62,17 @@ void pushToFiltPane(ViewData& view, AnalysisHooks& hooks)
 }  // namespace
 
 // An empty text compiles to no code and ends at the probe test.
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
 {
     RunPlan plan = startPlan(view, hooks, GRAPH_FILT);
     if (plan.ending == PlanEnding::NoWorkAreas)
         return plan;
-    if (!compileSource(plan))
+    if (!compileSource(plan, curve))
         return plan;
-    plan.probe = findProbe();
-    if (workAreas.codeCount == 0 || plan.probe == kNoProbe)
+    if (workAreas.codeCount == 0)
         return endPlan(plan, PlanEnding::Failed, kFiltNoProbeMessage);
+    if (!chooseProbe(plan, curve, kFiltNoProbeMessage))
+        return plan;
     if (useProgram && !takeProgramTimeSetup(plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoTimeSetupMessage);
     std::string problem = timeRangeProblem(plan.settings);

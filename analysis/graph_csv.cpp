@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kLineEnd = " \r\n";
+constexpr const char* kLineEnd = kCsvLineEnd;
 constexpr const char* kNoData = "f(s)=? or No-Data.\r\n";
 // A line of three "%E" numbers (14 characters at most, NANs included),
 // separators and line end; room enough for a line of two.
@@ -24,9 +24,9 @@ std::string bodeCsv(const ViewData& view)
     for (int i = 0; i < validPointCount(view); ++i) {
         const FrequencyPoint& point = view.frequencyPoints[i];
         appendDouble(text, "%E", shownFrequency(point, radian));
-        text += ", ";
+        text += kCsvSeparator;
         appendDouble(text, "%E", shownGain(point, linear));
-        text += ", ";
+        text += kCsvSeparator;
         appendDouble(text, "%E", shownPhase(point, radian));
         text += kLineEnd;
     }
@@ -45,10 +45,10 @@ std::string filtCsv(const ViewData& view)
     for (int i = 0; i < validPointCount(view); ++i) {
         const TimePoint& point = view.timePoints[i];
         appendDouble(text, "%E", point.t);
-        text += ", ";
+        text += kCsvSeparator;
         appendDouble(text, "%E", point.level);
         if (errors) {
-            text += ", ";
+            text += kCsvSeparator;
             appendDouble(text, "%E", view.levelErrors[i]);
         }
         text += kLineEnd;

@@ -4,6 +4,10 @@
 
 #include "analysis/view_data.h"
 
+// A line's cells are separated by this, and each line ends with kCsvLineEnd.
+constexpr const char* kCsvSeparator = ", ";
+constexpr const char* kCsvLineEnd = " \r\n";
+
 // Saving is offered only when the view holds points of a known graph mode.
 bool csvExportEnabled(const ViewData& view);
 

@@ -10,6 +10,7 @@ void commitPlan(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
     view.graphMode = plan.graphMode;
     view.pointCount = 0;
+    view.curves.clear();
     view.sourceText = plan.sourceText;
     view.sourceCut = plan.sourceCut;
     view.settings = plan.settings;
@@ -29,6 +30,16 @@ RunOutcome RunBodeAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
 RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram, RunProgress* progress)
 {
     return runPlanAtOnce(view, hooks, prepareFiltRun(view, hooks, useProgram), progress);
+}
+
+RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+{
+    return prepareBodeRun(view, hooks, useProgram, CurveChoice());
+}
+
+RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+{
+    return prepareFiltRun(view, hooks, useProgram, CurveChoice());
 }
 
 int computeRunPoints(const RunPlan& plan, RunProgress* progress)

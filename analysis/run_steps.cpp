@@ -5,6 +5,8 @@
 #include "analysis/listings.h"
 #include "analysis/run_messages.h"
 #include "analysis/run_notes.h"
+#include "analysis/settings_readers.h"
+#include "lang/constant_edit.h"
 #include "lang/encoding.h"
 #include "lang/parser.h"
 #include "lang/source_text.h"
@@ -56,12 +58,52 @@ RunPlan startPlan(ViewData& view, AnalysisHooks& hooks, int graphMode)
     return plan;
 }
 
-bool compileSource(RunPlan& plan)
+namespace {
+
+std::string constantProblem(const CurveChoice& curve, ConstantAssignment assignment)
 {
+    const std::string& name = curve.constant;
+    switch (assignment) {
+    case CONSTANT_UNASSIGNED: return name + " is not a constant of the program";
+    case CONSTANT_EXPRESSION: return name + " is assigned an expression, not a number";
+    case CONSTANT_FUNCTION: return name + " is a function, not a constant";
+    case CONSTANT_REASSIGNED: return name + " is assigned more than once";
+    case CONSTANT_NUMBER: break;
+    }
+    return "the program with " + curve.legend + " does not fit the source buffer";
+}
+
+// The source as if the user had typed the curve's number in place of the constant's.
+bool writeCurveNumber(RunPlan& plan, const CurveChoice& curve)
+{
+    const ConstantPlace place = findConstantNumber(curve.constant.c_str());
+    if (place.assignment == CONSTANT_NUMBER && replaceSourceBytes(place.start, place.end, curve.numberText.c_str()))
+        return true;
+    endPlan(plan, PlanEnding::Failed, "error: " + constantProblem(curve, place.assignment) + " \r\n");
+    return false;
+}
+
+}  // namespace
+
+bool compileSource(RunPlan& plan, const CurveChoice& curve)
+{
+    if (!curve.constant.empty() && !writeCurveNumber(plan, curve))
+        return false;
     compileProgram();
     if (workAreas.errorCount == 0)
         return true;
     endPlan(plan, PlanEnding::Failed, cp932ToUtf8(workAreas.diagnostics));
+    return false;
+}
+
+bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage)
+{
+    plan.probe = curve.function.empty() ? findProbe() : findFunction(curve.function.c_str());
+    if (plan.probe != kNoProbe)
+        return true;
+    const std::string message =
+        curve.function.empty() ? noProbeMessage : "error: " + curve.function + " is not a function of the program \r\n";
+    endPlan(plan, PlanEnding::Failed, message);
     return false;
 }
 

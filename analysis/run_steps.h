@@ -8,8 +8,12 @@
 // editor's text in the source buffer; ending NoWorkAreas when the areas could
 // not be obtained (already reported).
 RunPlan startPlan(ViewData& view, AnalysisHooks& hooks, int graphMode);
-// Compiles the source buffer; false after errors, which end the plan.
-bool compileSource(RunPlan& plan);
+// Compiles the source buffer, with the curve's number written in place of
+// its constant's; false after errors, which end the plan.
+bool compileSource(RunPlan& plan, const CurveChoice& curve);
+// The program's probe, or the curve's function; false, the plan ended, when
+// there is none (noProbeMessage) or the curve names no function of the program.
+bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage);
 // The plan ends without its engine; handed on as the caller's result.
 RunPlan&& endPlan(RunPlan& plan, PlanEnding ending, std::string message);
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/analysis_settings.h"
 #include "lang/workareas.h"
@@ -28,6 +29,16 @@ int findProbe()
             probe = kAnonymousProbe;
     }
     return probe;
+}
+
+int findFunction(const char* name)
+{
+    for (int i = 0; i < workAreas.codeCount; ++i) {
+        const Instruction& in = workAreas.code[i];
+        if (in.opcode == POP_LEXPR && std::strcmp(workAreas.identifiers[in.operand], name) == 0)
+            return in.operand;
+    }
+    return kNoProbe;
 }
 
 int readFreqSettings(double& start, double& end, int& count, int16_t& inOmega, int16_t& arithmetic)

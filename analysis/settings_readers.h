@@ -5,6 +5,8 @@
 // kNoProbe, kAnonymousProbe or an identifier number; the last PROBE statement
 // or expression statement in code order decides.
 int findProbe();
+// The identifier number of a function the program defines (NAME(s) = ...), else kNoProbe.
+int findFunction(const char* name);
 
 // 1 when the code holds a complete FREQ or OMEGA statement; the last statement wins.
 int readFreqSettings(double& start, double& end, int& count, int16_t& inOmega, int16_t& arithmetic);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_settings.h"
 #include "analysis/display_settings.h"
@@ -33,6 +34,22 @@ struct GraphRect {
 // The graph rectangle of a canvas: 20 % to 60 % of each side.
 GraphRect defaultPlotRect(CanvasSize canvas);
 
+// One curve of a family: its run's results, as a run of that curve alone
+// leaves them in the view.
+struct CurveResult {
+    std::string legend;   // "K = 2", or the function's name
+    std::string heading;  // in column headings: "K=2", or the function's name
+    // What its run showed in the compile tab; empty for the first curve, whose
+    // message the compile tab shows itself.
+    std::string message;
+    std::vector<FrequencyPoint> frequencyPoints;  // a Bode run's points
+    std::vector<TimePoint> timePoints;            // a FILT run's points
+    int errorEstimateTaken = 0;
+    std::vector<double> levelErrors;
+    RunReadings readings;
+    AnalysisSettings settings;  // as the run settled them (FILT parameters chosen for a tolerance)
+};
+
 struct ViewData {
     int pointCount = 0;
     int graphMode = GRAPH_BODE;
@@ -46,6 +63,10 @@ struct ViewData {
     RunReadings readings;
     int errorEstimateTaken = 0;
     std::array<double, kResultCapacity> levelErrors{};
+
+    // A family's curves, the first also in the arrays above, as after a run
+    // of it alone; none after a single run.
+    std::vector<CurveResult> curves;
 
     AnalysisSettings settings;
     BodeDisplaySettings bode;

@@ -1,15 +1,13 @@
 #include "cli/cli_options.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 
 #include "analysis/evaluation_engine.h"
+#include "cli/family_options.h"
+#include "cli/number_arguments.h"
 
 const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
@@ -34,6 +32,12 @@ const char* const kCliUsage =
     "  --tolerance E       filt, stepinfo: choose A, K1 and K2 so that every level's\n"
     "                      error estimate is below E (with --error's column); the run\n"
     "                      notes the choice, or the times where E was not reached\n"
+    "Curves (a family: one set of columns, message and readings block a curve)\n"
+    "  --probe F,G         probe F instead of the program's probe, and G beside it\n"
+    "  --vary K=V1,V2      run the program once for each number of K, a constant it\n"
+    "  --vary K=A..B:N     assigns a number (K = 3;), or for N numbers from A to B,\n"
+    "                      geometric with --geo when both are positive; headed\n"
+    "                      \"K=2\"; one --probe name combines with it; 64 curves\n"
     "Nyquist\n"
     "  --summary           print the clockwise encirclements of -1 and the least\n"
     "                      distance from -1 as \"name, value\" lines instead\n"
@@ -57,8 +61,7 @@ const char* const kCliUsage =
     "                      image with round ticks, decade labels and titled axes\n"
     "  --quiet             no progress on a terminal\n"
     "Evaluation\n"
-    "  --jobs N            share the points out over N threads (default: one per\n"
-    "                      core)\n"
+    "  --jobs N            share the points over N threads (default: one per core)\n"
     "Information\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
@@ -76,40 +79,6 @@ const char* const kCliUsage =
     "  lets them finish, and the status is the run's.\n";
 
 namespace {
-
-// strtod and strtol skip blanks before a number but not after it; neither is
-// part of a number here.
-bool startsWithBlank(const std::string& text)
-{
-    return !text.empty() && std::isspace(static_cast<unsigned char>(text.front()));
-}
-
-// Whatever strtod reads in full as a finite number, an underflow to a
-// subnormal number or to zero included.
-bool parseNumber(const std::string& text, std::optional<double>& value)
-{
-    if (text.empty() || startsWithBlank(text))
-        return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
-}
-
-bool parseCount(const std::string& text, std::optional<int>& value)
-{
-    if (text.empty() || startsWithBlank(text))
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
 
 // Four numbers separated by commas.
 bool parseFiltParameters(const std::string& text, std::optional<std::array<double, 4>>& value)
@@ -215,6 +184,16 @@ bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
     return true;
 }
 
+// --geo asks a Bode run for the geometric sweep, and spaces a --vary range
+// geometrically in either analysis.
+bool takeGeometric(CliOptions& o)
+{
+    if (o.analysis == CLI_BODE)
+        o.arithmetic = 0;
+    o.geometricRange = true;
+    return true;
+}
+
 enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY };
 
 // Setup options give what --from-program leaves to the program.
@@ -240,7 +219,7 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--count", {ANY_ANALYSIS, SETUP, true, [](CliOptions& o, OptionValue v) { return parseCount(v, o.count); }}},
         {"--hz", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.inOmega = 0; return true; }}},
         {"--omega", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.inOmega = 1; return true; }}},
-        {"--geo", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 0; return true; }}},
+        {"--geo", {ANY_ANALYSIS, SETUP, false, [](CliOptions& o, OptionValue) { return takeGeometric(o); }}},
         {"--arith", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 1; return true; }}},
         {"--filt",
          {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFiltParameters(v, o.filt); }}},
@@ -253,6 +232,11 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--gain",
          {BODE_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseChoice(v, "linear", "db", o.linearGain); }}},
+        {"--probe",
+         {ANY_ANALYSIS, NOT_SETUP, true,
+          [](CliOptions& o, OptionValue v) { return parseFunctionNames(v, o.family.functions); }}},
+        {"--vary",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.varyText = v; return !v.empty(); }}},
         {"--jobs", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseJobs(v, o.jobs); }}},
         {"--code", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.code = true; }}},
         {"--points", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.points = true; }}},
@@ -308,8 +292,8 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
 // that shapes the data output; their runs show progress like any other.
 bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
-    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" || option == "--jobs" ||
-           option == "--quiet";
+    return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" ||
+           option == "--jobs" || option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
 // The curves are written as CSV only: they take the setup and the CSV's file,
@@ -382,6 +366,26 @@ std::string standardOutputClash(const CliOptions& o)
     return std::string();
 }
 
+// A setup option other than --geo sets up the run; --geo sets up a Bode
+// sweep unless it is there for a --vary range, the program's FREQ or OMEGA
+// statement then deciding the sweep.
+bool setsUpTheRun(const std::string& setupOption, const CliOptions& o)
+{
+    return setupOption != "--geo" || (o.analysis == CLI_BODE && !isVaryRange(o.varyText));
+}
+
+// The curves of --probe and --vary, and what they cannot do.
+std::string familyProblem(CliOptions& o, const std::string& analysisWord)
+{
+    std::string error;
+    const bool range = isVaryRange(o.varyText);
+    if (o.geometricRange && o.analysis == CLI_FILT && !range)
+        return "--geo does not apply to " + analysisWord + " without a --vary range";
+    if (!o.varyText.empty() && !parseVary(o.varyText, o.geometricRange, o.family, error))
+        return error;
+    return familyRequestProblem(o.family);
+}
+
 }  // namespace
 
 bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error)
@@ -394,7 +398,7 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         return false;
     }
     std::vector<std::string> files;
-    std::string setupOption;
+    std::vector<std::string> setupOptions;
     bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -440,11 +444,13 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             return false;
         }
         if (option.role == SETUP)
-            setupOption = arg;
+            setupOptions.push_back(arg);
     }
-    if (options.fromProgram && !setupOption.empty()) {
-        error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
-        return false;
+    for (const std::string& setupOption : setupOptions) {
+        if (options.fromProgram && setsUpTheRun(setupOption, options)) {
+            error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
+            return false;
+        }
     }
     const bool sized = options.imageSize || options.pageMillimetres;
     if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {
@@ -454,6 +460,8 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
     error = standardOutputClash(options);
     if (error.empty())
         error = pageSizeMisuse(options);
+    if (error.empty())
+        error = familyProblem(options, args[0]);
     if (error.empty())
         error = summaryMisuse(options);
     if (!error.empty())

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/family.h"
 #include "analysis/view_data.h"
 
 enum CliAnalysis { CLI_BODE, CLI_FILT };
@@ -30,6 +31,7 @@ struct CliOptions {
     std::optional<int> count;
     std::optional<int> inOmega;
     std::optional<int> arithmetic;
+    bool geometricRange = false;  // --geo: a --vary range is spaced geometrically
     std::optional<std::array<double, 4>> filt;  // A, B, K1, K2
 
     bool errorEstimate = false;  // filt: estimate every level's error
@@ -37,6 +39,10 @@ struct CliOptions {
 
     std::optional<int> radianUnits;
     std::optional<int> linearGain;
+
+    // --probe and --vary: the curves to run; none asked for, one curve as the program gives it.
+    std::string varyText;
+    FamilyRequest family;
 
     std::optional<int> jobs;  // threads; default: one per core
 

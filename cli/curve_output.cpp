@@ -3,6 +3,7 @@
 #include "analysis/curve_csv.h"
 #include "analysis/nyquist_summary.h"
 #include "analysis/readings_listing.h"
+#include "analysis/settings_readers.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ constexpr const char* kNoPointsRefusal = "the run has no points to start the cur
 
 }  // namespace
 
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, int probe, RunProgress& progress)
+CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, RunProgress& progress)
 {
     CurveOutput output;
+    const int probe = findProbe();
     ProbedFunction h(probe);
     if (!h.dependsOnSAlone()) {
         output.refusal = kNotPureRefusal;

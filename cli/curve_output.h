@@ -20,5 +20,6 @@ struct CurveOutput {
     std::vector<std::string> notes;  // for standard error
 };
 
-// view: the finished run, its points the sweep the curve starts from; probe: the run's.
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, int probe, RunProgress& progress);
+// view: a clean run just finished, its points the sweep the curve starts
+// from, its code still in the work areas.
+CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, RunProgress& progress);

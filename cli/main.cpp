@@ -8,6 +8,8 @@
 
 #include "analysis/analysis_runs.h"
 #include "analysis/atomic_file_write.h"
+#include "analysis/family_outputs.h"
+#include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
 #include "analysis/licence_notice.h"
 #include "analysis/listings.h"
@@ -37,13 +39,24 @@ void printError(const std::string& message)
     std::fprintf(stderr, "brenno-cli: %s\n", message.c_str());
 }
 
-// The output pane's text as it stands, ended as a terminal line.
-void printRunMessage(const CliHooks& hooks)
+// A run's message as the output pane shows it, ended as a terminal line.
+void printMessage(std::string text)
 {
-    std::string text = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     if (text.empty() || text.back() != '\n')
         text += '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+// The run's message; a family's, one message a curve after its legend.
+void printRunMessages(const CliHooks& hooks, const ViewData& view)
+{
+    const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
+    if (view.curves.empty()) {
+        printMessage(first);
+        return;
+    }
+    for (size_t i = 0; i < view.curves.size(); ++i)
+        printMessage(view.curves[i].legend + ": " + (i == 0 ? first : view.curves[i].message));
 }
 
 bool writeStandardOutput(const std::string& bytes)
@@ -84,11 +97,11 @@ bool standardOutputText(const CliOptions& options, const ViewData& view, std::st
     if (options.points) {
         if (!text.empty())
             text += '\n';
-        text += listingText(resultListing(view));
+        text += listingText(familyResultListing(view));
     }
     const bool csvByDefault = !options.code && !options.points && options.csvPath.empty() && options.imagePath.empty();
     if (csvByDefault || options.csvPath == kStandardStream)
-        text = graphCsvText(view);
+        text = familyCsvText(view);
     return true;
 }
 
@@ -129,7 +142,7 @@ bool writeResults(const CliOptions& options, const ViewData& view)
 {
     PreparedFile csv;
     PreparedFile image;
-    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, graphCsvText(view)))
+    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, familyCsvText(view)))
         return false;
     if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view, imageRequest(options)))
         return false;
@@ -139,20 +152,45 @@ bool writeResults(const CliOptions& options, const ViewData& view)
     return placeOutput(csv, options.csvPath) && placeOutput(image, options.imagePath);
 }
 
+// A family's readings: a block a curve, headed by its legend as a "curve, LEGEND"
+// line, the blocks apart by an empty line; the notes say whose they are.
+std::string familyReadingsText(const ViewData& view, bool& allTaken)
+{
+    std::string text;
+    auto shown = std::make_unique<ViewData>();
+    for (const CurveResult& curve : view.curves) {
+        showCurve(view, curve, *shown);
+        for (const std::string& note : emptyReadingNotes(*shown))
+            printError(curve.legend + ": " + note);
+        if (!text.empty())
+            text += '\n';
+        text += "curve, " + curve.legend + "\n" + readingsText(readingLines(*shown));
+        allTaken = allTaken && curve.readings.state == READINGS_TAKEN;
+    }
+    return text;
+}
+
 // The readings commands: every reading's line, empty where the run took none.
 int printReadings(const ViewData& view, RunOutcome outcome)
 {
-    for (const std::string& note : emptyReadingNotes(view))
-        printError(note);
-    if (!writeStandardOutput(readingsText(readingLines(view))))
+    bool allTaken = view.readings.state == READINGS_TAKEN;
+    std::string text;
+    if (view.curves.empty()) {
+        for (const std::string& note : emptyReadingNotes(view))
+            printError(note);
+        text = readingsText(readingLines(view));
+    } else {
+        text = familyReadingsText(view, allTaken);
+    }
+    if (!writeStandardOutput(text))
         return kExitFailed;
     if (outcome == RUN_DIVIDED_BY_ZERO)
         return kExitDividedByZero;
-    return view.readings.state == READINGS_TAKEN ? kExitClean : kExitFailed;
+    return allTaken ? kExitClean : kExitFailed;
 }
 
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
-int writeCurveResults(const CliOptions& options, const ViewData& view, int probe, RunOutcome outcome)
+int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcome outcome)
 {
     if (outcome != RUN_CLEAN) {
         printError(kCurveNeedsCleanRun);
@@ -162,7 +200,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, int probe
     CurveOutput output;
     {
         const StopRunOnInterrupt stopOnInterrupt(progress);
-        output = makeCurveOutput(options, view, probe, progress);
+        output = makeCurveOutput(options, view, progress);
     }
     if (output.stopped) {
         printError("interrupted; nothing was written");
@@ -186,10 +224,13 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, int probe
 
 // Only while the points are computed does an interrupt ask the run to stop;
 // at any other moment it ends brenno-cli while no file has taken its place.
-int computeInterruptibly(const RunPlan& plan, RunProgress& progress, bool showProgress)
+CurveComputer interruptibleComputer(RunProgress& progress, bool showProgress)
 {
-    const StopRunOnInterrupt stopOnInterrupt(progress);
-    return computeShowingProgress(plan, progress, showProgress);
+    return [&progress, showProgress](const RunPlan& plan, int& count) {
+        const StopRunOnInterrupt stopOnInterrupt(progress);
+        count = computeShowingProgress(plan, progress, showProgress);
+        return !progress.cancelRequested;
+    };
 }
 
 int runCommand(const CliOptions& options)
@@ -205,23 +246,23 @@ int runCommand(const CliOptions& options)
     applyJobs(options);
     CliHooks hooks(program);
     hooks.takesReadings = options.readings;
-    const RunPlan plan = options.analysis == CLI_BODE ? prepareBodeRun(*view, hooks, view->settings.useProgramFreq)
-                                                      : prepareFiltRun(*view, hooks, view->settings.useProgramTime);
+    const bool bode = options.analysis == CLI_BODE;
     RunProgress progress;
-    const int count = computeInterruptibly(plan, progress, !options.quiet && isatty(STDERR_FILENO));
+    const RunOutcome outcome =
+        runFamily(*view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
+                  bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.family),
+                  interruptibleComputer(progress, !options.quiet && isatty(STDERR_FILENO)));
     if (progress.cancelRequested) {
-        abandonRun(plan);
         printError("interrupted; nothing was written");
         return exitStatusOfInterrupt(receivedInterrupt());
     }
-    const RunOutcome outcome = finishRun(*view, hooks, plan, count);
-    printRunMessage(hooks);
+    printRunMessages(hooks, *view);
     if (outcome == RUN_FAILED)
         return kExitFailed;
     if (options.readings)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)
-        return writeCurveResults(options, *view, plan.probe, outcome);
+        return writeCurveResults(options, *view, outcome);
     applyDisplay(options, view->bode);
     applyCanvas(options, *view);
     if (!writeResults(options, *view))

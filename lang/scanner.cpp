@@ -193,6 +193,7 @@ int scanToken()
         return TOKEN_END_OF_TEXT;
     }
     updateLineText(text, pos);
+    w.tokenStart = pos;
     const int token = scanAt(text, pos);
     w.sourcePos = pos;
     return token;

@@ -65,6 +65,7 @@ struct WorkAreas {
     int errorCount = 0;
     int tokenLength = 0;
     TokenValue tokenValue;
+    int tokenStart = 0;  // where the last token starts in the source
     int divZeroCount = 0;
     q_complex anonymousResult;  // exists before any allocation, never reset
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "analysis/licence_notice.h"
 #include "tests/analysis/analysis_fixture.h"
@@ -447,14 +448,6 @@ TEST(Cli, AnyNumberOfJobsWritesTheSameBytes)
     }
 }
 
-TEST(Cli, HelpFitsIn80Columns)
-{
-    const CliResult r = runCli("--help");
-    size_t from = 0;
-    for (size_t end = r.out.find('\n'); end != std::string::npos; from = end + 1, end = r.out.find('\n', from))
-        EXPECT_LE(end - from, 80u) << r.out.substr(from, end - from);
-}
-
 TEST(Cli, NyquistAndNicholsWriteTheRefinedCurve)
 {
     const std::string loop = "L(s) = exp(-5*s)/(s+1); PROBE L(s);";
@@ -523,4 +516,201 @@ TEST(Cli, NyquistSummary)
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
     EXPECT_TRUE(history.out.empty());
+}
+
+namespace {
+
+// The program text with every occurrence of one part replaced.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    for (size_t from = 0, end; from < text.size(); from = end + 1) {
+        end = text.find('\n', from);
+        result.push_back(text.substr(from, end - from));
+    }
+    return result;
+}
+
+// The rows of separate runs' CSVs side by side, the abscissa once: what a family's rows must be.
+std::vector<std::string> joinedRows(const std::vector<std::string>& csvs)
+{
+    std::vector<std::string> rows;
+    const std::vector<std::string> first = lines(csvs.front());
+    for (size_t r = 1; r < first.size(); ++r) {
+        std::string row = first[r].substr(0, first[r].size() - 2);
+        for (size_t c = 1; c < csvs.size(); ++c) {
+            const std::string other = lines(csvs[c])[r];
+            row += other.substr(other.find(','), other.size() - 2 - other.find(','));
+        }
+        rows.push_back(row + " \r");
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(Cli, FamilyColumnsAreSeparateRunsOfTheEditedProgram)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* option;             // the family's option
+        std::vector<std::string> from;  // replaced in the program for each separate run
+        std::vector<std::string> to;
+    };
+    // A comment in Japanese before the constant: the program is edited in its own code page.
+    const std::string loop = "/* ループ */ K = 3;\r\nT = 0.5; G(s) = K*exp(-0.1*s)/(s*(1+T*s));\r\n"
+                             "H(s) = G(s)/(1+G(s));\r\nPROBE G(s);\r\n";
+    const Case cases[] = {
+        {"bode --quiet --count 40 --start 0.01 --end 100", loop.c_str(), "--vary K=-1,0.25,3e0,1e-7",
+         {"K = 3;", "K = 3;", "K = 3;", "K = 3;"}, {"K = -1;", "K = 0.25;", "K = 3;", "K = 1e-07;"}},
+        {"filt --quiet --count 30 --error", "K = 2; T = 0.5; F(s) = K/(s*(1+T*s)); PROBE F(s);",
+         "--vary T=0.1..0.3:3", {"T = 0.5;", "T = 0.5;", "T = 0.5;"}, {"T = 0.1;", "T = 0.2;", "T = 0.3;"}},
+        // Every curve starts from the value cells a run of its own starts from.
+        {"bode --quiet --count 20", "K = 3; P = P + 1; G(s) = K*P/(s+P); PROBE G(s);", "--vary K=1,2",
+         {"K = 3;", "K = 3;"}, {"K = 1;", "K = 2;"}},
+        {"bode --quiet --count 25 --units rad --gain linear", loop.c_str(), "--probe H,G",
+         {"PROBE G(s);", "PROBE G(s);"}, {"PROBE H(s);", "PROBE G(s);"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> separate;
+        for (size_t i = 0; i < c.from.size(); ++i) {
+            const CliResult r = runCli(std::string(c.args) + " -", replaced(c.program, c.from[i], c.to[i]));
+            ASSERT_EQ(r.status, 0) << c.to[i] << r.err;
+            separate.push_back(r.out);
+        }
+        const CliResult family = runCli(std::string(c.args) + " " + c.option + " -", c.program);
+        ASSERT_EQ(family.status, 0) << c.option << family.err;
+        std::vector<std::string> rows = lines(family.out);
+        rows.erase(rows.begin());
+        EXPECT_EQ(rows, joinedRows(separate)) << c.option;
+    }
+}
+
+TEST(Cli, FamilyHeadingsLegendsAndMessages)
+{
+    const std::string program = "K = 3; T = 1; G(s) = K/(1+T*s); H(s) = G(s)/(1+G(s)); PROBE G(s);";
+    const CliResult vary = runCli("bode --quiet --count 3 --vary K=1..100:3 --geo -", program);
+    ASSERT_EQ(vary.status, 0) << vary.err;
+    EXPECT_EQ(firstLine(vary.out), "omega[rad/sec], gain[dB] (K=1), phase[rad] (K=1), gain[dB] (K=10), "
+                                   "phase[rad] (K=10), gain[dB] (K=100), phase[rad] (K=100) \r\n");
+    EXPECT_EQ(vary.err, "K = 1: syntax: OK\nK = 10: syntax: OK\nK = 100: syntax: OK\n");
+
+    const CliResult programSweep =
+        runCli("bode --quiet --from-program --vary K=1..100:3 --geo -", program + std::string(" FREQ 1, 2, 3, ARITH;"));
+    EXPECT_EQ(programSweep.status, 0) << "--geo for a range leaves the sweep to the program\n" << programSweep.err;
+    EXPECT_EQ(firstLine(programSweep.out).rfind("freq[Hz], gain[linear] (K=1), phase[deg] (K=1), gain[linear] (K=10)", 0),
+              0u)
+        << programSweep.out;
+    const CliResult filtRange = runCli("filt --quiet --count 3 --vary K=1..100:3 --geo -", "K=0; F(s)=K/s; PROBE F(s);");
+    EXPECT_NE(filtRange.out.find("(K=10)"), std::string::npos) << "filt takes --geo for the range";
+    const CliResult negative = runCli("bode --quiet --count 3 --vary K=-1..1:3 --geo -", program);
+    EXPECT_NE(negative.out.find("(K=-1), phase[rad] (K=-1), gain[dB] (K=0)"), std::string::npos)
+        << "a range through zero stays arithmetic\n" << negative.out;
+
+    const CliResult listing = runCli("bode --quiet --count 2 --points --probe G,H -", program);
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    EXPECT_EQ(firstLine(listing.out),
+              "No.\tomega[rad/sec]\tgain[linear] (G)\tphase[rad] (G)\tgain[linear] (H)\tphase[rad] (H)\t\n");
+
+    const CliResult code = runCli("bode --quiet --code --vary K=5,7 -", program);
+    EXPECT_EQ(code.out, runCli("bode --quiet --code -", replaced(program, "K = 3", "K = 5")).out)
+        << "the work areas end holding the first curve's program";
+
+    const std::string single = "bode --quiet --count 5 --from-program -";
+    const std::string withH = program + std::string(" OMEGA 1, 10, 5, GEO; PROBE H(s);");
+    const CliResult probed = runCli(single + " --probe H", program + std::string(" OMEGA 1, 10, 5, GEO;"));
+    const CliResult written = runCli(single, withH);
+    EXPECT_EQ(probed.out, written.out) << "one --probe name is a single run of that function";
+    EXPECT_EQ(probed.err, written.err);
+}
+
+TEST(Cli, HelpFitsEightyColumns)
+{
+    const CliResult r = runCli("--help");
+    for (const std::string& line : lines(r.out))
+        EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST(Cli, FamilyRefusals)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        int status;
+        const char* message;
+    };
+    const char* program = "K = 3; T = 2*K; G(s) = K/(s+1); U = 1; U = 2; PROBE G(s);";
+    const Case cases[] = {
+        {"--vary Q=1,2", program, 1, "error: Q is not a constant of the program"},
+        {"--vary T=1,2", program, 1, "error: T is assigned an expression, not a number"},
+        {"--vary G=1,2", program, 1, "error: G is a function, not a constant"},
+        {"--vary U=1,2", program, 1, "error: U is assigned more than once"},
+        {"--probe G,Q", program, 1, "error: Q is not a function of the program"},
+        {"--probe K", program, 1, "error: K is not a function of the program"},
+        {"--vary K=1,x", program, 64, "brenno-cli: --vary: \"x\" is not a finite number"},
+        {"--vary K=1,inf", program, 64, "brenno-cli: --vary: \"inf\" is not a finite number"},
+        {"--vary K=1..2:0", program, 64, "brenno-cli: --vary: N must be a whole number of at least 1"},
+        {"--vary K=1..2:65", program, 64, "brenno-cli: --vary: more than 64 curves"},
+        {"--vary K=-1e308..1e308:3", program, 64,
+         "brenno-cli: --vary: the range -1e308..1e308:3 reaches beyond the finite numbers"},
+        {"--vary K", program, 64, "brenno-cli: --vary: \"K\" is not NAME=V1,V2,... or NAME=FROM..TO:N"},
+        {"--probe G,H --vary K=1,2", program, 64, "brenno-cli: several functions and a varied constant do not combine"},
+        {"--probe G,", program, 64, "brenno-cli: invalid value \"G,\" for --probe"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(std::string("bode --quiet ") + c.args + " -", c.program);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.args << "\n" << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args;
+    }
+    std::string many = "--vary K=1";
+    for (int i = 2; i <= 65; ++i)
+        many += "," + std::to_string(i);
+    EXPECT_EQ(runCli("bode " + many + " -", program).status, 64);
+    EXPECT_EQ(runCli("bode " + many.substr(0, many.rfind(',')) + " --quiet --count 2 -", program).status, 0);
+    EXPECT_EQ(runCli("filt --geo -", program).status, 64) << "--geo spaces a range only";
+
+    // A program that fills the source buffer has no room for a longer number;
+    // the family ends before any curve runs.
+    std::string full = "K = 1; G(s) = K/(s+1); PROBE G(s); /*";
+    full += std::string(16381 - full.size() - 2, 'x') + "*/";
+    const CliResult tooLong = runCli("bode --vary K=1,1.5 -", full);
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(tooLong.err, "error: the program with K = 1.5 does not fit the source buffer \r\n");
+    EXPECT_TRUE(tooLong.out.empty());
+}
+
+TEST(Cli, FamilyReadingsComeOneBlockACurve)
+{
+    const std::string loop = "K = 2; L(s) = K/(s*(s+1)*(s+2)); PROBE L(s);";
+    const CliResult family = runCli("margins --quiet --geo --start 0.01 --end 100 --vary K=2,8 -", loop);
+    const CliResult two = runCli("margins --quiet --geo --start 0.01 --end 100 -", loop);
+    const CliResult eight = runCli("margins --quiet --geo --start 0.01 --end 100 -", replaced(loop, "K = 2", "K = 8"));
+    EXPECT_EQ(family.status, 0);
+    EXPECT_EQ(family.out, "curve, K = 2\n" + two.out + "\ncurve, K = 8\n" + eight.out);
+    EXPECT_NE(family.err.find("brenno-cli: K = 8: note: bandwidth_rad_s is empty"), std::string::npos) << family.err;
+
+    const std::string step = "Z = 0.5; F(s) = 1/(s*(s*s + 2*Z*s + 1)); PROBE F(s);";
+    const CliResult steps = runCli("stepinfo --quiet --start 0.05 --end 20 --count 200 --vary Z=0.2,0.7,1 -", step);
+    EXPECT_EQ(steps.status, 0) << steps.err;
+    EXPECT_EQ(lineCount(steps.out), 3 * 6 + 2);
+    const CliResult history = runCli("margins --vary K=1,2 -", "K = 1; H(s) = G(s)/s; G(s) = K/(s+1); PROBE H(s);");
+    EXPECT_EQ(history.status, 1) << "a curve without readings fails the command";
+}
+
+TEST(Cli, FamilyBytesAtAnyNumberOfJobs)
+{
+    const std::string args = "filt --quiet --count 200 --filt 4,0,60,0.2 --vary K=0.5,1,2 -";
+    const std::string program = "K = 1; H(s) = K*(1-exp(-s*1.2))/s; PROBE H(s);";
+    const CliResult one = runCli(args + " --jobs 1", program);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(runCli(args + " --jobs 3", program).out, one.out);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/view_data.h"
 
@@ -9,6 +10,24 @@ template <typename Record>
 void appendBytes(std::string& bytes, const Record& record)
 {
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <typename Item>
+void appendVectorBytes(std::string& bytes, const std::vector<Item>& items)
+{
+    appendBytes(bytes, items.size());
+    bytes.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(Item));
+}
+
+inline void appendCurveBytes(std::string& bytes, const CurveResult& curve)
+{
+    bytes += curve.legend + '\0' + curve.heading + '\0' + curve.message + '\0';
+    appendVectorBytes(bytes, curve.frequencyPoints);
+    appendVectorBytes(bytes, curve.timePoints);
+    appendBytes(bytes, curve.errorEstimateTaken);
+    appendVectorBytes(bytes, curve.levelErrors);
+    appendBytes(bytes, curve.readings);
+    appendBytes(bytes, curve.settings);
 }
 
 // Compare two snapshots of the same view: padding bytes stay as they were too.
@@ -25,6 +44,9 @@ inline std::string viewDataBytes(const ViewData& view)
     appendBytes(bytes, view.readings);
     appendBytes(bytes, view.errorEstimateTaken);
     appendBytes(bytes, view.levelErrors);
+    appendBytes(bytes, view.curves.size());
+    for (const CurveResult& curve : view.curves)
+        appendCurveBytes(bytes, curve);
     appendBytes(bytes, view.settings);
     appendBytes(bytes, view.bode);
     appendBytes(bytes, view.filt);

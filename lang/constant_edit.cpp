@@ -1,0 +1,101 @@
+// A constant's assignment found by the scanner's tokens, and the source edited in place.
+#include "lang/constant_edit.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "lang/scanner.h"
+#include "lang/workareas.h"
+
+namespace {
+
+struct ScannedToken {
+    int token;
+    bool named;  // the name looked for
+    int start;
+    int end;
+};
+
+// The tokens of the next statement, its ";" included; none once the program ends.
+std::vector<ScannedToken> nextStatement(const char* name)
+{
+    std::vector<ScannedToken> statement;
+    for (;;) {
+        const int token = scanToken();
+        if (token == TOKEN_END_OF_TEXT || token == TOKEN_END)
+            return statement;
+        const bool named = token == TOKEN_IDENT && std::strcmp(workAreas.token, name) == 0;
+        statement.push_back({token, named, workAreas.tokenStart, workAreas.sourcePos});
+        if (token == TOKEN_SEMICOLON)
+            return statement;
+    }
+}
+
+bool tokensAre(const std::vector<ScannedToken>& statement, std::initializer_list<int> tokens)
+{
+    if (statement.size() < tokens.size())
+        return false;
+    size_t i = 0;
+    for (int token : tokens) {
+        if (statement[i++].token != token)
+            return false;
+    }
+    return true;
+}
+
+// NAME(s) = ...: the name is a function.
+bool definesFunction(const std::vector<ScannedToken>& statement)
+{
+    return tokensAre(statement, {TOKEN_IDENT, TOKEN_LPAREN, TOKEN_S, TOKEN_RPAREN, TOKEN_ASSIGN}) &&
+           statement[0].named;
+}
+
+bool assigns(const std::vector<ScannedToken>& statement)
+{
+    return tokensAre(statement, {TOKEN_IDENT, TOKEN_ASSIGN}) && statement[0].named;
+}
+
+// NAME = NUMBER; and nothing else.
+bool assignsPlainNumber(const std::vector<ScannedToken>& statement)
+{
+    return statement.size() == 4 && tokensAre(statement, {TOKEN_IDENT, TOKEN_ASSIGN, TOKEN_NUMBER, TOKEN_SEMICOLON});
+}
+
+}  // namespace
+
+ConstantPlace findConstantNumber(const char* name)
+{
+    resetCompiler();
+    ConstantPlace place;
+    int assignments = 0;
+    bool function = false;
+    for (auto statement = nextStatement(name); !statement.empty(); statement = nextStatement(name)) {
+        function = function || definesFunction(statement);
+        if (!assigns(statement))
+            continue;
+        ++assignments;
+        place.assignment = assignsPlainNumber(statement) ? CONSTANT_NUMBER : CONSTANT_EXPRESSION;
+        place.start = statement[2].start;
+        place.end = statement[2].end;
+    }
+    resetCompiler();
+    if (function)
+        place.assignment = CONSTANT_FUNCTION;
+    else if (assignments > 1)
+        place.assignment = CONSTANT_REASSIGNED;
+    return place;
+}
+
+bool replaceSourceBytes(int start, int end, const char* text)
+{
+    char* source = workAreas.source;
+    const size_t length = std::strlen(source);
+    const size_t inserted = std::strlen(text);
+    const size_t edited = length - static_cast<size_t>(end - start) + inserted;
+    if (edited > static_cast<size_t>(kSourceTextLimit))
+        return false;
+    std::memmove(source + start + inserted, source + end, length - static_cast<size_t>(end) + 1);
+    std::memcpy(source + start, text, inserted);
+    return true;
+}
