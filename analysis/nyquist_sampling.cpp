@@ -11,8 +11,11 @@ constexpr double kPi = 3.141592653589793;
 // Neighbours differ by at most this much in phase and in log gain (5 percent)...
 constexpr double kMostTurn = 5 * kPi / 180;
 const double kMostGainStep = std::log(1.05);
-// ...or lie within a pixel of a graph a thousand pixels across the curve.
+// ...or lie within a pixel of a graph a thousand pixels across the curve;
+// a curve wider than the view about -1 (the unit circle with room) is
+// zoomed there, and its pixel is that view's.
 constexpr double kPixelOfExtent = 1e-3;
+constexpr double kZoomedExtent = 4;
 // A relative step small enough for the slope, large enough to keep its rounding small.
 constexpr double kSlopeStep = 1e-7;
 // Narrower intervals are not halved, relative to their upper end or, near
@@ -145,7 +148,8 @@ double halfway(const Contour& contour, double a, double b)
     return contour.arithmetic || a == 0 ? 0.5 * (a + b) : std::sqrt(a) * std::sqrt(b);
 }
 
-// A pixel: the given share of the larger side of the box around the samples in the range.
+// A pixel: the given share of the larger side of the box around the samples
+// in the range, or of the view about -1.
 double pixelOf(const std::vector<FrequencySample>& samples, double rangeStart)
 {
     double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -157,7 +161,7 @@ double pixelOf(const std::vector<FrequencySample>& samples, double rangeStart)
         bottom = std::min(bottom, s.value.im);
         top = std::max(top, s.value.im);
     }
-    return right >= left ? kPixelOfExtent * std::max(right - left, top - bottom) : 0;
+    return right >= left ? kPixelOfExtent * std::min(std::max(right - left, top - bottom), kZoomedExtent) : 0;
 }
 
 struct Rough {
