@@ -477,8 +477,12 @@ void CBrennoView::mouseReleaseEvent(QMouseEvent* event)
 void CBrennoView::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right click opens the menu on release; this covers the keyboard's menu key.
-    if (event->reason() != QContextMenuEvent::Mouse)
-        showEditMenu(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        if (modernStyle())
+            showGraphMenu(event->globalPos());
+        else
+            showEditMenu(event->globalPos());
+    }
     event->accept();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPixelsMin = 16;
 constexpr int kPixelsMax = 10000;
-constexpr double kMillimetresMin = 10;
+constexpr double kMillimetresMin = 20;
 constexpr double kMillimetresMax = 1000;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 

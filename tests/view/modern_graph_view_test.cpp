@@ -53,6 +53,7 @@ private slots:
     void savedPictureHasTheChosenSizeInTheTypesUnit();
     void savedPictureKeepsTheShownRanges();
     void failedSaveLeavesTheOldFileAndSaysWhy();
+    void printoutFitsTheShownPictureToThePage();
     void classicStyleBringsBackTheScrolledCanvas();
 
 private:
@@ -191,6 +192,25 @@ void ModernGraphViewTest::failedSaveLeavesTheOldFileAndSaysWhy()
              qPrintable(failure.informativeText()));
     QCOMPARE(bytesOf(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+}
+
+// A page at 144 dpi, tall, with margins: the picture keeps the shown
+// proportions, as wide as the printable area and inside it.
+void ModernGraphViewTest::printoutFitsTheShownPictureToThePage()
+{
+    QImage page(1200, 1800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QRect area(40, 60, 1120, 1680);
+    QVERIFY(view_->modernGraph()->paint(view_->data(), page, area, 144));
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY(area.contains(drawn));
+    QVERIFY(drawn.width() > area.width() * 0.9);
+    const double shownAspect = double(plot()->height()) / plot()->width();
+    QVERIFY(drawn.height() <= area.width() * shownAspect + 2);
 }
 
 void ModernGraphViewTest::classicStyleBringsBackTheScrolledCanvas()
