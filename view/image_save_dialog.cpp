@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <vector>
 
@@ -75,7 +76,8 @@ QString askGraphImagePath(QWidget* parent)
     return chosenPath(dialog);
 }
 
-// Qt's own dialog, whose layout takes the size panel under the file type.
+// Qt's own dialog, whose layout takes the size panel under the file type and
+// whose name field tells the type typed.
 QString askModernGraphImagePath(QWidget* parent, PictureSize& size)
 {
     QFileDialog dialog(parent, QStringLiteral("Save Image File"));
@@ -84,9 +86,18 @@ QString askModernGraphImagePath(QWidget* parent, PictureSize& size)
     auto* panel = new PictureSizePanel(size, &dialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, panel, [panel](const QString& filter) {
-        panel->showUnitFor(isVectorType(kModernImageFileTypes, filter));
-    });
+    auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto showFittingUnit = [&dialog, panel, nameEdit] {
+        // An extension typed in the name counts over the chosen type.
+        PlotFormat typed;
+        if (nameEdit && plotFormatOf(nameEdit->text(), typed))
+            panel->showUnitFor(isVectorFormat(typed));
+        else
+            panel->showUnitFor(isVectorType(kModernImageFileTypes, dialog.selectedNameFilter()));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, panel, showFittingUnit);
+    if (nameEdit)
+        QObject::connect(nameEdit, &QLineEdit::textChanged, panel, showFittingUnit);
     const QString path = chosenPath(dialog);
     size = panel->size();
     return path;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -128,12 +129,15 @@ void ModernGraphViewTest::savedPictureHasTheChosenSizeInTheTypesUnit_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QSizeF>("size");  // pixels or millimetres, as the dialog shows them
-    QTest::addColumn<QByteArray>("mark");  // of that size in the file; empty for a raster image
+    // Of that size (in whole points) in the file; empty for a raster image.
+    QTest::addColumn<QByteArray>("mark");
     QTest::newRow("PNG in pixels") << "graph.png" << "PNG (*.png)" << QSizeF(640, 360) << QByteArray();
     QTest::newRow("PDF in millimetres")
         << "graph.pdf" << "PDF (*.pdf)" << QSizeF(160, 100) << QByteArray("/MediaBox [0 0 454.000000 283.000000]");
     QTest::newRow("SVG in millimetres")
         << "graph.svg" << "SVG (*.svg)" << QSizeF(80, 50) << QByteArray("viewBox=\"0 0 227 142\"");
+    QTest::newRow("SVG typed under another type")
+        << "typed.svg" << "PNG (*.png)" << QSizeF(80, 50) << QByteArray("viewBox=\"0 0 227 142\"");
 }
 
 void ModernGraphViewTest::savedPictureHasTheChosenSizeInTheTypesUnit()
@@ -228,6 +232,7 @@ void ModernGraphViewTest::saveThroughTheDialog(const QString& path, const QStrin
 {
     onNextDialog<QFileDialog>([=](QFileDialog* dialog) {
         chooseFileType(dialog, filter);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
         setSize(dialog);
         acceptFileDialog(dialog, path);
     });
