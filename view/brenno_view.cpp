@@ -16,10 +16,10 @@
 #include <QScrollBar>
 
 #include "analysis/analysis_runs.h"
-#include "app/app_settings.h"
 #include "analysis/graph_csv.h"
 #include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
+#include "app/app_settings.h"
 #include "app/brenno_doc.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
