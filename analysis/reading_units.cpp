@@ -1,6 +1,9 @@
 #include "analysis/reading_units.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "analysis/number_format.h"
 
 namespace {
 
@@ -20,4 +23,20 @@ ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDispla
     case QUANTITY_AS_IS: break;
     }
     return ShownValue{value, ""};
+}
+
+std::string readingText(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
+{
+    const ShownValue shown = inGraphUnits(value, quantity, bode);
+    std::string text = formatDouble("%.3G", shown.value);
+    if (std::strcmp(shown.unit, "linear") != 0)
+        text += std::string(" ") + shown.unit;
+    return text;
+}
+
+std::string readingAtFrequencyText(const char* name, double value, ReadingQuantity quantity, double omega,
+                                   const BodeDisplaySettings& bode)
+{
+    return std::string(name) + " " + readingText(value, quantity, bode) + " (" +
+           readingText(omega, QUANTITY_FREQUENCY, bode) + ")";
 }

@@ -2,6 +2,8 @@
 // pane's readings tab and the graph's marks show it so, while brenno-cli
 // keeps rad/s, dB and degrees.
 #pragma once
+#include <string>
+
 #include "analysis/display_settings.h"
 
 // What a reading measures.
@@ -18,3 +20,9 @@ struct ShownValue {
 };
 
 ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode);
+
+// A reading as the graphs' marks write it: "9.54 dB"; a ratio has no unit.
+std::string readingText(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode);
+// A mark's label, the reading and the frequency it lies at: "PM 32.6 deg (0.749 rad/sec)".
+std::string readingAtFrequencyText(const char* name, double value, ReadingQuantity quantity, double omega,
+                                   const BodeDisplaySettings& bode);

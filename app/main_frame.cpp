@@ -35,6 +35,7 @@
 #include "view/background_run.h"
 #include "view/brenno_view.h"
 #include "view/edit_routing.h"
+#include "view/modern_graph_host.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(document_, &CBrennoDoc::pathNameChanged, recentFiles_, &RecentFiles::add);
     connect(editTextWnd_, &CEditTextWnd::modificationChanged, this, &CMainFrame::updateCaption);
     connect(editStateWatch_, &EditStateWatch::changed, this, &CMainFrame::UpdateCommandUI);
+    connect(view_->modernGraph(), &ModernGraphHost::readoutChanged, this,
+            [this](const QString& readout) { statusBar()->showMessage(readout); });
     document_->AttachView(view_);
     view_->ShowGraphStyle(readGraphStyle(*openAppSettings()));
     view_->OnInitialUpdate();

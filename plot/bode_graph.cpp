@@ -1,7 +1,10 @@
 #include "plot/bode_graph.h"
 
 #include "plot/axis_titles.h"
+#include "plot/curve_palette.h"
+#include "plot/graph_legend.h"
 #include "plot/graph_parts.h"
+#include "plot/readings_overlay.h"
 
 namespace {
 
@@ -15,58 +18,116 @@ QSharedPointer<QCPAxisTicker> frequencyTicker(const BodeDisplaySettings& bode)
     return QSharedPointer<QCPAxisTicker>(new DecadeTicker);
 }
 
+enum class Quantity { Gain, Phase };
+
 struct Panel {
-    const Curve& curve;
+    Quantity quantity;
     StepRule rule;
+    RangeEnds ends;
     QString title;
     CurveLook look;
 };
 
-// One panel: its curve, a frequency axis over the sweep and a level axis covering the curve.
-QCPAxisRect* addPanel(QCustomPlot& plot, const Panel& panel, const ViewData& view, const QFont& font,
-                      bool frequencyLabels)
+const Curve& curveOf(const BodeCurves& curves, Quantity quantity)
 {
-    auto* rect = new QCPAxisRect(&plot);
-    QCPAxis* frequency = rect->axis(QCPAxis::atBottom);
-    QCPAxis* level = rect->axis(QCPAxis::atLeft);
-    frequency->setScaleType(view.bode.linearFreqAxis ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
-    styleAxis(frequency, font, frequencyLabels ? frequencyAxisTitle(view.bode.radianUnits) : QString(),
-              frequencyTicker(view.bode));
-    frequency->setTickLabels(frequencyLabels);
-    frequency->setRange(dataRange(panel.curve.x));
-
-    const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, kLevelSteps);
-    styleAxis(level, font, panel.title, ticker);
-    level->setRange(steppedRange(panel.curve.y, *ticker, false));
-    addCurve(plot, frequency, level, panel.curve, panel.look);
-    return rect;
+    return quantity == Quantity::Gain ? curves.gain : curves.phase;
 }
+
+std::vector<Panel> shownPanels(const BodeDisplaySettings& bode)
+{
+    std::vector<Panel> panels;
+    if (bode.showGain || !bode.showPhase) {
+        // Decibel steps are long: axes ending on half steps leave less of the panel empty.
+        panels.push_back({Quantity::Gain, bode.linearGain ? StepRule::Round125 : StepRule::Decibel,
+                          bode.linearGain ? RangeEnds::OnTicks : RangeEnds::OnHalfSteps, gainAxisTitle(bode.linearGain),
+                          {bode.gainColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
+    }
+    if (bode.showPhase) {
+        panels.push_back({Quantity::Phase, bode.radianUnits ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
+                          RangeEnds::OnTicks, phaseAxisTitle(bode.radianUnits),
+                          {bode.phaseColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
+    }
+    return panels;
+}
+
+class PanelBuilder {
+public:
+    PanelBuilder(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curves, const BodeDisplaySettings& bode,
+                 const QFont& font)
+        : plot_(plot), curves_(curves), bode_(bode), font_(font)
+    {
+        std::vector<const std::vector<double>*> frequencies;
+        for (const NamedBodeCurves& named : curves)
+            frequencies.push_back(&named.curves.gain.x);
+        frequencyRange_ = dataRange(allValues(frequencies));
+    }
+
+    // One panel: every curve in it, a frequency axis over the sweeps and a
+    // level axis covering the curves. Returns the panel and its curves.
+    QCPAxisRect* add(const Panel& panel, bool frequencyLabels, std::vector<QCPGraph*>& graphs)
+    {
+        auto* rect = new QCPAxisRect(&plot_);
+        QCPAxis* frequency = rect->axis(QCPAxis::atBottom);
+        QCPAxis* level = rect->axis(QCPAxis::atLeft);
+        frequency->setScaleType(bode_.linearFreqAxis ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
+        styleAxis(frequency, font_, frequencyLabels ? frequencyAxisTitle(bode_.radianUnits) : QString(),
+                  frequencyTicker(bode_));
+        frequency->setTickLabels(frequencyLabels);
+        frequency->setRange(frequencyRange_);
+
+        std::vector<const std::vector<double>*> levels;
+        for (const NamedBodeCurves& named : curves_)
+            levels.push_back(&curveOf(named.curves, panel.quantity).y);
+        const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, kLevelSteps);
+        styleAxis(level, font_, panel.title, ticker);
+        level->setRange(steppedRange(allValues(levels), *ticker, false, panel.ends));
+        // The lighter curves go underneath, the first curve on top.
+        for (size_t i = curves_.size(); i-- > 0;) {
+            const CurveLook look = familyCurveLook(panel.look, curves_[i].label, i);
+            QCPGraph* graph = addCurve(plot_, frequency, level, curveOf(curves_[i].curves, panel.quantity), look);
+            graph->setName(curves_[i].label.name);
+            graphs.insert(graphs.begin(), graph);
+        }
+        return rect;
+    }
+
+private:
+    QCustomPlot& plot_;
+    const std::vector<NamedBodeCurves>& curves_;
+    const BodeDisplaySettings& bode_;
+    QFont font_;
+    QCPRange frequencyRange_;
+};
 
 }  // namespace
 
 void BodeGraph::draw(QCustomPlot& plot, const ViewData& view, const PlotLook& look)
 {
-    const BodeDisplaySettings& bode = view.bode;
-    const BodeCurves curves = bodeCurves(view);
-    const QFont font = clearPlot(plot, look);
+    draw(plot, {{CurveLabel{}, bodeCurves(view)}}, view, look);
+}
 
-    std::vector<Panel> panels;
-    if (bode.showGain || !bode.showPhase) {
-        panels.push_back({curves.gain, bode.linearGain ? StepRule::Round125 : StepRule::Decibel,
-                          gainAxisTitle(bode.linearGain),
-                          {bode.gainColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
-    }
-    if (bode.showPhase) {
-        panels.push_back({curves.phase, bode.radianUnits ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
-                          phaseAxisTitle(bode.radianUnits),
-                          {bode.phaseColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
-    }
+void BodeGraph::draw(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curves, const ViewData& view,
+                     const PlotLook& look)
+{
+    const QFont font = clearPlot(plot, look);
+    if (curves.empty())
+        return;
+    PanelBuilder builder(plot, curves, view.bode, font);
+    const std::vector<Panel> panels = shownPanels(view.bode);
     // The panels' plotting areas line up on the left, whatever their labels' widths.
     auto* margins = new QCPMarginGroup(&plot);
+    BodePanels marked;
+    std::vector<QCPGraph*> topCurves;
     for (size_t i = 0; i < panels.size(); ++i) {
-        const bool bottomPanel = i + 1 == panels.size();
-        QCPAxisRect* rect = addPanel(plot, panels[i], view, font, bottomPanel);
+        std::vector<QCPGraph*> graphs;
+        QCPAxisRect* rect = builder.add(panels[i], i + 1 == panels.size(), graphs);
         rect->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
         plot.plotLayout()->addElement(static_cast<int>(i), 0, rect);
+        (panels[i].quantity == Quantity::Gain ? marked.gain : marked.phase) = rect;
+        if (i == 0)
+            topCurves = graphs;
     }
+    if (curves.size() > 1)
+        addGraphLegend(plot, plot.axisRect(0), topCurves, font);
+    addReadingsOverlay(plot, view, curves.front().curves, marked, font);
 }

@@ -3,28 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/layout_follower.h"
 #include "plot/tick_marks.h"
 
 namespace {
 
-void applyCurveLook(QCPGraph* graph, const CurveLook& look)
+// More marks than this make a dense curve look like a thick band.
+constexpr int kReadableMarks = 120;
+constexpr double kDenseMarkSize = 3;
+
+void applyCurveLook(QCPGraph* graph, const CurveLook& look, int pointCount)
 {
-    const QColor color(redOf(look.color), greenOf(look.color), blueOf(look.color));
-    graph->setPen(QPen(color, look.lineWidth));
+    const QColor color = qColorOf(look.color);
+    graph->setPen(QPen(color, look.lineWidth, look.dash));
     graph->setLineStyle(look.lines ? QCPGraph::lsLine : QCPGraph::lsNone);
-    const double markerSize = 2 + 1.5 * look.lineWidth;
-    graph->setScatterStyle(look.markers ? QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize)
-                                        : QCPScatterStyle(QCPScatterStyle::ssNone));
+    if (!look.markers) {
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        return;
+    }
+    // Along a line, every few points keep a mark; marks alone stay on every
+    // point, smaller, for they are all the curve there is.
+    const bool dense = pointCount > kReadableMarks;
+    const double markerSize = dense && !look.lines ? kDenseMarkSize : 2 + 1.5 * look.lineWidth;
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize));
+    if (dense && look.lines)
+        graph->setScatterSkip(pointCount / kReadableMarks);
 }
 
 }  // namespace
 
 QFont clearPlot(QCustomPlot& plot, const PlotLook& look)
 {
+    removeLayoutFollowers(plot);
+    plot.clearItems();
     plot.clearPlottables();
     plot.plotLayout()->clear();
     plot.setAutoAddPlottableToLegend(false);
     QFont font;
+    if (!look.fontFamily.isEmpty())
+        font.setFamily(look.fontFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(look.fontPixels))));
     return font;
 }
@@ -51,7 +68,7 @@ QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, cons
     QCPGraph* graph = plot.addGraph(keyAxis, valueAxis);
     graph->setData(QVector<double>(curve.x.begin(), curve.x.end()), QVector<double>(curve.y.begin(), curve.y.end()),
                    true);
-    applyCurveLook(graph, look);
+    applyCurveLook(graph, look, static_cast<int>(curve.x.size()));
     return graph;
 }
 
@@ -66,14 +83,32 @@ QCPRange dataRange(const std::vector<double>& values)
     return QCPRange(low, high);
 }
 
-QCPRange steppedRange(const std::vector<double>& values, const StepTicker& ticker, bool withZero)
+QCPRange steppedRange(const std::vector<double>& values, const StepTicker& ticker, bool withZero, RangeEnds ends)
 {
-    QCPRange range = dataRange(values);
+    QCPRange data = dataRange(values);
     if (withZero)
-        range.expand(0.0);
+        data.expand(0.0);
+    const double endStep = ends == RangeEnds::OnHalfSteps ? 0.5 : 1.0;
     // Widening can make the ticker choose a longer step; a second widening
-    // ends the axis on a tick of that step too.
-    for (int round = 0; round < 2; ++round)
-        widenToMultiples(range.lower, range.upper, ticker.stepFor(range.size()));
+    // of the data ends the axis on that step too.
+    QCPRange range = data;
+    for (int round = 0; round < 2; ++round) {
+        const double step = ticker.stepFor(range.size());
+        range = data;
+        widenToMultiples(range.lower, range.upper, step * endStep);
+    }
     return range;
+}
+
+std::vector<double> allValues(const std::vector<const std::vector<double>*>& lists)
+{
+    std::vector<double> values;
+    for (const std::vector<double>* list : lists)
+        values.insert(values.end(), list->begin(), list->end());
+    return values;
+}
+
+QColor qColorOf(Colorref color)
+{
+    return QColor(redOf(color), greenOf(color), blueOf(color));
 }

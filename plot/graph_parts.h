@@ -11,8 +11,9 @@
 #include "plot/plot_look.h"
 #include "plot/plot_series.h"
 
-// Empties the plot for a new graph (no curves, no panels, and no legend that
-// would collect the new curves by itself) and gives the font of its text.
+// Empties the plot for a new graph (no curves, no marks, no panels, and no
+// legend that would collect the new curves by itself) and gives the font of
+// all its text.
 QFont clearPlot(QCustomPlot& plot, const PlotLook& look);
 QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps);
 void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker);
@@ -22,11 +23,19 @@ struct CurveLook {
     int lineWidth = 1;
     bool markers = true;
     bool lines = true;
+    Qt::PenStyle dash = Qt::SolidLine;
 };
+QColor qColorOf(Colorref color);
 QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look);
 
+// Where a stepped range ends: on ticks, or on half steps, which leave less of
+// the axis empty where a step is long.
+enum class RangeEnds { OnTicks, OnHalfSteps };
 // The range of the finite values widened to the ticker's steps; a flat or
 // empty curve gets a range around its value.
-QCPRange steppedRange(const std::vector<double>& values, const StepTicker& ticker, bool withZero);
+QCPRange steppedRange(const std::vector<double>& values, const StepTicker& ticker, bool withZero,
+                      RangeEnds ends = RangeEnds::OnTicks);
 // The range of the finite values, exactly.
 QCPRange dataRange(const std::vector<double>& values);
+// The values of every curve, for ranges that cover them all.
+std::vector<double> allValues(const std::vector<const std::vector<double>*>& lists);

@@ -137,6 +137,18 @@ bool encodeSvg(QCustomPlot& plot, QSize size, QByteArray& bytes, QString& reason
     return painted;
 }
 
+bool encodeAs(QCustomPlot& plot, PlotFormat format, QSize size, QByteArray& bytes, QString& reason)
+{
+    switch (format) {
+    case PlotFormat::Pdf:
+        return encodePdf(plot, size, bytes, reason);
+    case PlotFormat::Svg:
+        return encodeSvg(plot, size, bytes, reason);
+    default:
+        return encodeRaster(plot, format, size, bytes, reason);
+    }
+}
+
 }  // namespace
 
 bool plotFormatOf(const QString& path, PlotFormat& format)
@@ -164,12 +176,12 @@ bool encodePlot(QCustomPlot& plot, PlotFormat format, QSizeF size, QByteArray& b
         return false;
     }
     bytes.clear();
-    switch (format) {
-    case PlotFormat::Pdf:
-        return encodePdf(plot, whole, bytes, reason);
-    case PlotFormat::Svg:
-        return encodeSvg(plot, whole, bytes, reason);
-    default:
-        return encodeRaster(plot, format, whole, bytes, reason);
-    }
+    QCPLayer* screenOnly = plot.layer(QString::fromLatin1(kScreenOnlyLayer));
+    const bool screenMarksShown = screenOnly && screenOnly->visible();
+    if (screenMarksShown)
+        screenOnly->setVisible(false);
+    const bool encoded = encodeAs(plot, format, whole, bytes, reason);
+    if (screenMarksShown)
+        screenOnly->setVisible(true);
+    return encoded;
 }

@@ -8,6 +8,10 @@
 
 class QCustomPlot;
 
+// Marks that belong on the screen only, such as the cursor readout, are drawn
+// on this layer; pictures leave it out.
+constexpr const char* kScreenOnlyLayer = "screen-only";
+
 enum class PlotFormat { Png, Jpeg, Bmp, Tiff, Pdf, Svg };
 
 // The format the file name's extension names; false when it names none.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "plot/graph_explorer.h"
 #include "plot/modern_graph.h"
 #include "plot/shown_graph.h"
 
@@ -21,7 +22,8 @@ double pixelsOf(const QFont& font, const QWidget& screen)
 
 }  // namespace
 
-ModernGraphHost::ModernGraphHost(QWidget* viewport) : QObject(viewport), plot_(new QCustomPlot(viewport))
+ModernGraphHost::ModernGraphHost(QWidget* viewport)
+    : QObject(viewport), plot_(new QCustomPlot(viewport)), explorer_(new GraphExplorer(*plot_, this))
 {
     // A layout, so that the plot follows every size the viewport takes.
     auto* layout = new QVBoxLayout(viewport);
@@ -30,6 +32,7 @@ ModernGraphHost::ModernGraphHost(QWidget* viewport) : QObject(viewport), plot_(n
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit contextMenuRequested(plot_->mapToGlobal(at)); });
+    connect(explorer_, &GraphExplorer::readoutChanged, this, &ModernGraphHost::readoutChanged);
     plot_->hide();
 }
 
@@ -42,12 +45,14 @@ QSize ModernGraphHost::shownSize() const { return plot_->size(); }
 void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
 {
     look_.fontPixels = pixelsOf(font, *plot_);
+    look_.fontFamily = font.family();
     if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
     } else {
         plot_->clearPlottables();
         plot_->plotLayout()->clear();
     }
+    explorer_->graphDrawn(view);
     plot_->replot();
 }
 

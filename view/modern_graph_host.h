@@ -1,7 +1,7 @@
-// The modern graph in the view: a plot that fills the view's viewport and is
-// drawn again from the view's data on demand. Whatever explores the graph
-// (zoom, pan, a cursor readout) works on plot(); copies, saved pictures and
-// printouts show its axis ranges.
+// The modern graph in the view: a plot that fills the view's viewport, is
+// drawn again from the view's data on demand, and is explored with the mouse
+// (zoom, pan, a cursor readout); copies, saved pictures and printouts show
+// its axis ranges without the readout.
 #pragma once
 #include <QByteArray>
 #include <QObject>
@@ -13,6 +13,7 @@
 #include "plot/plot_export.h"
 #include "plot/plot_look.h"
 
+class GraphExplorer;
 class QCustomPlot;
 class QFont;
 class QPaintDevice;
@@ -40,8 +41,11 @@ public:
 
 signals:
     void contextMenuRequested(const QPoint& globalPos);
+    // The value under the cursor on one line; empty off the curves.
+    void readoutChanged(const QString& text);
 
 private:
     QCustomPlot* plot_;
+    GraphExplorer* explorer_;
     PlotLook look_;  // of the last redraw
 };

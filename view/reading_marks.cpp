@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "analysis/number_format.h"
 #include "analysis/point_quantities.h"
 #include "analysis/reading_units.h"
 #include "view/graph_scales.h"
@@ -21,22 +19,15 @@ constexpr int kCrossHalf = 5;
 
 double gainOfDecibels(double db) { return std::pow(10.0, db / 20); }
 
-// A value in the graph's units with its unit ("GM 9.54 dB"); a ratio has none.
 QString quantityText(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
 {
-    const ShownValue shown = inGraphUnits(value, quantity, bode);
-    QString text = QString::fromStdString(formatDouble("%.3G", shown.value));
-    if (std::strcmp(shown.unit, "linear") != 0)
-        text += " " + QString::fromUtf8(shown.unit);
-    return text;
+    return QString::fromStdString(readingText(value, quantity, bode));
 }
 
-// "PM 32.6 deg (0.749 rad/sec)": the reading and the frequency it lies at.
 QString labelText(const char* name, double value, ReadingQuantity quantity, double omega,
                   const BodeDisplaySettings& bode)
 {
-    return QString::fromUtf8(name) + " " + quantityText(value, quantity, bode) + " (" +
-           quantityText(omega, QUANTITY_FREQUENCY, bode) + ")";
+    return QString::fromStdString(readingAtFrequencyText(name, value, quantity, omega, bode));
 }
 
 // The shown curves in canvas pixels, as drawBodeCurves draws them.

@@ -5,6 +5,7 @@
 
 #include "plot/modern_graph.h"
 #include "plot_fixture.h"
+#include "plot_inspection.h"
 
 namespace {
 
@@ -16,27 +17,6 @@ struct Titles {
 Titles titlesOf(QCPAxisRect* rect)
 {
     return {rect->axis(QCPAxis::atBottom)->label(), rect->axis(QCPAxis::atLeft)->label()};
-}
-
-QStringList tickLabelsOf(QCustomPlot& plot, QCPAxis* axis)
-{
-    plot.replot();
-    const QVector<QString> labels = axis->tickVectorLabels();
-    return QStringList(labels.begin(), labels.end());
-}
-
-// Every finite point of every curve lies within its axes' ranges.
-void expectAxesCoverTheCurves(QCustomPlot& plot)
-{
-    for (int i = 0; i < plot.graphCount(); ++i) {
-        const QCPGraph* graph = plot.graph(i);
-        for (const QCPGraphData& point : *graph->data()) {
-            if (!std::isfinite(point.value))
-                continue;
-            EXPECT_TRUE(graph->keyAxis()->range().contains(point.key)) << point.key;
-            EXPECT_TRUE(graph->valueAxis()->range().contains(point.value)) << point.value;
-        }
-    }
 }
 
 TEST(BodeGraph, TwoPanelsShareTheFrequencyAxisWithTitlesInTheShownUnits)
@@ -94,9 +74,11 @@ TEST(BodeGraph, TicksReadAsDecadesDecibelsAndEighthsOfATurn)
     EXPECT_EQ(tickLabelsOf(plot, phase->axis(QCPAxis::atBottom)), (QStringList{"10⁻²", "10⁻¹", "10⁰", "10¹"}));
     EXPECT_EQ(tickLabelsOf(plot, phase->axis(QCPAxis::atLeft)),
               (QStringList{"−270", "−225", "−180", "−135", "−90"}));
-    // The gain runs from +40 dB to just below -120 dB.
+    // The gain runs from +40 dB to just below -120 dB: the axis ends half a
+    // 40-dB step below, not a whole step.
     const QStringList gainLabels = tickLabelsOf(plot, gain->axis(QCPAxis::atLeft));
-    EXPECT_EQ(gainLabels, (QStringList{"−160", "−120", "−80", "−40", "0", "40"}));
+    EXPECT_EQ(gainLabels, (QStringList{"−120", "−80", "−40", "0", "40"}));
+    EXPECT_EQ(gain->axis(QCPAxis::atLeft)->range(), QCPRange(-140, 40));
     // The phase is unwrapped: it falls steadily from -90 to -270 degrees.
     const QCPGraph* phaseCurve = plot.graph(1);
     EXPECT_NEAR(phaseCurve->data()->begin()->value, -91.15, 0.01);

@@ -36,3 +36,21 @@ inline std::unique_ptr<ViewData> dampedTimeRun(int count = 99)
     }
     return view;
 }
+
+// The readings of thirdOrderBodeRun: the phase crosses -180 degrees at 1 rad/s,
+// where the gain is 1/2; the gain crosses 0 dB at 0.682 rad/s, where the phase
+// is -158.6 degrees. The bandwidth and the peak are made up, for a mark of
+// each kind; the peak's label has the curve close above and right of it.
+inline RunReadings marginReadings()
+{
+    RunReadings readings;
+    readings.state = READINGS_TAKEN;
+    readings.bode.phaseCrossover = 1.0;
+    readings.bode.gainMargin = 20 * std::log10(2.0);
+    readings.bode.gainCrossover = 0.6823;
+    readings.bode.phaseMargin = 21.4;
+    readings.bode.bandwidth = 0.5;
+    readings.bode.peakOmega = 0.05;
+    readings.bode.peakGain = 26;
+    return readings;
+}

@@ -1,0 +1,77 @@
+// Exploring the modern graph with the mouse: the wheel zooms about the
+// cursor, a drag pans, Shift+drag zooms into a box, a double-click or the
+// Home key goes back to the ranges the graph was drawn with, and a readout
+// follows the curve under the cursor. The panels of a Bode graph move their
+// frequency axes together.
+#pragma once
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "analysis/view_data.h"
+#include "plot/plot_series.h"
+
+class QCustomPlot;
+class QCPAxis;
+class QCPAxisRect;
+class QCPItemText;
+class QCPItemTracer;
+class QCPLayer;
+class QCPRange;
+class QMouseEvent;
+class QWheelEvent;
+
+class GraphExplorer : public QObject {
+    Q_OBJECT
+public:
+    explicit GraphExplorer(QCustomPlot& plot, QObject* parent = nullptr);
+    ~GraphExplorer() override;
+
+    // After every drawModernGraph on the plot: remembers the ranges Home
+    // returns to and what the curves mean.
+    void graphDrawn(const ViewData& view);
+    void goHome();
+
+signals:
+    // The readout on one line, for a status bar; empty when the cursor is off the curves.
+    void readoutChanged(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct HomeRange;
+
+    void rememberHome();
+    void shareAbscissa();
+    void chooseDragKind(QMouseEvent* event);
+    void zoomIntoBox(const QRectF& box);
+    void zoomAtWheel(QWheelEvent* event);
+    QCPAxisRect* panelAt(QPointF pos) const;
+
+    void ensureMarks();
+    void followCursor(QPointF pos);
+    QStringList readoutAt(size_t index) const;
+    void showMarks(QCPAxisRect* panel, double key, double value, QPointF pos, const QStringList& lines);
+    void clearReadout();
+    void setReadout(const QString& text);
+
+    QCustomPlot& plot_;
+    QCPLayer* marksLayer_;
+    QPointer<QCPItemTracer> tracer_;
+    QPointer<QCPItemText> label_;
+    QPointer<QCPAxisRect> boxPanel_;
+    QPointF boxStart_;
+    std::vector<HomeRange> home_;
+    std::vector<QMetaObject::Connection> abscissaLinks_;
+    bool sharing_ = false;
+
+    int graphMode_ = GRAPH_BODE;
+    BodeDisplaySettings bode_;
+    BodeCurves bodeCurves_;
+    Curve timeCurve_;
+    std::vector<const Curve*> panelCurves_;  // top to bottom, as the graph stacks its panels
+    QString readout_;
+};

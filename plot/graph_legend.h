@@ -1,0 +1,13 @@
+// The legend of a graph that shows several curves or an error band: inside
+// the top panel, in the first corner where it hides no curve, or above the
+// panels when every corner would hide one.
+#pragma once
+#include <QFont>
+#include <vector>
+
+class QCustomPlot;
+class QCPAxisRect;
+class QCPGraph;
+
+// entries: the graphs the legend names, in order, each with its name set.
+void addGraphLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPGraph*>& entries, const QFont& font);

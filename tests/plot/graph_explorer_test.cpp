@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+#include <qcustomplot.h>
+
+#include "plot/cursor_readout.h"
+#include "plot/graph_explorer.h"
+#include "plot/modern_graph.h"
+#include "plot/plot_export.h"
+#include "plot_fixture.h"
+
+namespace {
+
+// A graph at a fixed size with an explorer attached, and the last readout it sent.
+struct ExploredGraph {
+    explicit ExploredGraph(const ViewData& view)
+    {
+        plot.resize(640, 480);
+        drawModernGraph(plot, view, PlotLook{});
+        explorer.graphDrawn(view);
+        plot.replot();
+        QObject::connect(&explorer, &GraphExplorer::readoutChanged, [this](const QString& text) { readout = text; });
+    }
+
+    QCPAxis* key(int panel) { return plot.axisRect(panel)->axis(QCPAxis::atBottom); }
+    QCPAxis* value(int panel) { return plot.axisRect(panel)->axis(QCPAxis::atLeft); }
+    QPointF middleOf(int panel) { return QRectF(plot.axisRect(panel)->rect()).center(); }
+
+    void mouse(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, pos, plot.mapToGlobal(pos), button, held, modifiers);
+        QCoreApplication::sendEvent(&plot, &event);
+    }
+    void moveTo(QPointF pos) { mouse(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
+    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+    }
+    void wheel(QPointF pos, int notches)
+    {
+        QWheelEvent event(pos, plot.mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&plot, &event);
+    }
+    void pressKey(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&plot, &event);
+    }
+
+    QCustomPlot plot;
+    GraphExplorer explorer{plot};
+    QString readout;
+};
+
+// The ratio of a range's ends on a logarithmic axis, its size on a linear one.
+double spanOf(const QCPAxis* axis)
+{
+    const QCPRange range = axis->range();
+    return axis->scaleType() == QCPAxis::stLogarithmic ? range.upper / range.lower : range.size();
+}
+
+void expectSameRange(const QCPRange& actual, const QCPRange& expected)
+{
+    EXPECT_NEAR(actual.lower, expected.lower, 1e-9 * std::fabs(expected.size()));
+    EXPECT_NEAR(actual.upper, expected.upper, 1e-9 * std::fabs(expected.size()));
+}
+
+TEST(GraphExplorer, WheelZoomKeepsTheValueUnderTheCursorOnLogarithmicAndLinearAxes)
+{
+    auto bode = thirdOrderBodeRun();
+    auto time = dampedTimeRun();
+    for (const ViewData* view : {bode.get(), time.get()}) {
+        ExploredGraph graph(*view);
+        const QPointF cursor = graph.middleOf(0) + QPointF(57, -31);
+        const double keyBefore = graph.key(0)->pixelToCoord(cursor.x());
+        const double valueBefore = graph.value(0)->pixelToCoord(cursor.y());
+        const double keySpan = spanOf(graph.key(0));
+        const double valueSpan = spanOf(graph.value(0));
+
+        graph.wheel(cursor, 2);
+
+        EXPECT_LT(spanOf(graph.key(0)), keySpan);
+        EXPECT_LT(spanOf(graph.value(0)), valueSpan);
+        EXPECT_NEAR(graph.key(0)->pixelToCoord(cursor.x()), keyBefore, 1e-9 * std::fabs(keyBefore));
+        EXPECT_NEAR(graph.value(0)->pixelToCoord(cursor.y()), valueBefore, 1e-9 * std::fabs(valueBefore));
+
+        // Over the level axis' labels only the levels zoom.
+        const QCPRange keys = graph.key(0)->range();
+        const double levelSpan = spanOf(graph.value(0));
+        graph.wheel({graph.plot.axisRect(0)->rect().left() - 20.0, cursor.y()}, 1);
+        EXPECT_EQ(graph.key(0)->range(), keys);
+        EXPECT_LT(spanOf(graph.value(0)), levelSpan);
+    }
+}
+
+TEST(GraphExplorer, BodePanelsMoveTheirFrequencyAxesTogether)
+{
+    auto view = thirdOrderBodeRun();
+    ExploredGraph graph(*view);
+    const QCPRange phaseLevels = graph.value(1)->range();
+
+    graph.wheel(graph.middleOf(0), 1);
+    expectSameRange(graph.key(1)->range(), graph.key(0)->range());
+    EXPECT_EQ(graph.value(1)->range(), phaseLevels);
+    const QCPRange gainLevels = graph.value(0)->range();
+
+    // A pan in the phase panel: the frequency under the cursor follows it, in both panels.
+    const QPointF from = graph.middleOf(1);
+    const QPointF to = from + QPointF(-80, 20);
+    const double grabbed = graph.key(1)->pixelToCoord(from.x());
+    graph.drag(from, to);
+    EXPECT_NEAR(graph.key(1)->pixelToCoord(to.x()), grabbed, 1e-9 * grabbed);
+    expectSameRange(graph.key(0)->range(), graph.key(1)->range());
+    EXPECT_NE(graph.value(1)->range(), phaseLevels);
+    EXPECT_EQ(graph.value(0)->range(), gainLevels);
+}
+
+TEST(GraphExplorer, ShiftDragZoomsIntoTheBoxAndASlipZoomsNothing)
+{
+    auto view = thirdOrderBodeRun();
+    ExploredGraph graph(*view);
+    const QPointF corner = graph.middleOf(0) - QPointF(60, 20);
+    const QPointF slip = corner + QPointF(3, 30);
+    const QCPRange keys = graph.key(0)->range();
+    const QCPRange levels = graph.value(0)->range();
+    graph.drag(corner, slip, Qt::ShiftModifier);
+    EXPECT_EQ(graph.key(0)->range(), keys);
+    EXPECT_EQ(graph.value(0)->range(), levels);
+
+    const QPointF opposite = corner + QPointF(90, 40);
+    const QCPRange boxKeys(graph.key(0)->pixelToCoord(corner.x()), graph.key(0)->pixelToCoord(opposite.x()));
+    const QCPRange boxLevels(graph.value(0)->pixelToCoord(opposite.y()), graph.value(0)->pixelToCoord(corner.y()));
+    graph.drag(corner, opposite, Qt::ShiftModifier);
+    expectSameRange(graph.key(0)->range(), boxKeys);
+    expectSameRange(graph.value(0)->range(), boxLevels);
+    expectSameRange(graph.key(1)->range(), boxKeys);
+}
+
+TEST(GraphExplorer, HomeKeyAndDoubleClickGoBackToTheDrawnRanges)
+{
+    auto view = thirdOrderBodeRun();
+    for (bool doubleClick : {false, true}) {
+        ExploredGraph graph(*view);
+        std::vector<QCPRange> drawn;
+        for (int panel : {0, 1})
+            drawn.insert(drawn.end(), {graph.key(panel)->range(), graph.value(panel)->range()});
+
+        graph.wheel(graph.middleOf(0), 3);
+        graph.drag(graph.middleOf(1), graph.middleOf(1) + QPointF(40, 40));
+        if (doubleClick)
+            graph.mouse(QEvent::MouseButtonDblClick, graph.middleOf(1), Qt::LeftButton, Qt::LeftButton);
+        else
+            graph.pressKey(Qt::Key_Home);
+
+        std::vector<QCPRange> now;
+        for (int panel : {0, 1})
+            now.insert(now.end(), {graph.key(panel)->range(), graph.value(panel)->range()});
+        EXPECT_EQ(now, drawn) << (doubleClick ? "double-click" : "Home");
+    }
+}
+
+// The fixture's sweep holds 1 rad/s, where 1/(s (s+1)^2) is -0.5: a gain of
+// 0.5 (-6.0206 dB) at a phase of -180 degrees.
+TEST(GraphExplorer, ReadoutShowsFrequencyGainAndPhaseOfThePointUnderTheCursorInEitherPanel)
+{
+    struct Case {
+        int radianUnits;
+        int linearGain;
+        int panel;
+        QString readout;
+    };
+    const Case cases[] = {
+        {1, 1, 0, "角周波数 1 rad/s   ゲイン 0.5   位相 −3.1416 rad"},
+        {1, 1, 1, "角周波数 1 rad/s   ゲイン 0.5   位相 −3.1416 rad"},
+        {0, 0, 1, "周波数 0.15915 Hz   ゲイン −6.0206 dB   位相 −180 deg"},
+    };
+    for (const Case& c : cases) {
+        auto view = thirdOrderBodeRun(121);
+        view->bode.radianUnits = c.radianUnits;
+        view->bode.linearGain = c.linearGain;
+        ExploredGraph graph(*view);
+        const double oneRadian = c.radianUnits ? 1 : 1 / (2 * M_PI);
+        // A pixel off the point: the nearest point along the frequency axis is read.
+        const QPointF cursor(graph.key(c.panel)->coordToPixel(oneRadian) + 1, graph.middleOf(c.panel).y());
+        graph.moveTo(cursor);
+        EXPECT_EQ(graph.readout, c.readout);
+    }
+}
+
+TEST(GraphExplorer, ReadoutShowsTimeAndLevelAndEmptiesOffTheCurves)
+{
+    auto view = dampedTimeRun();
+    ExploredGraph graph(*view);
+    graph.moveTo({graph.key(0)->coordToPixel(1.0), graph.middleOf(0).y()});
+    EXPECT_EQ(graph.readout, "時間 1 s   振幅 0.63346");
+
+    graph.moveTo({2, 2});
+    EXPECT_EQ(graph.readout, "");
+
+    graph.moveTo(graph.middleOf(0));
+    ASSERT_FALSE(graph.readout.isEmpty());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&graph.plot, &leave);
+    EXPECT_EQ(graph.readout, "");
+}
+
+// The window exports the plot on screen: the picture must not carry the
+// cursor's marks, and the screen keeps them.
+TEST(GraphExplorer, ExportedPicturesLeaveTheCursorMarksOut)
+{
+    auto view = dampedTimeRun();
+    ExploredGraph graph(*view);
+    QByteArray clean;
+    QString reason;
+    ASSERT_TRUE(encodePlot(graph.plot, PlotFormat::Png, QSizeF(640, 480), clean, reason)) << reason.toStdString();
+
+    graph.moveTo(graph.middleOf(0));
+    ASSERT_FALSE(graph.readout.isEmpty());
+    QByteArray withCursor;
+    ASSERT_TRUE(encodePlot(graph.plot, PlotFormat::Png, QSizeF(640, 480), withCursor, reason));
+    EXPECT_EQ(QImage::fromData(withCursor), QImage::fromData(clean));
+    EXPECT_TRUE(graph.plot.layer(QString::fromLatin1(kScreenOnlyLayer))->visible());
+}
+
+TEST(CursorReadout, NumbersAndLinesReadLikeTheAxes)
+{
+    const std::pair<double, QString> numbers[] = {
+        {-0.0, "0"}, {-6.020599913, "−6.0206"}, {0.1591549, "0.15915"}, {123456.0, "1.2346e+05"}, {NAN, "—"},
+    };
+    for (const auto& [value, text] : numbers)
+        EXPECT_EQ(readoutNumber(value), text) << value;
+    EXPECT_EQ(readoutLine("ゲイン [dB]", -6.020599913), "ゲイン −6.0206 dB");
+    EXPECT_EQ(readoutLine("振幅", 0.5), "振幅 0.5");
+}
+
+}  // namespace
