@@ -48,11 +48,11 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     look_.fontFamily = font.family();
     if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
+        explorer_->graphDrawn(view);
     } else {
         plot_->clearPlottables();
         plot_->plotLayout()->clear();
     }
-    explorer_->graphDrawn(view);
     plot_->replot();
 }
 

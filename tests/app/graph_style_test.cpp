@@ -1,14 +1,19 @@
 // The graph style as the user chooses it: in the view menu or in either
 // settings pane, the other two places follow, and the choice is there again
-// at the next start; a first start shows the modern graph.
+// at the next start; a first start shows the modern graph, whose readout
+// under the mouse goes to the status bar.
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <qcustomplot.h>
 
 #include "app/app_settings.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "tests/panes/pane_test_support.h"
+#include "tests/support/run_end.h"
 #include "view/brenno_view.h"
+#include "view/modern_graph_host.h"
 
 namespace {
 
@@ -58,6 +63,21 @@ private slots:
         QVERIFY(choose(restarted, place, GRAPH_STYLE_MODERN));
         QVERIFY(shows(restarted, GRAPH_STYLE_MODERN));
         QCOMPARE(readGraphStyle(*openAppSettings()), GRAPH_STYLE_MODERN);
+    }
+
+    void readoutUnderTheMouseShowsInTheStatusBar()
+    {
+        CMainFrame frame;
+        QVERIFY(showActive(frame));
+        frame.OnCommand(ID_FILT_ANALYSIS);
+        QVERIFY(runEnded(frame));
+        QCustomPlot* plot = frame.view()->modernGraph()->plot();
+        QCPGraph* curve = plot->graph(0);
+        const QCPGraphData& point = *(curve->data()->begin() + curve->dataCount() / 2);
+        const QPointF at = curve->coordsToPixels(point.key, point.value);
+        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &move);
+        QVERIFY2(frame.statusBar()->currentMessage().contains("時間"), qPrintable(frame.statusBar()->currentMessage()));
     }
 
     void unknownStoredStyleCountsAsModern()
