@@ -38,8 +38,6 @@ ModernGraphHost::ModernGraphHost(QWidget* viewport)
 
 void ModernGraphHost::setShown(bool shown) { plot_->setVisible(shown); }
 
-bool ModernGraphHost::isShown() const { return !plot_->isHidden(); }
-
 QSize ModernGraphHost::shownSize() const { return plot_->size(); }
 
 void ModernGraphHost::redraw(const ViewData& view, const QFont& font)

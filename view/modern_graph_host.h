@@ -27,7 +27,6 @@ public:
 
     QCustomPlot* plot() const { return plot_; }
     void setShown(bool shown);
-    bool isShown() const;
     QSize shownSize() const;
 
     // The run's graph in the graph font; an empty plot when there is no result.
