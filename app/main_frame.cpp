@@ -35,6 +35,7 @@
 #include "view/background_run.h"
 #include "view/brenno_view.h"
 #include "view/edit_routing.h"
+#include "view/modern_graph_host.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(document_, &CBrennoDoc::pathNameChanged, recentFiles_, &RecentFiles::add);
     connect(editTextWnd_, &CEditTextWnd::modificationChanged, this, &CMainFrame::updateCaption);
     connect(editStateWatch_, &EditStateWatch::changed, this, &CMainFrame::UpdateCommandUI);
+    connect(view_->modernGraph(), &ModernGraphHost::readoutChanged, this,
+            [this](const QString& readout) { statusBar()->showMessage(readout); });
     document_->AttachView(view_);
+    view_->ShowGraphStyle(readGraphStyle(*openAppSettings()));
     view_->OnInitialUpdate();
     UpdateCommandUI();
 }
@@ -122,9 +126,12 @@ void CMainFrame::OnCommand(int id)
 // The editor's toolbar has buttons of its own for some commands; they follow too.
 void CMainFrame::UpdateCommandUI()
 {
-    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
         if (const std::optional<bool> enabled = view_->CommandEnabled(it.key()))
             it.value()->setEnabled(*enabled);
+        if (const std::optional<bool> checked = view_->CommandChecked(it.key()))
+            it.value()->setChecked(*checked);
+    }
     for (QAction* button : editTextWnd_->toolBar()->actions())
         if (const std::optional<bool> enabled = view_->CommandEnabled(button->data().toInt()))
             button->setEnabled(*enabled);
@@ -191,12 +198,17 @@ void CMainFrame::updateCaption()
 void CMainFrame::createActions()
 {
     lookGroup_ = new QActionGroup(this);
+    auto* graphStyleGroup = new QActionGroup(this);
     for (int id : allCommandIds()) {
         QAction* action = makeCommandAction(id, this, WithShortcuts::Yes);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         if (isApplicationLook(id)) {
             action->setCheckable(true);
             lookGroup_->addAction(action);
+        }
+        if (id == ID_GRAPH_STYLE_CLASSIC || id == ID_GRAPH_STYLE_MODERN) {
+            action->setCheckable(true);
+            graphStyleGroup->addAction(action);
         }
         addAction(action);
         actions_.insert(id, action);
@@ -213,13 +225,16 @@ void CMainFrame::createMenus()
                                                                ID_SAVE_GRAPH_IMAGE, ID_IMAGE_SIZE, kSeparator, ID_APP_EXIT});
     recentFiles_ = new RecentFiles(fileMenu, commandAction(ID_APP_EXIT), this);
     connect(recentFiles_, &RecentFiles::openRequested, this, &CMainFrame::openRecentFile);
-    addMenu(QStringLiteral("編集(&E)"), {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE});
+    addMenu(QStringLiteral("編集(&E)"),
+            {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
             {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
     QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
     viewMenu->addAction(commandAction(ID_VIEW_STATUS_BAR));
     viewMenu->addMenu(createLookMenu());
+    QMenu* graphStyleMenu = viewMenu->addMenu(QStringLiteral("グラフのスタイル(&G)"));
+    addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
 }
 

@@ -35,4 +35,5 @@ struct BodePaneValues {
     QFont* graphFont = nullptr;  // the view's Bode graph font, once the view handed it over
     int lineWidth = 2;
     int showReadings = 0;
+    int graphStyle = GRAPH_STYLE_CLASSIC;
 };

@@ -28,4 +28,5 @@ struct FiltPaneValues {
     int lineWidth = 2;
     int filtErrorEstimate = 0;
     double filtTolerance = 0;
+    int graphStyle = GRAPH_STYLE_CLASSIC;
 };

@@ -57,6 +57,8 @@ std::vector<Row> bodeRows()
         Row::choice("読み取り値表示", "無効", {{"無効", 0}, {"有効", 1}},
                     "ゲイン余裕、位相余裕、帯域幅、ピークをグラフに記入:無効／有効", &BodePaneValues::showReadings),
         Row::font("フォント", "グラフ内のフォントを指定します"),
+        Row::choice(kGraphStyleRow, "クラシック", graphStyleChoices(), "グラフのスタイル:クラシック／モダン",
+                    &BodePaneValues::graphStyle),
     };
 }
 

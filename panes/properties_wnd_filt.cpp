@@ -38,6 +38,8 @@ std::vector<Row> filtRows()
         Row::choice("線幅", "2", lineWidthChoices(), "1 ... 5", &FiltPaneValues::lineWidth),
         Row::colour("グラフ表示色", 0x000000, "グラフの色を指定します", &FiltPaneValues::curveColor),
         Row::font("フォント", "グラフ内のフォントを指定します"),
+        Row::choice(kGraphStyleRow, "クラシック", graphStyleChoices(), "グラフのスタイル:クラシック／モダン",
+                    &FiltPaneValues::graphStyle),
     };
 }
 

@@ -53,6 +53,7 @@ public:
     const auto& values() const { return grid_->values(); }
     // The view's graph font, which the font property changes from then on.
     void SetGraphFont(QFont* font) { grid_->SetGraphFont(font); }
+    void ShowGraphStyle(int style) { grid_->ShowGraphStyle(style); }
     Grid* grid() const { return grid_; }
 
 protected:

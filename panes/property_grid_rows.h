@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/display_settings.h"
 #include "analysis/number_format.h"
 #include "panes/property_grid_property.h"
 
@@ -122,6 +123,15 @@ void applyDataDisplay(Record& record, int choice)
     record.showMarkers = kFlags[choice][0];
     record.showLines = kFlags[choice][1];
     record.showNumbers = kFlags[choice][2];
+}
+
+// The name of the graph style's row in both settings panes.
+inline const char kGraphStyleRow[] = "グラフスタイル";
+
+// "クラシック", "モダン": the graph styles, by their values.
+inline std::vector<GridChoice> graphStyleChoices()
+{
+    return {{"クラシック", GRAPH_STYLE_CLASSIC}, {"モダン", GRAPH_STYLE_MODERN}};
 }
 
 // "1" to "5", each the pen width it reads as.

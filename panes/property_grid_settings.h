@@ -41,6 +41,12 @@ public:
     }
 
     const Record& values() const { return values_; }
+    // The graph style the view shows, as a run's values are shown.
+    void ShowGraphStyle(int style)
+    {
+        showSwitch(kGraphStyleRow, style);
+        values_.graphStyle = style;
+    }
     // The view hands over its graph font after it took the record for the first time.
     void SetGraphFont(QFont* font) { values_.graphFont = font; }
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "analysis/graph_csv.h"
 #include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
+#include "app/app_settings.h"
 #include "app/brenno_doc.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
@@ -33,6 +35,7 @@
 #include "view/graph_drawing.h"
 #include "view/graph_printout.h"
 #include "view/image_save_dialog.h"
+#include "view/modern_graph_host.h"
 #include "view/painter_surface.h"
 #include "view/size_dialog.h"
 #include "view/source_file_io.h"
@@ -55,11 +58,14 @@ bool waitsForRun(int id)
 }  // namespace
 
 CBrennoView::CBrennoView(QWidget* parent)
-    : QAbstractScrollArea(parent), run_(new BackgroundRun(data_, *this, this))
+    : QAbstractScrollArea(parent),
+      modernGraph_(new ModernGraphHost(viewport())),
+      run_(new BackgroundRun(data_, *this, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);
+    connect(modernGraph_, &ModernGraphHost::contextMenuRequested, this, &CBrennoView::showGraphMenu);
 }
 
 CBrennoView::~CBrennoView()
@@ -98,6 +104,9 @@ bool CBrennoView::OnCommand(int id)
     case ID_PROPERTY_FILT_ITEM_FONT_CHANGED: RepaintView(); break;
     case ID_SAVE_GRAPH_IMAGE: SaveGraphImage(); break;
     case ID_IMAGE_SIZE: ChangeImageSize(); break;
+    case ID_COPY_GRAPH: CopyGraph(); break;
+    case ID_GRAPH_STYLE_CLASSIC: ChooseGraphStyle(GRAPH_STYLE_CLASSIC); break;
+    case ID_GRAPH_STYLE_MODERN: ChooseGraphStyle(GRAPH_STYLE_MODERN); break;
     default: return false;
     }
     return true;
@@ -110,6 +119,7 @@ void CBrennoView::OnBodeSettingsChanged()
     ShowReadings(readingsListing(data_));  // in the units the graph now shows
     RepaintView();
     pane->SetGraphFont(&fonts_.bode);
+    takePaneGraphStyle(pane->values().graphStyle);
 }
 
 void CBrennoView::OnFiltSettingsChanged()
@@ -118,6 +128,34 @@ void CBrennoView::OnFiltSettingsChanged()
     copyFiltPaneValues(pane->values(), data_);
     RepaintView();
     pane->SetGraphFont(&fonts_.filt);
+    takePaneGraphStyle(pane->values().graphStyle);
+}
+
+void CBrennoView::takePaneGraphStyle(int paneStyle)
+{
+    const GraphStyle style = paneStyle == GRAPH_STYLE_MODERN ? GRAPH_STYLE_MODERN : GRAPH_STYLE_CLASSIC;
+    if (style != style_)
+        ChooseGraphStyle(style);
+}
+
+void CBrennoView::ShowGraphStyle(GraphStyle style)
+{
+    style_ = style;
+    const Qt::ScrollBarPolicy bars = modernStyle() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    modernGraph_->setShown(modernStyle());
+    if (CMainFrame* frame = mainFrame()) {
+        frame->propertiesWndBode()->ShowGraphStyle(style);
+        frame->propertiesWndFilt()->ShowGraphStyle(style);
+    }
+    RepaintView();
+}
+
+void CBrennoView::ChooseGraphStyle(GraphStyle style)
+{
+    ShowGraphStyle(style);
+    storeGraphStyle(*openAppSettings(), style);
 }
 
 std::optional<bool> CBrennoView::CommandEnabled(int id) const
@@ -129,6 +167,16 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
     switch (id) {
     case ID_SAVE_GRAPH_CSV: return csvExportEnabled(data_);
     case ID_SAVE_GRAPH_IMAGE: return data_.pointCount > 0;
+    case ID_COPY_GRAPH: return modernStyle() && data_.pointCount > 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<bool> CBrennoView::CommandChecked(int id) const
+{
+    switch (id) {
+    case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
+    case ID_GRAPH_STYLE_MODERN: return modernStyle();
     default: return std::nullopt;
     }
 }
@@ -238,7 +286,14 @@ void CBrennoView::PrintView()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString failure;
-    if (!printGraph(printer, data_, fonts_, failure))
+    const bool printed =
+        modernStyle() ? printPage(printer,
+                                  [this](QPaintDevice& device, const QRectF& page, int dpi) {
+                                      return modernGraph_->paint(data_, device, page, dpi);
+                                  },
+                                  failure)
+                      : printGraph(printer, data_, fonts_, failure);
+    if (!printed)
         ShowStopMessage(failure.toStdString());
 }
 
@@ -246,6 +301,10 @@ void CBrennoView::SaveGraphImage()
 {
     if (data_.pointCount <= 0)
         return;
+    if (modernStyle()) {
+        saveModernGraphImage();
+        return;
+    }
     mouse_.deselect();
     RepaintView();
     const QString path = askGraphImagePath(this);
@@ -255,6 +314,29 @@ void CBrennoView::SaveGraphImage()
     const ImageStatus status = saveGraphImage(path, data_, fonts_, &reason);
     if (status < 0)
         showSaveImageFailed(this, status, path, reason);
+}
+
+// The shown size in pixels to start with; millimetres as last chosen.
+void CBrennoView::saveModernGraphImage()
+{
+    pictureSize_.pixels = modernGraph_->shownSize();
+    const QString path = askModernGraphImagePath(this, pictureSize_);
+    if (path.isEmpty())
+        return;
+    PlotFormat format;
+    QByteArray bytes;
+    QString reason =
+        QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
+    const bool made = plotFormatOf(path, format) &&
+                      modernGraph_->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
+    if (!made || writeImageFile(path, bytes, &reason) < 0)
+        showSaveImageFailed(this, kImageSaveFailed, path, reason);
+}
+
+void CBrennoView::CopyGraph()
+{
+    if (modernStyle() && data_.pointCount > 0)
+        modernGraph_->copyToClipboard(data_);
 }
 
 void CBrennoView::ChangeImageSize()
@@ -326,7 +408,17 @@ void CBrennoView::SetFiltGraphValues(double timeAxisMin, double timeAxisMax, dou
     mainFrame()->propertiesWndFilt()->SetGraphValues(timeAxisMin, timeAxisMax, levelMin, levelMax);
 }
 
-void CBrennoView::RepaintView() { viewport()->update(); }
+void CBrennoView::RepaintView()
+{
+    viewport()->update();
+    if (modernStyle())
+        redrawModernGraph();
+}
+
+void CBrennoView::redrawModernGraph()
+{
+    modernGraph_->redraw(data_, data_.graphMode == GRAPH_FILT ? fonts_.filt : fonts_.bode);
+}
 
 void CBrennoView::ShowStopMessage(const std::string& utf8)
 {
@@ -337,8 +429,11 @@ void CBrennoView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCu
 
 void CBrennoView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 
+// The modern graph covers the whole viewport itself.
 void CBrennoView::paintEvent(QPaintEvent*)
 {
+    if (modernStyle())
+        return;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().window());
     painter.translate(-scrollPosition());
@@ -382,8 +477,12 @@ void CBrennoView::mouseReleaseEvent(QMouseEvent* event)
 void CBrennoView::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right click opens the menu on release; this covers the keyboard's menu key.
-    if (event->reason() != QContextMenuEvent::Mouse)
-        showEditMenu(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        if (modernStyle())
+            showGraphMenu(event->globalPos());
+        else
+            showEditMenu(event->globalPos());
+    }
     event->accept();
 }
 
@@ -400,6 +499,18 @@ void CBrennoView::showEditMenu(const QPoint& globalPos)
     frame->UpdateCommandUI();
     QMenu menu(this);
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        menu.addAction(frame->commandAction(id));
+    menu.exec(globalPos);
+}
+
+void CBrennoView::showGraphMenu(const QPoint& globalPos)
+{
+    CMainFrame* frame = mainFrame();
+    if (!frame)
+        return;
+    frame->UpdateCommandUI();
+    QMenu menu(this);
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

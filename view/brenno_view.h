@@ -8,9 +8,11 @@
 #include "analysis/view_data.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
+#include "view/picture_size_panel.h"
 
 class BackgroundRun;
 class CMainFrame;
+class ModernGraphHost;
 class QPainter;
 
 class CBrennoView : public QAbstractScrollArea, public AnalysisHooks {
@@ -27,10 +29,21 @@ public:
     // The graph fonts; the settings panes change them in place once handed over.
     const GraphFonts& fonts() const { return fonts_; }
 
+    GraphStyle graphStyle() const { return style_; }
+    // The modern graph, shown in place of the classic canvas in the modern style.
+    ModernGraphHost* modernGraph() const { return modernGraph_; }
+    // The style in the view, the menu and both settings panes; the classic
+    // canvas scrolls, the modern graph fills the view.
+    void ShowGraphStyle(GraphStyle style);
+    // The user's choice: shown, and kept in the settings store.
+    void ChooseGraphStyle(GraphStyle style);
+
     // False when the command is not the view's.
     bool OnCommand(int id);
     // No value for a command whose state the view leaves alone.
     std::optional<bool> CommandEnabled(int id) const;
+    // No value for a command that is no choice of the view's.
+    std::optional<bool> CommandChecked(int id) const;
 
     void OnFileNew();
     void OpenSourceFile();
@@ -49,8 +62,11 @@ public:
     bool RunInProgress() const;
     void ExportGraphCsv();
     void PrintView();
-    // The displayed graph as an image file, without the selection marks.
+    // The displayed graph as an image file, without the selection marks; the
+    // modern graph with its shown axis ranges at a size the user chooses.
     void SaveGraphImage();
+    // The modern graph as shown, on the clipboard as an image and as SVG.
+    void CopyGraph();
     // The size dialog for the canvas, which is also the saved image's size.
     void ChangeImageSize();
     // A settings pane ended an edit: take its whole record, redraw, hand it the graph font.
@@ -93,6 +109,12 @@ private:
     // Everything the screen, the printer and image files show of the view.
     void paintCanvas(QPainter& painter);
     void showEditMenu(const QPoint& globalPos);
+    void showGraphMenu(const QPoint& globalPos);
+    bool modernStyle() const { return style_ == GRAPH_STYLE_MODERN; }
+    void redrawModernGraph();
+    void saveModernGraphImage();
+    // A settings pane's style choice, once it differs from the view's.
+    void takePaneGraphStyle(int paneStyle);
     void showFileError(const QString& message, const QString& path);
     void onRunEnded(bool cancelled);
     CMainFrame* mainFrame() const;
@@ -101,6 +123,9 @@ private:
     ViewData data_;
     GraphFonts fonts_;
     GraphMouse mouse_;
+    GraphStyle style_ = GRAPH_STYLE_CLASSIC;
+    ModernGraphHost* modernGraph_;
+    PictureSize pictureSize_;  // the last modern picture size chosen
     BackgroundRun* run_;
     // A program opened during a run drops its code once the engine is done with it.
     bool dropCodeAfterRun_ = false;

@@ -34,7 +34,7 @@ bool printsIntoFile(const QPrinter& printer)
 }
 
 // The same page as the printer's, in a PDF made in memory.
-bool printIntoFile(const QPrinter& printer, const ViewData& view, const GraphFonts& fonts, QString& failure)
+bool printIntoFile(const QPrinter& printer, const PagePainting& paint, QString& failure)
 {
     const QString path = printer.outputFileName();
     QByteArray bytes;
@@ -46,7 +46,7 @@ bool printIntoFile(const QPrinter& printer, const ViewData& view, const GraphFon
     writer.setPageLayout(printer.pageLayout());
     writer.setCreator(printer.creator());
     writer.setTitle(printer.docName());
-    if (!paintPage(writer, writer.pageLayout().paintRectPixels(writer.resolution()), view, fonts)) {
+    if (!paint(writer, writer.pageLayout().paintRectPixels(writer.resolution()), writer.resolution())) {
         failure = QStringLiteral("Couldn't print to %1: the PDF could not be made").arg(path);
         return false;
     }
@@ -60,12 +60,19 @@ bool printIntoFile(const QPrinter& printer, const ViewData& view, const GraphFon
 
 }  // namespace
 
-bool printGraph(QPrinter& printer, const ViewData& view, const GraphFonts& fonts, QString& failure)
+bool printPage(QPrinter& printer, const PagePainting& paint, QString& failure)
 {
     if (printsIntoFile(printer))
-        return printIntoFile(printer, view, fonts, failure);
-    if (paintPage(printer, printer.pageRect(QPrinter::DevicePixel), view, fonts))
+        return printIntoFile(printer, paint, failure);
+    if (paint(printer, printer.pageRect(QPrinter::DevicePixel), printer.resolution()))
         return true;
     failure = QStringLiteral("Couldn't print to %1").arg(printer.printerName());
     return false;
+}
+
+bool printGraph(QPrinter& printer, const ViewData& view, const GraphFonts& fonts, QString& failure)
+{
+    return printPage(
+        printer, [&](QPaintDevice& device, const QRectF& page, int) { return paintPage(device, page, view, fonts); },
+        failure);
 }

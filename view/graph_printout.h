@@ -5,11 +5,21 @@
 // write path instead.
 #pragma once
 #include <QString>
+#include <functional>
 
+class QPaintDevice;
 class QPrinter;
+class QRectF;
 struct GraphFonts;
 struct ViewData;
 
-// The canvas fills the page, its proportions kept. False with a message
-// naming the file and the system's reason when the printout failed.
+// Draws the one page on device; page is its printable area in the device's
+// pixels, dpi their resolution. False when the device cannot be drawn on.
+using PagePainting = std::function<bool(QPaintDevice& device, const QRectF& page, int dpi)>;
+
+// False with a message naming the file (or printer) and the system's reason
+// when the printout failed.
+bool printPage(QPrinter& printer, const PagePainting& paint, QString& failure);
+
+// The classic canvas fills the page, its proportions kept.
 bool printGraph(QPrinter& printer, const ViewData& view, const GraphFonts& fonts, QString& failure);

@@ -137,6 +137,11 @@ ImageStatus saveGraphImage(const QString& path, const ViewData& view, const Grap
     const ImageStatus encoded = encodeGraphImage(path, view, fonts, bytes, reason);
     if (encoded < 0)
         return encoded;
+    return writeImageFile(path, bytes, reason);
+}
+
+ImageStatus writeImageFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
     FileWriteFailure failure;
     if (!writeFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), failure))
         return imageFailure(reason, QString::fromStdString(failure.reason));

@@ -33,5 +33,10 @@ ImageStatus encodeGraphImage(const QString& path, const ViewData& view, const Gr
 ImageStatus saveGraphImage(const QString& path, const ViewData& view, const GraphFonts& fonts,
                            QString* reason = nullptr);
 
+// A picture's bytes into path through the one safe write path: a failure
+// gives kImageSaveFailed (and the reason, when asked for) and leaves any
+// existing file as it was.
+ImageStatus writeImageFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
 // "Save image failed:" and the status in lower-case hexadecimal.
 QString saveImageFailedText(ImageStatus status);

@@ -2,8 +2,14 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <vector>
+
+#include "plot/plot_export.h"
+#include "view/picture_size_panel.h"
 
 namespace {
 
@@ -12,37 +18,89 @@ struct ImageFileType {
     const char* extension;
 };
 
-constexpr ImageFileType kImageFileTypes[] = {
-    {"BMP (*.bmp)", "bmp"}, {"JPG (*.jpg)", "jpg"},        {"PNG (*.png)", "png"},
+using ImageFileTypes = std::vector<ImageFileType>;
+
+const ImageFileTypes kImageFileTypes = {
+    {"BMP (*.bmp)", "bmp"}, {"JPG (*.jpg)", "jpg"}, {"PNG (*.png)", "png"},
     {"TIF (*.tif)", "tif"}, {"All Files (*.*)", "bmp"},
 };
 
-QString defaultExtensionFor(const QString& filter)
+// The modern graph is also drawn as a vector picture.
+const ImageFileTypes kModernImageFileTypes = {
+    {"BMP (*.bmp)", "bmp"}, {"JPG (*.jpg)", "jpg"}, {"PNG (*.png)", "png"}, {"TIF (*.tif)", "tif"},
+    {"PDF (*.pdf)", "pdf"}, {"SVG (*.svg)", "svg"}, {"All Files (*.*)", "bmp"},
+};
+
+QString defaultExtensionFor(const ImageFileTypes& types, const QString& filter)
 {
-    for (const ImageFileType& type : kImageFileTypes)
+    for (const ImageFileType& type : types)
         if (filter == QLatin1String(type.filter))
             return type.extension;
-    return kImageFileTypes[0].extension;
+    return types.front().extension;
+}
+
+bool isVectorType(const ImageFileTypes& types, const QString& filter)
+{
+    PlotFormat format;
+    return plotFormatOf(QStringLiteral("x.") + defaultExtensionFor(types, filter), format) && isVectorFormat(format);
+}
+
+// A name typed without an extension gets the chosen type's.
+void setUpImageDialog(QFileDialog& dialog, const ImageFileTypes& types)
+{
+    QStringList filters;
+    for (const ImageFileType& type : types)
+        filters << type.filter;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultExtensionFor(types, filters.first()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& filter) {
+        dialog.setDefaultSuffix(defaultExtensionFor(types, filter));
+    });
+}
+
+QString chosenPath(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
 
 QString askGraphImagePath(QWidget* parent)
 {
-    QStringList filters;
-    for (const ImageFileType& type : kImageFileTypes)
-        filters << type.filter;
     QFileDialog dialog(parent, QStringLiteral("Save Image File"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(defaultExtensionFor(filters.first()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(defaultExtensionFor(filter));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    setUpImageDialog(dialog, kImageFileTypes);
+    return chosenPath(dialog);
+}
+
+// Qt's own dialog, whose layout takes the size panel under the file type and
+// whose name field tells the type typed.
+QString askModernGraphImagePath(QWidget* parent, PictureSize& size)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save Image File"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    setUpImageDialog(dialog, kModernImageFileTypes);
+    auto* panel = new PictureSizePanel(size, &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+    auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto showFittingUnit = [&dialog, panel, nameEdit] {
+        // An extension typed in the name counts over the chosen type.
+        PlotFormat typed;
+        if (nameEdit && plotFormatOf(nameEdit->text(), typed))
+            panel->showUnitFor(isVectorFormat(typed));
+        else
+            panel->showUnitFor(isVectorType(kModernImageFileTypes, dialog.selectedNameFilter()));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, panel, showFittingUnit);
+    if (nameEdit)
+        QObject::connect(nameEdit, &QLineEdit::textChanged, panel, showFittingUnit);
+    const QString path = chosenPath(dialog);
+    size = panel->size();
+    return path;
 }
 
 void showSaveImageFailed(QWidget* parent, ImageStatus status, const QString& path, const QString& reason)

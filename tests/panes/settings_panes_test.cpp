@@ -117,6 +117,7 @@ void SettingsPanesTest::bodeListHasItsGroupsPropertiesAndChoices()
         "  位相表示色 = RGB(0, 0, 255) : 位相表示色を指定します",
         "  読み取り値表示 = 無効 : ゲイン余裕、位相余裕、帯域幅、ピークをグラフに記入:無効／有効 {無効|有効}",
         "  フォント : グラフ内のフォントを指定します",
+        "  グラフスタイル = クラシック : グラフのスタイル:クラシック／モダン {クラシック|モダン}",
     };
     QCOMPARE(rowsOf(*harness_->bode->grid()), expected);
     QCOMPARE(harness_->bode->windowTitle(), QString("BODE 設定"));
@@ -147,6 +148,7 @@ void SettingsPanesTest::filtListHasItsGroupsPropertiesAndChoices()
         "  線幅 = 2 : 1 ... 5 {1|2|3|4|5}",
         "  グラフ表示色 = RGB(0, 0, 0) : グラフの色を指定します",
         "  フォント : グラフ内のフォントを指定します",
+        "  グラフスタイル = クラシック : グラフのスタイル:クラシック／モダン {クラシック|モダン}",
     };
     QCOMPARE(rowsOf(*harness_->filt->grid()), expected);
     QCOMPARE(harness_->filt->windowTitle(), QString("FILT 設定"));

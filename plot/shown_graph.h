@@ -1,0 +1,32 @@
+// The modern graph as the window shows it, drawn again for a picture: the
+// same run and the shown plot's axis ranges (its zoom and pan), without
+// anything drawn over it while the user explores it.
+#pragma once
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include "analysis/view_data.h"
+#include "plot/plot_export.h"
+#include "plot/plot_look.h"
+
+class QCustomPlot;
+class QMimeData;
+class QPaintDevice;
+class QRectF;
+
+// The look of the screen with the text size that stays readable at width
+// (pixels, or points for PDF and SVG).
+PlotLook pictureLook(const PlotLook& screen, double width);
+
+// size: pixels for raster formats, points for PDF and SVG. false with reason set on failure.
+bool encodeShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, PlotFormat format,
+                      QSizeF size, QByteArray& bytes, QString& reason);
+
+// The picture at the shown size and look, as an image and as SVG ("image/svg+xml").
+QMimeData* shownGraphMimeData(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen);
+
+// The picture in the shown proportions, as large as fits the page (in the
+// device's pixels at dpi). false when the device cannot be drawn on.
+bool paintShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, QPaintDevice& device,
+                     const QRectF& page, int dpi);

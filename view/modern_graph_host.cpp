@@ -1,0 +1,71 @@
+#include "view/modern_graph_host.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include "plot/graph_explorer.h"
+#include "plot/modern_graph.h"
+#include "plot/shown_graph.h"
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+
+double pixelsOf(const QFont& font, const QWidget& screen)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * screen.logicalDpiY() / kPointsPerInch;
+}
+
+}  // namespace
+
+ModernGraphHost::ModernGraphHost(QWidget* viewport)
+    : QObject(viewport), plot_(new QCustomPlot(viewport)), explorer_(new GraphExplorer(*plot_, this))
+{
+    // A layout, so that the plot follows every size the viewport takes.
+    auto* layout = new QVBoxLayout(viewport);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plot_);
+    plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit contextMenuRequested(plot_->mapToGlobal(at)); });
+    connect(explorer_, &GraphExplorer::readoutChanged, this, &ModernGraphHost::readoutChanged);
+    plot_->hide();
+}
+
+void ModernGraphHost::setShown(bool shown) { plot_->setVisible(shown); }
+
+QSize ModernGraphHost::shownSize() const { return plot_->size(); }
+
+void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
+{
+    look_.fontPixels = pixelsOf(font, *plot_);
+    look_.fontFamily = font.family();
+    if (validPointCount(view) > 0) {
+        drawModernGraph(*plot_, view, look_);
+        explorer_->graphDrawn(view);
+    } else {
+        plot_->clearPlottables();
+        plot_->plotLayout()->clear();
+    }
+    plot_->replot();
+}
+
+void ModernGraphHost::copyToClipboard(const ViewData& view) const
+{
+    QGuiApplication::clipboard()->setMimeData(shownGraphMimeData(*plot_, view, look_));
+}
+
+bool ModernGraphHost::encode(const ViewData& view, PlotFormat format, QSizeF size, QByteArray& bytes,
+                             QString& reason) const
+{
+    return encodeShownGraph(*plot_, view, look_, format, size, bytes, reason);
+}
+
+bool ModernGraphHost::paint(const ViewData& view, QPaintDevice& device, const QRectF& page, int dpi) const
+{
+    return paintShownGraph(*plot_, view, look_, device, page, dpi);
+}
