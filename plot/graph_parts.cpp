@@ -8,11 +8,34 @@
 
 namespace {
 
-// More marks than this make a dense curve look like a thick band.
+// Marks along a line stay this many of their own sizes apart, so that a dense
+// curve does not look like a thick band at any size, zoom or export.
+constexpr double kMarkGap = 3;
 constexpr int kReadableMarks = 120;
 constexpr double kDenseMarkSize = 3;
 
-void applyCurveLook(QCPGraph* graph, const CurveLook& look, int pointCount)
+// After each layout: how many points to pass between two marks, from the
+// points in view and the pixels they spread over.
+class MarkSpacing : public LayoutFollower {
+public:
+    MarkSpacing(QCustomPlot& plot, QCPGraph* graph) : LayoutFollower(plot), graph_(graph) {}
+
+protected:
+    void followLayout() override
+    {
+        const QCPRange shown = graph_->keyAxis()->range();
+        const auto data = graph_->data();
+        const double inView = data->findEnd(shown.upper) - data->findBegin(shown.lower);
+        const double pixels = std::max(1, graph_->keyAxis()->axisRect()->width());
+        const double perMark = kMarkGap * graph_->scatterStyle().size() * inView / pixels;
+        graph_->setScatterSkip(std::max(0, static_cast<int>(std::ceil(perMark)) - 1));
+    }
+
+private:
+    QCPGraph* graph_;
+};
+
+void applyCurveLook(QCustomPlot& plot, QCPGraph* graph, const CurveLook& look, int pointCount)
 {
     const QColor color = qColorOf(look.color);
     graph->setPen(QPen(color, look.lineWidth, look.dash));
@@ -21,13 +44,13 @@ void applyCurveLook(QCPGraph* graph, const CurveLook& look, int pointCount)
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         return;
     }
-    // Along a line, every few points keep a mark; marks alone stay on every
-    // point, smaller, for they are all the curve there is.
+    // Along a line, marks keep their distance; marks alone stay on every
+    // point, smaller when dense, for they are all the curve there is.
     const bool dense = pointCount > kReadableMarks;
     const double markerSize = dense && !look.lines ? kDenseMarkSize : 2 + 1.5 * look.lineWidth;
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize));
-    if (dense && look.lines)
-        graph->setScatterSkip(pointCount / kReadableMarks);
+    if (look.lines)
+        new MarkSpacing(plot, graph);
 }
 
 }  // namespace
@@ -68,7 +91,7 @@ QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, cons
     QCPGraph* graph = plot.addGraph(keyAxis, valueAxis);
     graph->setData(QVector<double>(curve.x.begin(), curve.x.end()), QVector<double>(curve.y.begin(), curve.y.end()),
                    true);
-    applyCurveLook(graph, look, static_cast<int>(curve.x.size()));
+    applyCurveLook(plot, graph, look, static_cast<int>(curve.x.size()));
     return graph;
 }
 

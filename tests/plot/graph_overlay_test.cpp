@@ -209,28 +209,36 @@ TEST(ErrorBand, AnUnknownErrorFillsThePanelsHeightAroundItsPoints)
     EXPECT_EQ(plot.itemCount(), 0);
 }
 
-TEST(PointMarks, DenseCurvesKeepReadableMarksInEveryDisplayMode)
+TEST(PointMarks, MarksAlongALineKeepTheirDistanceAtEverySizeAndMarksAloneStayOnEveryPoint)
 {
     struct Case {
         int count;
-        int markers;
         int lines;
-        int maxMarks;  // marks drawn along the curve at most
+        int width;  // of the picture, in pixels
         double maxMarkSize;
     };
-    // Marks alone are the curve: every point keeps one, smaller.
-    const Case cases[] = {{120, 1, 1, 120, 5}, {2047, 1, 1, 130, 5}, {2047, 1, 0, 2047, 3}};
+    // A report-column picture (450 pixels or points) of 80 points is where
+    // marks merged into a band; marks alone are the curve: every point keeps one.
+    const Case cases[] = {{80, 1, 450, 5}, {80, 1, 1400, 5}, {2047, 1, 1400, 5}, {2047, 0, 450, 3}};
     for (const Case& c : cases) {
         auto view = dampedTimeRun(c.count);
-        view->filt.showMarkers = c.markers;
         view->filt.showLines = c.lines;
         QCustomPlot plot;
+        plot.resize(c.width, c.width * 2 / 3);
         drawModernGraph(plot, *view, PlotLook{});
+        plot.replot();
         const QCPGraph* curve = plot.graph(0);
         EXPECT_EQ(curve->lineStyle() != QCPGraph::lsNone, c.lines != 0);
         EXPECT_NE(curve->scatterStyle().shape(), QCPScatterStyle::ssNone);
-        EXPECT_LE(c.count / (curve->scatterSkip() + 1), c.maxMarks) << c.count;
         EXPECT_LE(curve->scatterStyle().size(), c.maxMarkSize) << c.count;
+        if (!c.lines) {
+            EXPECT_EQ(curve->scatterSkip(), 0);
+            continue;
+        }
+        const double marks = std::ceil(double(c.count) / (curve->scatterSkip() + 1));
+        const double gap = curve->keyAxis()->axisRect()->width() / marks;
+        EXPECT_GE(gap, 2.5 * curve->scatterStyle().size()) << c.count << " at " << c.width;
+        EXPECT_LE(gap, 8 * curve->scatterStyle().size()) << c.count << " at " << c.width;
     }
 }
 
