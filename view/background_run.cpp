@@ -26,20 +26,25 @@ BackgroundRun::~BackgroundRun()
     abandon();
 }
 
-void BackgroundRun::start(Prepare prepare, int useProgram)
+void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice> curves)
 {
     if (running())
         return;
-    plan_ = prepare(view_, hooks_, useProgram);
-    if (plan_.ending != PlanEnding::Engine) {
-        finishRun(view_, hooks_, plan_, 0);
+    family_ = prepareFamily(view_, hooks_, graphMode, useProgram, std::move(curves));
+    count_ = 0;
+    if (family_.first.ending != PlanEnding::Engine) {
+        finish();
         return;
     }
     progress_ = std::make_unique<RunProgress>();
     hooks_.BeginWaitCursor();
     waitCursorShown_ = true;
     worker_ = std::thread([this] {
-        count_ = computeRunPoints(plan_, progress_.get());
+        const CurveComputer compute = [this](const RunPlan& plan, int& count) {
+            count = computeRunPoints(plan, progress_.get());
+            return !progress_->cancelRequested;
+        };
+        stopped_ = !computeFamily(family_, compute, count_);
         QMetaObject::invokeMethod(this, &BackgroundRun::computed, Qt::QueuedConnection);
     });
     longRunTimer_.start();
@@ -66,17 +71,23 @@ void BackgroundRun::computed()
 {
     if (!running())
         return;
-    const bool cancelled = progress_->cancelRequested;
+    worker_.join();
+    const bool cancelled = stopped_ || progress_->cancelRequested;
     if (cancelled) {
         abandon();
     } else {
-        worker_.join();
         longRunTimer_.stop();
         progressTimer_.stop();
         endWaitCursor();
-        finishRun(view_, hooks_, plan_, count_);
+        finish();
     }
     emit ended(cancelled);
+}
+
+void BackgroundRun::finish()
+{
+    emit finishing();
+    finishFamily(view_, hooks_, family_, count_);
 }
 
 void BackgroundRun::showProgress()
@@ -97,9 +108,10 @@ void BackgroundRun::endWaitCursor()
 
 void BackgroundRun::abandon()
 {
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
     longRunTimer_.stop();
     progressTimer_.stop();
     endWaitCursor();
-    abandonRun(plan_);
+    abandonRun(family_.first);
 }
