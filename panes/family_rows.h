@@ -12,7 +12,7 @@ std::vector<GridRow<Record>> familyRows()
     using Row = GridRow<Record>;
     return {
         Row::group("曲線の比較"),
-        Row::text("比較する関数", "プローブの関数の代わりと並べて描く関数名(カンマ区切り、最初の名前がプローブに代わる)",
+        Row::text("比較する関数", "プローブの関数と並べて描く関数名(カンマ区切り、凡例では PROBE と名前)",
                   &Record::compareFunctions),
         Row::text("パラメータ変化", "定数を変えて曲線ごとに解析:K=1,2,5 または K=1..10:5(1 から 10 までの 5 値)",
                   &Record::varyText),
