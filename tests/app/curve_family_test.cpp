@@ -56,14 +56,8 @@ class CurveFamilyTest : public QObject {
 
 private slots:
     void initTestCase() { useTemporarySettings(settingsDir_); }
-
-    void init()
-    {
-        frame_ = std::make_unique<CMainFrame>();
-        QVERIFY(showActive(*frame_));
-        frame_->view()->ChooseGraphStyle(GRAPH_STYLE_MODERN);
-    }
-
+    void init() { QVERIFY(openModernWindow()); }
+    // Closed first, as the user closes it.
     void cleanup()
     {
         frame_->close();
@@ -180,6 +174,13 @@ private slots:
     }
 
 private:
+    bool openModernWindow()
+    {
+        frame_ = std::make_unique<CMainFrame>();
+        frame_->view()->ChooseGraphStyle(GRAPH_STYLE_MODERN);
+        return showActive(*frame_);
+    }
+
     void expectReadingsOfEveryCurve(const QStringList& legend)
     {
         QTableWidget& readings = *frame_->outputWnd()->readingsList();
