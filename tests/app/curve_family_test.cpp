@@ -13,6 +13,7 @@
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
 #include "tests/panes/pane_test_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/run_end.h"
 #include "view/brenno_view.h"
 #include "view/modern_graph_host.h"
@@ -85,6 +86,19 @@ private slots:
         // A display setting changed afterwards shows them again, every curve still there.
         QVERIFY(choose(*frame_->propertiesWndBode()->grid(), "周波数単位", "Hz"));
         expectReadingsOfEveryCurve(legend);
+    }
+
+    void savedGraphDataHoldsEveryCurve()
+    {
+        frame_->editTextWnd()->SetText(kLoop);
+        QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), "パラメータ変化", "K=1,5"));
+        runBode();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("family.csv");
+        onNextDialog<QFileDialog>([path](QFileDialog* dialog) { acceptFileDialog(dialog, path); });
+        frame_->OnCommand(ID_SAVE_GRAPH_CSV);
+        const QByteArray heading = bytesOf(path).split('\n').front();
+        QVERIFY2(heading.contains("(K=1)") && heading.contains("(K=5)"), heading.constData());
     }
 
     void functionsBesideTheProbeAreCurvesOfTheirOwn()
