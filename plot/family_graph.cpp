@@ -25,11 +25,12 @@ template <class Named, class Draw>
 std::vector<Named> namedCurves(const ViewData& view, Draw draw)
 {
     std::vector<Named> named;
-    std::vector<CurveResult> current = shownCurves(view);
+    const std::vector<CurveResult> current = shownCurves(view);
     const auto shown = std::make_unique<ViewData>();
     for (size_t i = 0; i < current.size(); ++i) {
         const QString legend = QString::fromStdString(current[i].legend);
-        showCurve(view, current[i], *shown);
+        if (i > 0)
+            showCurve(view, current[i], *shown);
         named.push_back({CurveLabel{legend.isEmpty() ? currentRunName(view) : legend, {}, false},
                          draw(i == 0 ? view : *shown)});
     }
