@@ -15,6 +15,8 @@
 #include "tests/panes/pane_test_support.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/run_end.h"
+#include "tests/support/view_data_bytes.h"
+#include "view/background_run.h"
 #include "view/brenno_view.h"
 #include "view/modern_graph_host.h"
 
@@ -172,6 +174,36 @@ private slots:
         frame_->editTextWnd()->SetText(kLoop);
         runBode();
         QCOMPARE(legendNames(*plot()), (QStringList{"K = 1", "K = 5"}));
+    }
+
+    // Stopped on its way, a family leaves the curves shown, and those kept, as they were.
+    void cancelledFamilyLeavesTheViewAsItWas()
+    {
+        frame_->OnCommand(ID_KEEP_PREVIOUS_RUN);
+        frame_->editTextWnd()->SetText(kSecondOrderStep);
+        QVERIFY(typeInto(*frame_->propertiesWndFilt()->grid(), "パラメータ変化", "Z=0.2,0.5"));
+        for (int run = 0; run < 2; ++run) {
+            frame_->OnCommand(ID_FILT_ANALYSIS);
+            QVERIFY(runEnded(*frame_));
+        }
+        QString heavySum = QStringLiteral("tan(s)**s");
+        for (int term = 1; term < 340; ++term)
+            heavySum += QStringLiteral(" + tan(s)**s");
+        frame_->editTextWnd()->SetText(QStringLiteral("Z = 1;\r\nH(s) = Z*(%1);\r\nPROBE H(s);\r\n").arg(heavySum));
+        AnalysisSettings& settings = frame_->view()->data().settings;
+        settings.timeCount = 2048;
+        settings.filtK1 = 1e9;
+        const std::string before = viewDataBytes(frame_->view()->data());
+        const QString shownBefore = frame_->outputWnd()->CompileOutput();
+
+        frame_->OnCommand(ID_FILT_ANALYSIS);
+        QVERIFY(frame_->view()->RunInProgress());
+        QTest::qWait(200);
+        frame_->view()->backgroundRun()->cancel();
+        QVERIFY(runEnded(*frame_));
+        QVERIFY(viewDataBytes(frame_->view()->data()) == before);
+        QCOMPARE(frame_->outputWnd()->CompileOutput(), shownBefore + QStringLiteral("解析を中止しました"));
+        QCOMPARE(legendNames(*plot()), (QStringList{"Z = 0.2", "Z = 0.5", "前回 Z = 0.2", "前回 Z = 0.5"}));
     }
 
     void classicGraphSaysItDrawsTheFirstCurveOnly()
