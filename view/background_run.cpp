@@ -1,5 +1,7 @@
 #include "view/background_run.h"
 
+#include <algorithm>
+
 namespace {
 
 // A run shorter than this keeps the wait cursor; a longer one shows its progress.
@@ -15,7 +17,7 @@ BackgroundRun::BackgroundRun(ViewData& view, AnalysisHooks& hooks, QObject* pare
     longRunTimer_.setInterval(kLongRunMs);
     progressTimer_.setInterval(kProgressIntervalMs);
     connect(&longRunTimer_, &QTimer::timeout, this, &BackgroundRun::showProgress);
-    connect(&progressTimer_, &QTimer::timeout, this, [this] { emit progressed(percentDone(*progress_)); });
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { emit progressed(familyPercentDone()); });
 }
 
 BackgroundRun::~BackgroundRun()
@@ -32,6 +34,8 @@ void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice
         return;
     family_ = prepareFamily(view_, hooks_, graphMode, useProgram, std::move(curves));
     count_ = 0;
+    curvesComputed_ = 0;
+    curveStart_ = 0;
     if (family_.first.ending != PlanEnding::Engine) {
         finish();
         return;
@@ -42,6 +46,8 @@ void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice
     worker_ = std::thread([this] {
         const CurveComputer compute = [this](const RunPlan& plan, int& count) {
             count = computeRunPoints(plan, progress_.get());
+            curveStart_ = progress_->evaluationsDone.load();
+            ++curvesComputed_;
             return !progress_->cancelRequested;
         };
         stopped_ = !computeFamily(family_, compute, count_);
@@ -94,8 +100,19 @@ void BackgroundRun::showProgress()
 {
     endWaitCursor();
     emit progressShown();
-    emit progressed(percentDone(*progress_));
+    emit progressed(familyPercentDone());
     progressTimer_.start();
+}
+
+// Every curve an equal share, so that the bar does not go back when the next curve starts.
+int BackgroundRun::familyPercentDone() const
+{
+    const long long start = curveStart_;
+    const long long done = progress_->evaluationsDone - start;
+    const long long total = progress_->evaluationsTotal - start;
+    const int curveShare = total > 0 && done > 0 ? static_cast<int>(std::min(done * 100 / total, 100LL)) : 0;
+    const int curves = std::max<int>(1, static_cast<int>(family_.curves.size()));
+    return std::min(100, (curvesComputed_ * 100 + curveShare) / curves);
 }
 
 void BackgroundRun::endWaitCursor()

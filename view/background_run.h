@@ -6,6 +6,7 @@
 #pragma once
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,6 +46,7 @@ private:
     void finish();
     void showProgress();
     void endWaitCursor();
+    int familyPercentDone() const;
     // Joins the worker and puts the work areas' value cells back.
     void abandon();
 
@@ -54,6 +56,9 @@ private:
     bool stopped_ = false;  // a curve was stopped
     std::unique_ptr<RunProgress> progress_;
     int count_ = 0;
+    // Written by the worker while it computes, read for the progress shown.
+    std::atomic<int> curvesComputed_{0};
+    std::atomic<long long> curveStart_{0};  // evaluations done when the current curve started
     bool waitCursorShown_ = false;
     std::thread worker_;
     QTimer longRunTimer_;
