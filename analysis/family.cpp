@@ -46,12 +46,15 @@ CurveChoice constantCurve(const FamilyRequest& request, double value)
     return curve;
 }
 
+// The program's own probe, beside other functions, goes by its statement's keyword.
+constexpr const char* kProbeName = "PROBE";
+
 CurveChoice functionCurve(const std::string& function)
 {
     CurveChoice curve;
     curve.function = function;
-    curve.legend = function;
-    curve.heading = function;
+    curve.legend = function.empty() ? kProbeName : function;
+    curve.heading = curve.legend;
     return curve;
 }
 

@@ -11,8 +11,9 @@
 constexpr int kMostCurves = 64;
 
 struct FamilyRequest {
-    // Functions to probe, the first instead of the program's probe. Several
-    // of them do not combine with a varied constant.
+    // Functions to probe, the first instead of the program's probe (an empty
+    // name: the program's probe). Several of them do not combine with a
+    // varied constant.
     std::vector<std::string> functions;
     std::string constant;  // the constant to vary; empty: none
     std::vector<double> values;

@@ -160,6 +160,8 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
     family.results.front() = takeCurve(view, family.curves.front(), std::string());
     view.curves = std::move(family.results);
     showFamilyListings(view, hooks);
+    // The first curve's finish drew it alone; the graph now shows every curve.
+    hooks.RepaintView();
     return outcome;
 }
 
@@ -186,4 +188,26 @@ void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
     shown.errorEstimateTaken = curve.errorEstimateTaken;
     std::copy(curve.levelErrors.begin(), curve.levelErrors.end(), shown.levelErrors.begin());
     shown.readings = curve.readings;
+}
+
+std::vector<CurveResult> shownCurves(const ViewData& view)
+{
+    if (!view.curves.empty())
+        return view.curves;
+    if (validPointCount(view) == 0)
+        return {};
+    return {takeCurve(view, CurveChoice(), std::string())};
+}
+
+void keepAsPreviousRun(ViewData& view)
+{
+    if (validPointCount(view) == 0)
+        return;
+    view.previousCurves = shownCurves(view);
+    view.previousGraphMode = view.graphMode;
+}
+
+bool previousRunShown(const ViewData& view)
+{
+    return !view.previousCurves.empty() && view.previousGraphMode == view.graphMode;
 }

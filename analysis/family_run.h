@@ -11,8 +11,8 @@
 // leaves in the work areas; it touches neither the view nor the hooks, so it
 // may run on a worker thread. Finishing commits the first curve to the view
 // with the hooks, as after a run of that curve alone (work areas, panes),
-// puts every curve in view.curves (none for a single curve) and lists them
-// all in the output pane.
+// puts every curve in view.curves (none for a single curve), lists them
+// all in the output pane and has the graph drawn again.
 #pragma once
 #include <functional>
 #include <memory>
@@ -55,3 +55,12 @@ RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int us
 // The view as a run of the curve alone would leave it, for the outputs made
 // from one run: its display settings, with the curve's results.
 void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown);
+
+// The curves the view shows: a family's, or the single run's as one curve
+// without a legend; none without points.
+std::vector<CurveResult> shownCurves(const ViewData& view);
+// The view's curves become its previous run's, to stay drawn beside the next
+// run; a view without points keeps the previous run it had.
+void keepAsPreviousRun(ViewData& view);
+// The previous run is drawn beside the view's curves.
+bool previousRunShown(const ViewData& view);

@@ -67,6 +67,11 @@ struct ViewData {
     // A family's curves, the first also in the arrays above, as after a run
     // of it alone; none after a single run.
     std::vector<CurveResult> curves;
+    // The previous run's curves, drawn lighter beside these while the window
+    // keeps them for comparison; none otherwise. They are drawn only beside
+    // a run of the same mode.
+    std::vector<CurveResult> previousCurves;
+    int previousGraphMode = GRAPH_BODE;
 
     AnalysisSettings settings;
     BodeDisplaySettings bode;

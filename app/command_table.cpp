@@ -21,6 +21,8 @@ const CommandInfo kCommands[] = {
     {ID_EDIT_PASTE, "貼り付け(&P)", "Ctrl+V; Shift+Ins", "クリップボードの内容を挿入\n貼り付け", "paste"},
     {ID_COPY_GRAPH, "グラフをコピー", "Ctrl+Shift+C", "表示中のグラフを画像と SVG でクリップボードにコピー\nグラフをコピー",
      nullptr},
+    {ID_KEEP_PREVIOUS_RUN, "前回の結果を重ねる", "",
+     "次の解析の曲線の下に今の曲線を薄く残して比べる(モダンのスタイル)\n前回の結果を重ねる", nullptr},
     {ID_GRAPH_STYLE_CLASSIC, "クラシック", "", "グラフを従来の線画で表示\nクラシック", nullptr},
     {ID_GRAPH_STYLE_MODERN, "モダン", "", "グラフをビューいっぱいにレポート向けの軸で表示\nモダン", nullptr},
     {ID_BODE_ANALYSIS, "ソース → ボード線図", "", "ソースをコンパイルしボード線図を作成\nボード線図 作成", "bode"},

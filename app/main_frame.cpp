@@ -210,6 +210,8 @@ void CMainFrame::createActions()
             action->setCheckable(true);
             graphStyleGroup->addAction(action);
         }
+        if (id == ID_KEEP_PREVIOUS_RUN)
+            action->setCheckable(true);
         addAction(action);
         actions_.insert(id, action);
     }
@@ -235,6 +237,7 @@ void CMainFrame::createMenus()
     viewMenu->addMenu(createLookMenu());
     QMenu* graphStyleMenu = viewMenu->addMenu(QStringLiteral("グラフのスタイル(&G)"));
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
+    viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
 }
 

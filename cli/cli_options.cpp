@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/evaluation_engine.h"
-#include "cli/family_options.h"
+#include "analysis/family_text.h"
 #include "cli/number_arguments.h"
 
 const char* const kCliUsage =
@@ -234,7 +234,10 @@ const std::map<std::string, OptionRule>& optionTable()
           [](CliOptions& o, OptionValue v) { return parseChoice(v, "linear", "db", o.linearGain); }}},
         {"--probe",
          {ANY_ANALYSIS, NOT_SETUP, true,
-          [](CliOptions& o, OptionValue v) { return parseFunctionNames(v, o.family.functions); }}},
+          [](CliOptions& o, OptionValue v) {
+              std::string error;
+              return parseFunctionNames(v, o.family.functions, error);
+          }}},
         {"--vary",
          {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { o.varyText = v; return !v.empty(); }}},
         {"--jobs", {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseJobs(v, o.jobs); }}},
@@ -382,7 +385,7 @@ std::string familyProblem(CliOptions& o, const std::string& analysisWord)
     if (o.geometricRange && o.analysis == CLI_FILT && !range)
         return "--geo does not apply to " + analysisWord + " without a --vary range";
     if (!o.varyText.empty() && !parseVary(o.varyText, o.geometricRange, o.family, error))
-        return error;
+        return "--vary: " + error;
     return familyRequestProblem(o.family);
 }
 

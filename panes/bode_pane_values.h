@@ -4,6 +4,8 @@
 // the view keeps its own start values until the user edits them or a run
 // writes them back.
 #pragma once
+#include <QString>
+
 #include "analysis/display_settings.h"
 
 class QFont;
@@ -36,4 +38,7 @@ struct BodePaneValues {
     int lineWidth = 2;
     int showReadings = 0;
     int graphStyle = GRAPH_STYLE_CLASSIC;
+    QString compareFunctions;  // further functions, separated by commas
+    QString varyText;          // NAME=V1,V2,... or NAME=FROM..TO:N
+    int varyGeometric = 0;
 };

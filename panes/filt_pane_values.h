@@ -3,6 +3,8 @@
 // and levelMax start apart from what the list shows (40, 1, 4, 20): the view
 // keeps its own start values until the user edits them or a run writes them back.
 #pragma once
+#include <QString>
+
 #include "analysis/display_settings.h"
 
 class QFont;
@@ -29,4 +31,7 @@ struct FiltPaneValues {
     int filtErrorEstimate = 0;
     double filtTolerance = 0;
     int graphStyle = GRAPH_STYLE_CLASSIC;
+    QString compareFunctions;  // further functions, separated by commas
+    QString varyText;          // NAME=V1,V2,... or NAME=FROM..TO:N
+    int varyGeometric = 0;
 };

@@ -1,6 +1,7 @@
 #include "panes/properties_wnd_bode.h"
 
 #include "app/command_ids.h"
+#include "panes/family_rows.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::vector<GridChoice> kCurveChoices = {
 
 std::vector<Row> bodeRows()
 {
-    return {
+    std::vector<Row> rows = {
         Row::group("解析設定"),
         Row::number("解析開始周波数", 0.1f, "解析 開始周波数", &BodePaneValues::sweepStart),
         Row::number("解析終了周波数", 20.0f, "解析 終了周波数", &BodePaneValues::sweepEnd),
@@ -60,6 +61,9 @@ std::vector<Row> bodeRows()
         Row::choice(kGraphStyleRow, "クラシック", graphStyleChoices(), "グラフのスタイル:クラシック／モダン",
                     &BodePaneValues::graphStyle),
     };
+    for (Row& row : familyRows<BodePaneValues>())
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 }  // namespace

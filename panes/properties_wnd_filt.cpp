@@ -1,6 +1,7 @@
 #include "panes/properties_wnd_filt.h"
 
 #include "app/command_ids.h"
+#include "panes/family_rows.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ using Row = GridRow<FiltPaneValues>;
 
 std::vector<Row> filtRows()
 {
-    return {
+    std::vector<Row> rows = {
         Row::group("解析設定"),
         Row::number("解析開始時間", 0.1f, "解析 開始時間", &FiltPaneValues::timeStart),
         Row::number("解析終了時間", 4.0f, "解析 終了時間", &FiltPaneValues::timeEnd),
@@ -41,6 +42,9 @@ std::vector<Row> filtRows()
         Row::choice(kGraphStyleRow, "クラシック", graphStyleChoices(), "グラフのスタイル:クラシック／モダン",
                     &FiltPaneValues::graphStyle),
     };
+    for (Row& row : familyRows<FiltPaneValues>())
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ QWidget* createPropertyEditor(const GridProperty& property, const GridDialogs& d
 {
     switch (property.kind()) {
     case GridProperty::Kind::Number:
-    case GridProperty::Kind::Integer: {
+    case GridProperty::Kind::Integer:
+    case GridProperty::Kind::Text: {
         auto* edit = new QLineEdit(property.displayText(), parent);
         edit->setFrame(false);
         edit->selectAll();

@@ -44,6 +44,12 @@ std::unique_ptr<GridProperty> GridProperty::font(const QString& name, const QFon
     return std::unique_ptr<GridProperty>(new GridProperty(Kind::Font, name, value, description));
 }
 
+std::unique_ptr<GridProperty> GridProperty::text(const QString& name, const QString& value,
+                                                 const QString& description)
+{
+    return std::unique_ptr<GridProperty>(new GridProperty(Kind::Text, name, value, description));
+}
+
 GridProperty* GridProperty::add(std::unique_ptr<GridProperty> child)
 {
     child->parent_ = this;
@@ -61,6 +67,7 @@ QString GridProperty::displayText() const
     case Kind::Integer:
         return showInteger(integer());
     case Kind::Choice:
+    case Kind::Text:
         return text();
     case Kind::Colour:
         return automatic_ ? kAutomaticColourLabel : showColour(colour());
@@ -99,6 +106,9 @@ void GridProperty::takeText(const QString& typed)
         break;
     case Kind::Choice:
         setChoice(typed);
+        break;
+    case Kind::Text:
+        value_ = typed;
         break;
     default:
         break;

@@ -12,7 +12,7 @@
 
 class GridProperty {
 public:
-    enum class Kind { Group, Number, Integer, Choice, Colour, Font };
+    enum class Kind { Group, Number, Integer, Choice, Colour, Font, Text };
 
     static std::unique_ptr<GridProperty> group(const QString& name);
     static std::unique_ptr<GridProperty> number(const QString& name, float value, const QString& description);
@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<GridProperty> colour(const QString& name, Colorref value, Colorref automaticColour,
                                                 const QString& description);
     static std::unique_ptr<GridProperty> font(const QString& name, const QFont& value, const QString& description);
+    // Free text, taken as typed.
+    static std::unique_ptr<GridProperty> text(const QString& name, const QString& value, const QString& description);
 
     Kind kind() const { return kind_; }
     const QString& name() const { return name_; }
@@ -39,7 +41,7 @@ public:
 
     float number() const { return value_.toFloat(); }
     long integer() const { return static_cast<long>(value_.toLongLong()); }
-    QString text() const { return value_.toString(); }  // the chosen choice
+    QString text() const { return value_.toString(); }  // the chosen choice, or the typed text
     const QStringList& choices() const { return choices_; }
     Colorref colour() const { return value_.toUInt(); }
     Colorref automaticColour() const { return automaticColour_; }

@@ -94,6 +94,13 @@ struct GridRow {
                 {}};
     }
 
+    static GridRow text(const QString& name, const QString& description, QString Record::*field)
+    {
+        return {1, name, [=](const QFont&) { return GridProperty::text(name, QString(), description); },
+                [field](Record& record, const GridProperty& property) { record.*field = property.text(); },
+                {}};
+    }
+
     // Shows the list font at first; the pane acts on a font change itself.
     static GridRow font(const QString& name, const QString& description)
     {

@@ -4,6 +4,7 @@
 #include <qcustomplot.h>
 
 #include "plot/bode_graph.h"
+#include "plot/family_graph.h"
 #include "plot/plot_export.h"
 #include "plot/time_graph.h"
 
@@ -24,9 +25,9 @@ PlotLook lookForWidth(double width)
 void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& look)
 {
     if (view.graphMode == GRAPH_FILT)
-        TimeGraph::draw(plot, view, look);
+        TimeGraph::draw(plot, namedTimeCurves(view), view, look);
     else
-        BodeGraph::draw(plot, view, look);
+        BodeGraph::draw(plot, namedBodeCurves(view), view, look);
 }
 
 bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason)

@@ -1,5 +1,7 @@
 #include "view/background_run.h"
 
+#include <algorithm>
+
 namespace {
 
 // A run shorter than this keeps the wait cursor; a longer one shows its progress.
@@ -15,7 +17,7 @@ BackgroundRun::BackgroundRun(ViewData& view, AnalysisHooks& hooks, QObject* pare
     longRunTimer_.setInterval(kLongRunMs);
     progressTimer_.setInterval(kProgressIntervalMs);
     connect(&longRunTimer_, &QTimer::timeout, this, &BackgroundRun::showProgress);
-    connect(&progressTimer_, &QTimer::timeout, this, [this] { emit progressed(percentDone(*progress_)); });
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { emit progressed(familyPercentDone()); });
 }
 
 BackgroundRun::~BackgroundRun()
@@ -26,20 +28,29 @@ BackgroundRun::~BackgroundRun()
     abandon();
 }
 
-void BackgroundRun::start(Prepare prepare, int useProgram)
+void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice> curves)
 {
     if (running())
         return;
-    plan_ = prepare(view_, hooks_, useProgram);
-    if (plan_.ending != PlanEnding::Engine) {
-        finishRun(view_, hooks_, plan_, 0);
+    family_ = prepareFamily(view_, hooks_, graphMode, useProgram, std::move(curves));
+    count_ = 0;
+    curvesComputed_ = 0;
+    curveStart_ = 0;
+    if (family_.first.ending != PlanEnding::Engine) {
+        finish();
         return;
     }
     progress_ = std::make_unique<RunProgress>();
     hooks_.BeginWaitCursor();
     waitCursorShown_ = true;
     worker_ = std::thread([this] {
-        count_ = computeRunPoints(plan_, progress_.get());
+        const CurveComputer compute = [this](const RunPlan& plan, int& count) {
+            count = computeRunPoints(plan, progress_.get());
+            curveStart_ = progress_->evaluationsDone.load();
+            ++curvesComputed_;
+            return !progress_->cancelRequested;
+        };
+        stopped_ = !computeFamily(family_, compute, count_);
         QMetaObject::invokeMethod(this, &BackgroundRun::computed, Qt::QueuedConnection);
     });
     longRunTimer_.start();
@@ -66,25 +77,42 @@ void BackgroundRun::computed()
 {
     if (!running())
         return;
-    const bool cancelled = progress_->cancelRequested;
+    worker_.join();
+    const bool cancelled = stopped_ || progress_->cancelRequested;
     if (cancelled) {
         abandon();
     } else {
-        worker_.join();
         longRunTimer_.stop();
         progressTimer_.stop();
         endWaitCursor();
-        finishRun(view_, hooks_, plan_, count_);
+        finish();
     }
     emit ended(cancelled);
+}
+
+void BackgroundRun::finish()
+{
+    emit finishing();
+    finishFamily(view_, hooks_, family_, count_);
 }
 
 void BackgroundRun::showProgress()
 {
     endWaitCursor();
     emit progressShown();
-    emit progressed(percentDone(*progress_));
+    emit progressed(familyPercentDone());
     progressTimer_.start();
+}
+
+// Every curve an equal share, so that the bar does not go back when the next curve starts.
+int BackgroundRun::familyPercentDone() const
+{
+    const long long start = curveStart_;
+    const long long done = progress_->evaluationsDone - start;
+    const long long total = progress_->evaluationsTotal - start;
+    const int curveShare = total > 0 && done > 0 ? static_cast<int>(std::min(done * 100 / total, 100LL)) : 0;
+    const int curves = std::max<int>(1, static_cast<int>(family_.curves.size()));
+    return std::min(100, (curvesComputed_ * 100 + curveShare) / curves);
 }
 
 void BackgroundRun::endWaitCursor()
@@ -97,9 +125,10 @@ void BackgroundRun::endWaitCursor()
 
 void BackgroundRun::abandon()
 {
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
     longRunTimer_.stop();
     progressTimer_.stop();
     endWaitCursor();
-    abandonRun(plan_);
+    abandonRun(family_.first);
 }

@@ -16,8 +16,9 @@
 #include <QScrollBar>
 
 #include "analysis/analysis_runs.h"
+#include "analysis/family_outputs.h"
+#include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
-#include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
 #include "app/app_settings.h"
 #include "app/brenno_doc.h"
@@ -25,6 +26,7 @@
 #include "app/main_frame.h"
 #include "lang/workareas.h"
 #include "panes/edit_text_wnd.h"
+#include "panes/family_rows.h"
 #include "panes/output_wnd.h"
 #include "panes/pane_values_copy.h"
 #include "panes/properties_wnd_bode.h"
@@ -55,6 +57,13 @@ bool waitsForRun(int id)
     return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_FILE_NEW || id == ID_FILE_OPEN;
 }
 
+// The classic graph has room for one curve.
+QString classicFamilyNote(size_t curves)
+{
+    return QStringLiteral("クラシックのスタイルは最初の曲線だけを描きます(%1 本すべてはモダンのスタイルで)")
+        .arg(curves);
+}
+
 }  // namespace
 
 CBrennoView::CBrennoView(QWidget* parent)
@@ -65,6 +74,10 @@ CBrennoView::CBrennoView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);
+    connect(run_, &BackgroundRun::finishing, this, [this] {
+        if (keepPreviousRun_)
+            keepAsPreviousRun(data_);
+    });
     connect(modernGraph_, &ModernGraphHost::contextMenuRequested, this, &CBrennoView::showGraphMenu);
 }
 
@@ -107,6 +120,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_COPY_GRAPH: CopyGraph(); break;
     case ID_GRAPH_STYLE_CLASSIC: ChooseGraphStyle(GRAPH_STYLE_CLASSIC); break;
     case ID_GRAPH_STYLE_MODERN: ChooseGraphStyle(GRAPH_STYLE_MODERN); break;
+    case ID_KEEP_PREVIOUS_RUN: ToggleKeepPreviousRun(); break;
     default: return false;
     }
     return true;
@@ -116,7 +130,8 @@ void CBrennoView::OnBodeSettingsChanged()
 {
     CPropertiesWndBODE* pane = mainFrame()->propertiesWndBode();
     copyBodePaneValues(pane->values(), data_);
-    ShowReadings(readingsListing(data_));  // in the units the graph now shows
+    bodeFamily_ = familyTextOf(pane->values());
+    ShowReadings(familyReadingsListing(data_));  // in the units the graph now shows
     RepaintView();
     pane->SetGraphFont(&fonts_.bode);
     takePaneGraphStyle(pane->values().graphStyle);
@@ -126,6 +141,7 @@ void CBrennoView::OnFiltSettingsChanged()
 {
     CPropertiesWndFILT* pane = mainFrame()->propertiesWndFilt();
     copyFiltPaneValues(pane->values(), data_);
+    filtFamily_ = familyTextOf(pane->values());
     RepaintView();
     pane->SetGraphFont(&fonts_.filt);
     takePaneGraphStyle(pane->values().graphStyle);
@@ -177,6 +193,7 @@ std::optional<bool> CBrennoView::CommandChecked(int id) const
     switch (id) {
     case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
     case ID_GRAPH_STYLE_MODERN: return modernStyle();
+    case ID_KEEP_PREVIOUS_RUN: return keepPreviousRun_;
     default: return std::nullopt;
     }
 }
@@ -200,6 +217,7 @@ void CBrennoView::OnFileNew()
     }
     mainFrame()->editTextWnd()->SetText(QString());
     data_.pointCount = 0;
+    data_.previousCurves.clear();
     RepaintView();
 }
 
@@ -249,9 +267,30 @@ void CBrennoView::LoadSourceText(const QString& text)
 
 bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
 
-void CBrennoView::RunBodeAnalysis(int useProgram) { run_->start(prepareBodeRun, useProgram); }
+void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(GRAPH_BODE, useProgram, bodeFamily_); }
 
-void CBrennoView::RunFiltAnalysis(int useProgram) { run_->start(prepareFiltRun, useProgram); }
+void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProgram, filtFamily_); }
+
+// A family the pane's texts cannot make is refused before anything runs.
+void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& family)
+{
+    FamilyRequest request;
+    std::string error;
+    if (!familyRequestOf(family, request, error)) {
+        SetCompileOutput("error: " + error + " \r\n");
+        return;
+    }
+    run_->start(graphMode, useProgram, familyCurves(request));
+}
+
+void CBrennoView::ToggleKeepPreviousRun()
+{
+    keepPreviousRun_ = !keepPreviousRun_;
+    if (!keepPreviousRun_) {
+        data_.previousCurves.clear();
+        RepaintView();
+    }
+}
 
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
@@ -259,6 +298,8 @@ void CBrennoView::onRunEnded(bool cancelled)
 {
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
+    else if (!modernStyle() && data_.curves.size() > 1)
+        mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
     dropCodeAfterRun_ = false;
@@ -266,7 +307,7 @@ void CBrennoView::onRunEnded(bool cancelled)
 
 void CBrennoView::ExportGraphCsv()
 {
-    const std::string bytes = graphCsvText(data_);
+    const std::string bytes = familyCsvText(data_);
     if (bytes.empty())
         return;
     const QString path = askSavePath(window(), QString(), QStringLiteral("csv"), QString(),

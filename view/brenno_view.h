@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
+#include "analysis/family_text.h"
 #include "analysis/run_hooks.h"
 #include "analysis/view_data.h"
 #include "view/graph_fonts.h"
@@ -58,6 +59,9 @@ public:
     // A run computes on a worker thread; it is over when its ended signal comes.
     void RunBodeAnalysis(int useProgram);
     void RunFiltAnalysis(int useProgram);
+    // On: every run keeps the curves it replaces drawn lighter beside its own.
+    // Off: the kept curves go.
+    void ToggleKeepPreviousRun();
     BackgroundRun* backgroundRun() const { return run_; }
     bool RunInProgress() const;
     void ExportGraphCsv();
@@ -117,6 +121,8 @@ private:
     void takePaneGraphStyle(int paneStyle);
     void showFileError(const QString& message, const QString& path);
     void onRunEnded(bool cancelled);
+    // A single curve, or the family the settings pane asks for.
+    void startRun(int graphMode, int useProgram, const FamilyText& family);
     CMainFrame* mainFrame() const;
     QPoint scrollPosition() const;
 
@@ -129,4 +135,8 @@ private:
     BackgroundRun* run_;
     // A program opened during a run drops its code once the engine is done with it.
     bool dropCodeAfterRun_ = false;
+    // The families the settings panes ask for.
+    FamilyText bodeFamily_;
+    FamilyText filtFamily_;
+    bool keepPreviousRun_ = false;
 };

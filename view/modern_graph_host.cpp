@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include "plot/graph_explorer.h"
+#include "plot/graph_parts.h"
 #include "plot/modern_graph.h"
 #include "plot/shown_graph.h"
 
@@ -48,8 +49,8 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);
     } else {
-        plot_->clearPlottables();
-        plot_->plotLayout()->clear();
+        // The legend's placer goes with the panels it follows.
+        clearPlot(*plot_, look_);
     }
     plot_->replot();
 }

@@ -118,6 +118,10 @@ void SettingsPanesTest::bodeListHasItsGroupsPropertiesAndChoices()
         "  読み取り値表示 = 無効 : ゲイン余裕、位相余裕、帯域幅、ピークをグラフに記入:無効／有効 {無効|有効}",
         "  フォント : グラフ内のフォントを指定します",
         "  グラフスタイル = クラシック : グラフのスタイル:クラシック／モダン {クラシック|モダン}",
+        "曲線の比較",
+        "  比較する関数 =  : プローブの関数と並べて描く関数名(カンマ区切り、凡例では PROBE と名前)",
+        "  パラメータ変化 =  : 定数を変えて曲線ごとに解析:K=1,2,5 または K=1..10:5(1 から 10 までの 5 値)",
+        "  パラメータ間隔 = 等差 : FROM..TO:N の値の間隔(等比は両端が正のとき) {等比|等差}",
     };
     QCOMPARE(rowsOf(*harness_->bode->grid()), expected);
     QCOMPARE(harness_->bode->windowTitle(), QString("BODE 設定"));
@@ -149,6 +153,10 @@ void SettingsPanesTest::filtListHasItsGroupsPropertiesAndChoices()
         "  グラフ表示色 = RGB(0, 0, 0) : グラフの色を指定します",
         "  フォント : グラフ内のフォントを指定します",
         "  グラフスタイル = クラシック : グラフのスタイル:クラシック／モダン {クラシック|モダン}",
+        "曲線の比較",
+        "  比較する関数 =  : プローブの関数と並べて描く関数名(カンマ区切り、凡例では PROBE と名前)",
+        "  パラメータ変化 =  : 定数を変えて曲線ごとに解析:K=1,2,5 または K=1..10:5(1 から 10 までの 5 値)",
+        "  パラメータ間隔 = 等差 : FROM..TO:N の値の間隔(等比は両端が正のとき) {等比|等差}",
     };
     QCOMPARE(rowsOf(*harness_->filt->grid()), expected);
     QCOMPARE(harness_->filt->windowTitle(), QString("FILT 設定"));

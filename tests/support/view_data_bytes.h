@@ -47,6 +47,10 @@ inline std::string viewDataBytes(const ViewData& view)
     appendBytes(bytes, view.curves.size());
     for (const CurveResult& curve : view.curves)
         appendCurveBytes(bytes, curve);
+    appendBytes(bytes, view.previousCurves.size());
+    for (const CurveResult& curve : view.previousCurves)
+        appendCurveBytes(bytes, curve);
+    appendBytes(bytes, view.previousGraphMode);
     appendBytes(bytes, view.settings);
     appendBytes(bytes, view.bode);
     appendBytes(bytes, view.filt);

@@ -55,6 +55,7 @@ private slots:
     void classicStyleIsTheDefault_data();
     void classicStyleIsTheDefault();
     void modernStyleDrawsAtTheAskedSize();
+    void modernStyleDrawsTheWholeFamily();
     void rejectsBadSizesAndPaths_data();
     void rejectsBadSizesAndPaths();
     void fullDiskKeepsTheOldImage_data();
@@ -144,6 +145,21 @@ void CliImageTest::modernStyleDrawsAtTheAskedSize()
     const QString svg = dir_.filePath("modern.svg");
     QCOMPARE(runCli({"bode", "--style", "modern", "--image", svg, "--size", "160x100mm", program_}).status, 0);
     QVERIFY(bytesOf(svg).contains("<svg width=\"160.161mm\" height=\"99.8361mm\""));
+}
+
+void CliImageTest::modernStyleDrawsTheWholeFamily()
+{
+    const QString family = dir_.filePath("family.txt");
+    QFile file(family);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("K = 2;\r\nL(s) = K/(s*(s+1)*(s+2));\r\nFREQ 0.1, 10, 40, GEO;\r\nPROBE L(s);\r\n");
+    file.close();
+    const QString svg = dir_.filePath("family.svg");
+    const CliRun run = runCli({"bode", "--vary", "K=0.5,2,8", "--style", "modern", "--image", svg, family});
+    QVERIFY2(run.status == 0, run.err);
+    const QByteArray drawn = bytesOf(svg);
+    for (const char* legend : {">K = 0.5<", ">K = 2<", ">K = 8<"})
+        QVERIFY2(drawn.contains(legend), legend);
 }
 
 void CliImageTest::rejectsBadSizesAndPaths_data()
