@@ -1,0 +1,29 @@
+// What the Nyquist and Nichols graphs share: one panel with titled axes,
+// curves traced in the order of their points (a loop's curve turns back on
+// itself, so its points are not sorted by abscissa), and a marked point.
+#pragma once
+#include <QFont>
+#include <QPen>
+#include <QString>
+#include <vector>
+
+#include "analysis/display_settings.h"
+#include "plot/graph_parts.h"
+
+class QCPCurve;
+
+// The loop's curve takes the Bode pane's gain colour and line width.
+CurveLook loopCurveLook(const BodeDisplaySettings& bode);
+
+QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& xTitle,
+                          QSharedPointer<QCPAxisTicker> xTicker, const QString& yTitle,
+                          QSharedPointer<QCPAxisTicker> yTicker);
+
+QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                         const QPen& pen, const QString& name);
+
+// A cross at (x, y) that stands out from the curves: the critical point.
+QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name);
+
+// The pen of grid lines drawn as data: circles and contours under the curve.
+QPen guidePen();
