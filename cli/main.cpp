@@ -189,6 +189,64 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     return allTaken ? kExitClean : kExitFailed;
 }
 
+LoopImage loopImage(const CliOptions& options, const ViewData& view, const NyquistCurve& curve)
+{
+    LoopImage image;
+    image.nichols = options.curve == CURVE_NICHOLS;
+    image.curve = &curve;
+    image.bode = view.bode;
+    image.canvas = options.imageSize.value_or(view.canvasSize);
+    return image;
+}
+
+// The picture for --image -, else the summary, else the CSV unless it goes to
+// a file or a picture was asked for instead.
+bool curveStandardOutput(const CliOptions& options, const LoopImage& image, const CurveOutput& output,
+                         std::string& text)
+{
+    if (options.imagePath == kStandardStream) {
+        std::string error;
+        if (loopImageBytes(kStandardOutputPicture, image, imageRequest(options), text, error))
+            return true;
+        printError(error);
+        return false;
+    }
+    const bool csvByDefault = options.csvPath.empty() && options.imagePath.empty();
+    if (options.summary)
+        text = output.summary;
+    else if (csvByDefault || options.csvPath == kStandardStream)
+        text = output.csv;
+    return true;
+}
+
+bool prepareLoopImage(PreparedFile& file, const std::string& path, const LoopImage& image,
+                      const ImageRequest& request)
+{
+    std::string bytes;
+    std::string error;
+    if (loopImageBytes(path, image, request, bytes, error))
+        return prepareOutput(file, path, bytes);
+    printError(error);
+    return false;
+}
+
+// As for a run's results, every file is made before any takes its target's place.
+bool writeCurveFiles(const CliOptions& options, const ViewData& view, const CurveOutput& output)
+{
+    const LoopImage image = loopImage(options, view, output.curve);
+    PreparedFile csv;
+    PreparedFile picture;
+    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
+        return false;
+    if (writesToFile(options.imagePath) &&
+        !prepareLoopImage(picture, options.imagePath, image, imageRequest(options)))
+        return false;
+    std::string text;
+    if (!curveStandardOutput(options, image, output, text) || !writeStandardOutput(text))
+        return false;
+    return placeOutput(csv, options.csvPath) && placeOutput(picture, options.imagePath);
+}
+
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
 int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcome outcome)
 {
@@ -212,14 +270,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcom
     }
     for (const std::string& note : output.notes)
         printError(note);
-    PreparedFile csv;
-    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
-        return kExitFailed;
-    const bool csvOnStandardOutput = !options.summary && !writesToFile(options.csvPath);
-    const std::string& text = csvOnStandardOutput ? output.csv : output.summary;
-    if (!writeStandardOutput(text) || !placeOutput(csv, options.csvPath))
-        return kExitFailed;
-    return kExitClean;
+    return writeCurveFiles(options, view, output) ? kExitClean : kExitFailed;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;

@@ -1,0 +1,27 @@
+// The loop's graphs, Nyquist or Nichols, drawn from the sampled curve in the
+// Bode pane's look, on screen or off-screen into picture bytes.
+#pragma once
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include "analysis/display_settings.h"
+#include "analysis/nyquist_sampling.h"
+#include "plot/plot_look.h"
+
+class QCustomPlot;
+
+enum class LoopGraphKind { Nyquist, Nichols };
+
+struct LoopGraphRequest {
+    LoopGraphKind kind = LoopGraphKind::Nyquist;
+    BodeDisplaySettings bode;
+    bool closedLoopCircles = false;  // Nyquist only
+};
+
+void drawLoopGraph(QCustomPlot& plot, const NyquistCurve& curve, const LoopGraphRequest& request, const PlotLook& look);
+
+// size: pixels for raster formats, points for PDF and SVG; the extension of
+// path chooses the format. false with reason set on failure.
+bool encodeLoopGraph(const QString& path, const NyquistCurve& curve, const LoopGraphRequest& request, QSizeF size,
+                     QByteArray& bytes, QString& reason);
