@@ -36,4 +36,5 @@ struct BodePaneValues {
     int lineWidth = 2;
     int showReadings = 0;
     int graphStyle = GRAPH_STYLE_CLASSIC;
+    int openLoopUnstablePoles = 0;  // P, for the Nyquist plot's verdict
 };

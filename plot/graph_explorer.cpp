@@ -95,6 +95,17 @@ void GraphExplorer::graphDrawn(const ViewData& view)
         if (bode_.showPhase)
             panelCurves_.push_back(&bodeCurves_.phase);
     }
+    followNewRanges();
+}
+
+void GraphExplorer::graphDrawnWithoutReadout()
+{
+    panelCurves_.clear();
+    followNewRanges();
+}
+
+void GraphExplorer::followNewRanges()
+{
     rememberHome();
     shareAbscissa();
     ensureMarks();

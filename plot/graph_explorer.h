@@ -32,6 +32,9 @@ public:
     // After every drawModernGraph on the plot: remembers the ranges Home
     // returns to and what the curves mean.
     void graphDrawn(const ViewData& view);
+    // After drawing a graph that has no readout, such as the Nyquist and
+    // Nichols graphs: remembers the ranges Home returns to.
+    void graphDrawnWithoutReadout();
     void goHome();
 
 signals:
@@ -44,6 +47,7 @@ protected:
 private:
     struct HomeRange;
 
+    void followNewRanges();
     void rememberHome();
     void shareAbscissa();
     void chooseDragKind(QMouseEvent* event);

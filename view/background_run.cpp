@@ -32,7 +32,7 @@ void BackgroundRun::start(Prepare prepare, int useProgram)
         return;
     plan_ = prepare(view_, hooks_, useProgram);
     if (plan_.ending != PlanEnding::Engine) {
-        finishRun(view_, hooks_, plan_, 0);
+        outcome_ = finishRun(view_, hooks_, plan_, 0);
         return;
     }
     progress_ = std::make_unique<RunProgress>();
@@ -74,7 +74,7 @@ void BackgroundRun::computed()
         longRunTimer_.stop();
         progressTimer_.stop();
         endWaitCursor();
-        finishRun(view_, hooks_, plan_, count_);
+        outcome_ = finishRun(view_, hooks_, plan_, count_);
     }
     emit ended(cancelled);
 }

@@ -23,6 +23,8 @@ public:
     // here. Nothing happens while another run computes.
     void start(Prepare prepare, int useProgram);
     bool running() const { return worker_.joinable(); }
+    // How the last run that was not cancelled ended.
+    RunOutcome outcome() const { return outcome_; }
     // Asks the engine to stop at its next batch; the run then ends as cancelled.
     void cancel();
     // Cancels and waits for the engine (at most a batch), for a window that closes.
@@ -49,6 +51,7 @@ private:
     RunPlan plan_;
     std::unique_ptr<RunProgress> progress_;
     int count_ = 0;
+    RunOutcome outcome_ = RUN_FAILED;
     bool waitCursorShown_ = false;
     std::thread worker_;
     QTimer longRunTimer_;

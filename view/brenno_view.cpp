@@ -17,6 +17,8 @@
 
 #include "analysis/analysis_runs.h"
 #include "analysis/graph_csv.h"
+#include "analysis/loop_curve_run.h"
+#include "analysis/nyquist_listing.h"
 #include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
 #include "app/app_settings.h"
@@ -52,8 +54,14 @@ bool isEditCommand(int id)
 // Commands that start a run or replace the program a run works on.
 bool waitsForRun(int id)
 {
-    return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_FILE_NEW || id == ID_FILE_OPEN;
+    return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_NYQUIST_ANALYSIS || id == ID_NICHOLS_ANALYSIS ||
+           id == ID_FILE_NEW || id == ID_FILE_OPEN;
 }
+
+const char kLoopGraphsAreModern[] = "ナイキスト線図とニコルス線図はモダン スタイルで描きます";
+const char kLoopNeedsPureProgram[] =
+    "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます";
+const char kLoopNeedsPoints[] = "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります";
 
 }  // namespace
 
@@ -96,6 +104,9 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_PRINT: PrintView(); break;
     case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
+    case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
+    case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
+    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph_->zoomAboutMinusOne(); break;
     case ID_SAVE_GRAPH_CSV: ExportGraphCsv(); break;
     case ID_EDITOR_FONT: mainFrame()->editTextWnd()->OnEditorFont(); break;
     case ID_PROPERTY_BODE_ITEM_CHANGED: OnBodeSettingsChanged(); break;
@@ -168,6 +179,7 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
     case ID_SAVE_GRAPH_CSV: return csvExportEnabled(data_);
     case ID_SAVE_GRAPH_IMAGE: return data_.pointCount > 0;
     case ID_COPY_GRAPH: return modernStyle() && data_.pointCount > 0;
+    case ID_ZOOM_ABOUT_MINUS_ONE: return modernStyle() && modernGraph_->showsLoop(LoopGraphKind::Nyquist);
     default: return std::nullopt;
     }
 }
@@ -249,9 +261,50 @@ void CBrennoView::LoadSourceText(const QString& text)
 
 bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
 
-void CBrennoView::RunBodeAnalysis(int useProgram) { run_->start(prepareBodeRun, useProgram); }
+void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(prepareBodeRun, useProgram, std::nullopt); }
 
-void CBrennoView::RunFiltAnalysis(int useProgram) { run_->start(prepareFiltRun, useProgram); }
+void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(prepareFiltRun, useProgram, std::nullopt); }
+
+void CBrennoView::RunLoopAnalysis(LoopGraphKind kind)
+{
+    startRun(prepareBodeRun, data_.settings.useProgramFreq, kind);
+}
+
+// Every run shows its own graph, a loop's only once its curve is made.
+void CBrennoView::startRun(RunPlan (*prepare)(ViewData&, AnalysisHooks&, int), int useProgram,
+                           std::optional<LoopGraphKind> loop)
+{
+    if (RunInProgress())
+        return;
+    modernGraph_->forgetLoop();
+    pendingLoop_ = loop;
+    run_->start(prepare, useProgram);
+    // A run that ends without the engine has ended here, before any curve could be made.
+    if (!RunInProgress())
+        pendingLoop_.reset();
+}
+
+// The curve is made from the run's code, before a program opened meanwhile drops it.
+void CBrennoView::showLoopOfRun(LoopGraphKind kind)
+{
+    const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
+    BeginWaitCursor();
+    const LoopCurveRun loop = sampleLoopCurveOfRun(data_, {true, unstablePoles}, nullptr);
+    EndWaitCursor();
+    COutputWnd* output = mainFrame()->outputWnd();
+    if (loop.refusal != LoopCurveRefusal::None || !loop.curve) {
+        output->AppendCompileLine(QString::fromUtf8(loop.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram
+                                                                                              : kLoopNeedsPoints));
+        return;
+    }
+    ShowReadings(nyquistSummaryListing(loop.summary, data_));
+    modernGraph_->showLoop(*loop.curve, LoopGraphRequest{kind, data_.bode, false});
+    if (!modernStyle()) {
+        output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));
+        ShowGraphStyle(GRAPH_STYLE_MODERN);
+    }
+    RepaintView();
+}
 
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
@@ -259,6 +312,9 @@ void CBrennoView::onRunEnded(bool cancelled)
 {
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
+    else if (pendingLoop_ && !dropCodeAfterRun_ && run_->outcome() == RUN_CLEAN)
+        showLoopOfRun(*pendingLoop_);
+    pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
     dropCodeAfterRun_ = false;
@@ -510,7 +566,7 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
         return;
     frame->UpdateCommandUI();
     QMenu menu(this);
-    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE})
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_ZOOM_ABOUT_MINUS_ONE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "analysis/run_hooks.h"
+#include "analysis/run_plan.h"
 #include "analysis/view_data.h"
+#include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
 #include "view/picture_size_panel.h"
@@ -57,6 +59,9 @@ public:
     bool IsSourceModified() const;
     // A run computes on a worker thread; it is over when its ended signal comes.
     void RunBodeAnalysis(int useProgram);
+    // A Bode run with the pane's setup whose curve is drawn as a Nyquist or
+    // Nichols graph, its summary in the output pane.
+    void RunLoopAnalysis(LoopGraphKind kind);
     void RunFiltAnalysis(int useProgram);
     BackgroundRun* backgroundRun() const { return run_; }
     bool RunInProgress() const;
@@ -117,6 +122,9 @@ private:
     void takePaneGraphStyle(int paneStyle);
     void showFileError(const QString& message, const QString& path);
     void onRunEnded(bool cancelled);
+    void startRun(RunPlan (*prepare)(ViewData&, AnalysisHooks&, int), int useProgram,
+                  std::optional<LoopGraphKind> loop);
+    void showLoopOfRun(LoopGraphKind kind);
     CMainFrame* mainFrame() const;
     QPoint scrollPosition() const;
 
@@ -129,4 +137,6 @@ private:
     BackgroundRun* run_;
     // A program opened during a run drops its code once the engine is done with it.
     bool dropCodeAfterRun_ = false;
+    // The graph the running analysis ends in, when it is a loop's.
+    std::optional<LoopGraphKind> pendingLoop_;
 };

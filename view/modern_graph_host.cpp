@@ -7,6 +7,7 @@
 
 #include "plot/graph_explorer.h"
 #include "plot/modern_graph.h"
+#include "plot/nyquist_graph.h"
 #include "plot/shown_graph.h"
 
 namespace {
@@ -44,7 +45,10 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
 {
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
-    if (validPointCount(view) > 0) {
+    if (loop_) {
+        drawLoopGraph(*plot_, loop_->curve, loop_->request, look_);
+        explorer_->graphDrawnWithoutReadout();
+    } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);
     } else {
@@ -54,18 +58,40 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     plot_->replot();
 }
 
+void ModernGraphHost::showLoop(const NyquistCurve& curve, const LoopGraphRequest& request)
+{
+    loop_ = ShownLoop{curve, request};
+}
+
+void ModernGraphHost::forgetLoop() { loop_.reset(); }
+
+void ModernGraphHost::zoomAboutMinusOne()
+{
+    if (showsLoop(LoopGraphKind::Nyquist))
+        NyquistGraph::zoomAboutMinusOne(*plot_);
+}
+
+GraphDrawing ModernGraphHost::drawingOf(const ViewData& view) const
+{
+    if (loop_)
+        return [this](QCustomPlot& plot, const PlotLook& look) {
+            drawLoopGraph(plot, loop_->curve, loop_->request, look);
+        };
+    return [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); };
+}
+
 void ModernGraphHost::copyToClipboard(const ViewData& view) const
 {
-    QGuiApplication::clipboard()->setMimeData(shownGraphMimeData(*plot_, view, look_));
+    QGuiApplication::clipboard()->setMimeData(shownGraphMimeData(*plot_, drawingOf(view), look_));
 }
 
 bool ModernGraphHost::encode(const ViewData& view, PlotFormat format, QSizeF size, QByteArray& bytes,
                              QString& reason) const
 {
-    return encodeShownGraph(*plot_, view, look_, format, size, bytes, reason);
+    return encodeShownGraph(*plot_, drawingOf(view), look_, format, size, bytes, reason);
 }
 
 bool ModernGraphHost::paint(const ViewData& view, QPaintDevice& device, const QRectF& page, int dpi) const
 {
-    return paintShownGraph(*plot_, view, look_, device, page, dpi);
+    return paintShownGraph(*plot_, drawingOf(view), look_, device, page, dpi);
 }
