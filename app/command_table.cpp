@@ -31,6 +31,8 @@ const CommandInfo kCommands[] = {
     {ID_NICHOLS_ANALYSIS, "ソース → ニコルス線図", "", "ソースをコンパイルしニコルス線図を作成\nニコルス線図 作成",
      "nichols"},
     {ID_ZOOM_ABOUT_MINUS_ONE, "-1 の付近を拡大", "", "ナイキスト線図の -1 の付近を拡大表示\n-1 の付近を拡大", nullptr},
+    {ID_CLOSED_LOOP_CIRCLES, "M 円を表示", "", "ナイキスト線図に閉ループゲイン一定の円 (M 円) を表示\nM 円を表示",
+     nullptr},
     {ID_EDITOR_FONT, "ソースエディタ フォント ...", "", "ソースエディタ内のフォントを変更\nソースエディタ フォント",
      "font"},
     {ID_SAVE_GRAPH_CSV, "グラフデータ ファイル (CSV) 保存 ...", "",

@@ -216,6 +216,7 @@ void CMainFrame::createActions()
     QAction* statusBarToggle = commandAction(ID_VIEW_STATUS_BAR);
     statusBarToggle->setCheckable(true);
     statusBarToggle->setChecked(true);
+    commandAction(ID_CLOSED_LOOP_CIRCLES)->setCheckable(true);
 }
 
 void CMainFrame::createMenus()
@@ -229,7 +230,7 @@ void CMainFrame::createMenus()
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
             {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_ZOOM_ABOUT_MINUS_ONE,
-             ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
+             ID_CLOSED_LOOP_CIRCLES, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
     QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
     viewMenu->addAction(commandAction(ID_VIEW_STATUS_BAR));

@@ -32,9 +32,10 @@ public:
     // After every drawModernGraph on the plot: remembers the ranges Home
     // returns to and what the curves mean.
     void graphDrawn(const ViewData& view);
-    // After drawing a graph that has no readout, such as the Nyquist and
-    // Nichols graphs: remembers the ranges Home returns to.
-    void graphDrawnWithoutReadout();
+    // After drawing a loop's Nyquist or Nichols graph of one panel: the
+    // readout follows the point of the curve nearest the cursor, giving its
+    // omega and both coordinates as the axes title them.
+    void loopGraphDrawn(const Curve& points, const std::vector<double>& omegas);
     void goHome();
 
 signals:
@@ -57,6 +58,7 @@ private:
 
     void ensureMarks();
     void followCursor(QPointF pos);
+    void followLoopCursor(QCPAxisRect* panel, QPointF pos);
     QStringList readoutAt(size_t index) const;
     void showMarks(QCPAxisRect* panel, double key, double value, QPointF pos, const QStringList& lines);
     void clearReadout();
@@ -77,5 +79,7 @@ private:
     BodeCurves bodeCurves_;
     Curve timeCurve_;
     std::vector<const Curve*> panelCurves_;  // top to bottom, as the graph stacks its panels
+    Curve loopPoints_;                       // a loop's graph: its curve, in the order of omega
+    std::vector<double> loopOmegas_;
     QString readout_;
 };

@@ -5,6 +5,11 @@
 #include "plot/nichols_graph.h"
 #include "plot/nyquist_graph.h"
 
+Curve loopGraphPoints(const NyquistCurve& curve, LoopGraphKind kind)
+{
+    return kind == LoopGraphKind::Nichols ? nicholsPoints(curve) : nyquistPoints(curve);
+}
+
 void drawLoopGraph(QCustomPlot& plot, const NyquistCurve& curve, const LoopGraphRequest& request, const PlotLook& look)
 {
     const CurveLook curveLook = loopCurveLook(request.bode);

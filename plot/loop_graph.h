@@ -8,6 +8,7 @@
 #include "analysis/display_settings.h"
 #include "analysis/nyquist_sampling.h"
 #include "plot/plot_look.h"
+#include "plot/plot_series.h"
 
 class QCustomPlot;
 
@@ -18,6 +19,9 @@ struct LoopGraphRequest {
     BodeDisplaySettings bode;
     bool closedLoopCircles = false;  // Nyquist only
 };
+
+// The points the graph draws the curve through, in the order of omega.
+Curve loopGraphPoints(const NyquistCurve& curve, LoopGraphKind kind);
 
 void drawLoopGraph(QCustomPlot& plot, const NyquistCurve& curve, const LoopGraphRequest& request, const PlotLook& look);
 

@@ -1,12 +1,46 @@
 #include "plot/loop_graph_parts.h"
 
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace {
 
 constexpr double kCriticalMarkSize = 11;
+constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
+
+template <typename PointOf>
+Curve pointsOf(const NyquistCurve& curve, PointOf pointOf)
+{
+    Curve points;
+    for (size_t i = curve.firstInRange; i < curve.samples.size(); ++i) {
+        const QPointF point = pointOf(curve.samples[i]);
+        points.x.push_back(point.x());
+        points.y.push_back(point.y());
+    }
+    return points;
+}
 
 }  // namespace
+
+std::vector<double> loopOmegas(const NyquistCurve& curve)
+{
+    std::vector<double> omegas;
+    for (size_t i = curve.firstInRange; i < curve.samples.size(); ++i)
+        omegas.push_back(curve.samples[i].omega);
+    return omegas;
+}
+
+Curve nyquistPoints(const NyquistCurve& curve)
+{
+    return pointsOf(curve, [](const FrequencySample& s) { return QPointF(s.value.re, s.value.im); });
+}
+
+Curve nicholsPoints(const NyquistCurve& curve)
+{
+    return pointsOf(curve, [](const FrequencySample& s) {
+        return QPointF(s.phase * kDegreesPerRadian, 20 * std::log10(modulus(s.value)));
+    });
+}
 
 CurveLook loopCurveLook(const BodeDisplaySettings& bode)
 {
@@ -24,6 +58,12 @@ QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& x
     return panel;
 }
 
+void coverValues(QCPAxisRect* panel, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    for (auto [axis, values] : {std::pair{panel->axis(QCPAxis::atBottom), &xs}, {panel->axis(QCPAxis::atLeft), &ys}})
+        axis->setRange(steppedRange(*values, *qSharedPointerCast<StepTicker>(axis->ticker()), false));
+}
+
 QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
                          const QPen& pen, const QString& name)
 {
@@ -36,7 +76,8 @@ QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const
 
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name)
 {
-    QCPCurve* mark = addTracedCurve(panel, {x}, {y}, QPen(Qt::red, 2), name);
+    // Black, since the curve may take any colour the pane gives it.
+    QCPCurve* mark = addTracedCurve(panel, {x}, {y}, QPen(Qt::black, 2), name);
     mark->setLineStyle(QCPCurve::lsNone);
     mark->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, kCriticalMarkSize));
     return mark;

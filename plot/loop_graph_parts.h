@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "analysis/display_settings.h"
+#include "analysis/nyquist_sampling.h"
 #include "plot/graph_parts.h"
 
 class QCPCurve;
+
+// The curve's samples from the sweep's range on: their omegas, and the points
+// the Nyquist graph (Re, Im) and the Nichols graph (phase in degrees, gain in
+// dB) draw.
+std::vector<double> loopOmegas(const NyquistCurve& curve);
+Curve nyquistPoints(const NyquistCurve& curve);
+Curve nicholsPoints(const NyquistCurve& curve);
 
 // The loop's curve takes the Bode pane's gain colour and line width.
 CurveLook loopCurveLook(const BodeDisplaySettings& bode);
@@ -18,6 +26,9 @@ CurveLook loopCurveLook(const BodeDisplaySettings& bode);
 QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& xTitle,
                           QSharedPointer<QCPAxisTicker> xTicker, const QString& yTitle,
                           QSharedPointer<QCPAxisTicker> yTicker);
+
+// Both axes on round steps of their tickers (StepTicker), covering the values.
+void coverValues(QCPAxisRect* panel, const std::vector<double>& xs, const std::vector<double>& ys);
 
 QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
                          const QPen& pen, const QString& name);

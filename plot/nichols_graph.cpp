@@ -18,24 +18,16 @@ constexpr int kContourPoints = 720;
 // The 0 dB contour rises without bound towards phase -90 and -270 degrees:
 // beyond this gain it is cut.
 constexpr double kContourTopDb = 60;
-// Contours below 0 dB are labelled where their phase is this, those above at their top.
-constexpr double kLowContourLabelPhase = -120;
+// Contours below 0 dB are labelled where their phase is -90 degrees, apart
+// from each other there; the 0 dB contour, which rises without bound towards
+// -90, a little before; those above 0 dB at their top, above -180.
+constexpr double kLowContourLabelPhase = -90;
+constexpr double kZeroContourLabelPhase = -100;
 
 struct Trace {
     std::vector<double> phase;
     std::vector<double> gain;
 };
-
-Trace loopTrace(const NyquistCurve& curve)
-{
-    Trace trace;
-    for (size_t i = curve.firstInRange; i < curve.samples.size(); ++i) {
-        const FrequencySample& s = curve.samples[i];
-        trace.phase.push_back(s.phase * kDegreesPerRadian);
-        trace.gain.push_back(20 * std::log10(modulus(s.value)));
-    }
-    return trace;
-}
 
 // The open loop L where the closed loop L / (1 + L) = M e^(j theta), theta
 // over the turn, its phase unwrapped about -180 degrees.
@@ -83,10 +75,10 @@ size_t labelIndex(const Trace& trace, double gainDb)
 {
     if (gainDb > 0)
         return static_cast<size_t>(std::max_element(trace.gain.begin(), trace.gain.end()) - trace.gain.begin());
+    const double phase = gainDb < 0 ? kLowContourLabelPhase : kZeroContourLabelPhase;
     size_t best = 0;
     for (size_t i = 0; i < trace.phase.size(); ++i)
-        if (std::isfinite(trace.gain[i]) && std::fabs(trace.phase[i] - kLowContourLabelPhase) <
-                                                std::fabs(trace.phase[best] - kLowContourLabelPhase))
+        if (std::isfinite(trace.gain[i]) && std::fabs(trace.phase[i] - phase) < std::fabs(trace.phase[best] - phase))
             best = i;
     return best;
 }
@@ -122,16 +114,12 @@ void addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font)
     }
 }
 
-void setRanges(QCPAxisRect* panel, const Trace& trace)
+// The critical point always shows.
+void setRanges(QCPAxisRect* panel, const Curve& points)
 {
-    QCPAxis* phase = panel->axis(QCPAxis::atBottom);
-    QCPAxis* gain = panel->axis(QCPAxis::atLeft);
-    std::vector<double> phases = {-180};
-    std::vector<double> gains = {0};
-    phases.insert(phases.end(), trace.phase.begin(), trace.phase.end());
-    gains.insert(gains.end(), trace.gain.begin(), trace.gain.end());
-    phase->setRange(steppedRange(phases, *qSharedPointerCast<StepTicker>(phase->ticker()), false));
-    gain->setRange(steppedRange(gains, *qSharedPointerCast<StepTicker>(gain->ticker()), false));
+    const std::vector<double> criticalPhase = {-180};
+    const std::vector<double> criticalGain = {0};
+    coverValues(panel, allValues({&criticalPhase, &points.x}), allValues({&criticalGain, &points.y}));
 }
 
 }  // namespace
@@ -158,10 +146,10 @@ void NicholsGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const Curv
     QCPAxisRect* panel =
         addLoopPanel(plot, font, phaseAxisTitle(false), stepTicker(StepRule::PhaseDegrees, kPhaseSteps),
                      gainAxisTitle(false), stepTicker(StepRule::Decibel, kGainSteps));
-    const Trace trace = loopTrace(curve);
-    setRanges(panel, trace);
+    const Curve points = nicholsPoints(curve);
+    setRanges(panel, points);
     addGrid(plot, panel, font);
-    addTracedCurve(panel, trace.phase, trace.gain, QPen(qColorOf(curveLook.color), curveLook.lineWidth),
+    addTracedCurve(panel, points.x, points.y, QPen(qColorOf(curveLook.color), curveLook.lineWidth),
                    nicholsCurveName());
     for (int turn : turnsWithin(panel->axis(QCPAxis::atBottom)->range()))
         addCriticalMark(panel, -180 + 360 * turn, 0, QStringLiteral("−180°, 0 dB"));

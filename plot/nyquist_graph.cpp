@@ -19,28 +19,21 @@ constexpr double kArrowPlaces[] = {0.2, 0.5, 0.8};
 constexpr double kArrowReach = 0.01;
 constexpr double kArrowHeadSize = 10;
 
-struct Trace {
-    std::vector<double> re;
-    std::vector<double> im;
-};
-
-Trace traceFrom(const NyquistCurve& curve, double imSign)
+Curve mirrorOf(const Curve& curve)
 {
-    Trace trace;
-    for (size_t i = curve.firstInRange; i < curve.samples.size(); ++i) {
-        trace.re.push_back(curve.samples[i].value.re);
-        trace.im.push_back(imSign * curve.samples[i].value.im);
-    }
-    return trace;
+    Curve mirror = curve;
+    for (double& im : mirror.y)
+        im = -im;
+    return mirror;
 }
 
-Trace circle(double centre, double radius)
+Curve circle(double centre, double radius)
 {
-    Trace trace;
+    Curve trace;
     for (int i = 0; i <= kCirclePoints; ++i) {
         const double angle = 2 * kPi * i / kCirclePoints;
-        trace.re.push_back(centre + radius * std::cos(angle));
-        trace.im.push_back(radius * std::sin(angle));
+        trace.x.push_back(centre + radius * std::cos(angle));
+        trace.y.push_back(radius * std::sin(angle));
     }
     return trace;
 }
@@ -51,39 +44,39 @@ void addClosedLoopCircles(QCPAxisRect* panel)
     for (double gainDb : closedLoopCircleGains()) {
         const double m = std::pow(10.0, gainDb / 20);
         const double denominator = m * m - 1;
-        const Trace trace = circle(-m * m / denominator, std::fabs(m / denominator));
-        addTracedCurve(panel, trace.re, trace.im, guidePen(), QStringLiteral("M = %1 dB").arg(gainDb));
+        const Curve trace = circle(-m * m / denominator, std::fabs(m / denominator));
+        addTracedCurve(panel, trace.x, trace.y, guidePen(), QStringLiteral("M = %1 dB").arg(gainDb));
     }
 }
 
-double pathLength(const Trace& trace, size_t end, double xScale, double yScale)
+double pathLength(const Curve& trace, size_t end, double xScale, double yScale)
 {
     double length = 0;
     for (size_t i = 1; i < end; ++i)
-        length += std::hypot((trace.re[i] - trace.re[i - 1]) / xScale, (trace.im[i] - trace.im[i - 1]) / yScale);
+        length += std::hypot((trace.x[i] - trace.x[i - 1]) / xScale, (trace.y[i] - trace.y[i - 1]) / yScale);
     return length;
 }
 
 // Arrows along the curve in the order of its points, or against it.
-void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Trace& trace, const QColor& color, bool backwards)
+void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const QColor& color, bool backwards)
 {
     const double xScale = panel->axis(QCPAxis::atBottom)->range().size();
     const double yScale = panel->axis(QCPAxis::atLeft)->range().size();
-    const double total = pathLength(trace, trace.re.size(), xScale, yScale);
+    const double total = pathLength(trace, trace.x.size(), xScale, yScale);
     if (!(total > 0))
         return;
     for (double place : kArrowPlaces) {
         double along = 0;
         size_t tail = 1;
-        for (; tail < trace.re.size() && along < place * total; ++tail)
-            along += std::hypot((trace.re[tail] - trace.re[tail - 1]) / xScale,
-                                (trace.im[tail] - trace.im[tail - 1]) / yScale);
+        for (; tail < trace.x.size() && along < place * total; ++tail)
+            along += std::hypot((trace.x[tail] - trace.x[tail - 1]) / xScale,
+                                (trace.y[tail] - trace.y[tail - 1]) / yScale);
         size_t head = tail;
-        while (head + 1 < trace.re.size() &&
-               std::hypot((trace.re[head] - trace.re[tail - 1]) / xScale,
-                          (trace.im[head] - trace.im[tail - 1]) / yScale) < kArrowReach)
+        while (head + 1 < trace.x.size() &&
+               std::hypot((trace.x[head] - trace.x[tail - 1]) / xScale,
+                          (trace.y[head] - trace.y[tail - 1]) / yScale) < kArrowReach)
             ++head;
-        if (head >= trace.re.size())
+        if (head >= trace.x.size())
             continue;
         const size_t from = backwards ? head : tail - 1;
         const size_t to = backwards ? tail - 1 : head;
@@ -91,25 +84,18 @@ void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Trace& trace, const 
         arrow->setClipAxisRect(panel);
         for (QCPItemPosition* end : {arrow->start, arrow->end})
             end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-        arrow->start->setCoords(trace.re[from], trace.im[from]);
-        arrow->end->setCoords(trace.re[to], trace.im[to]);
+        arrow->start->setCoords(trace.x[from], trace.y[from]);
+        arrow->end->setCoords(trace.x[to], trace.y[to]);
         arrow->setPen(QPen(color, 1));
         arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, kArrowHeadSize, kArrowHeadSize));
     }
 }
 
-void setRanges(QCPAxisRect* panel, const Trace& curve, const Trace& mirror)
+// The unit circle always shows: -1 is what the graph is read against.
+void setRanges(QCPAxisRect* panel, const Curve& curve, const Curve& mirror)
 {
-    QCPAxis* x = panel->axis(QCPAxis::atBottom);
-    QCPAxis* y = panel->axis(QCPAxis::atLeft);
-    // The unit circle always shows: -1 is what the graph is read against.
-    std::vector<double> xs = {-1, 1};
-    std::vector<double> ys = {-1, 1};
-    xs.insert(xs.end(), curve.re.begin(), curve.re.end());
-    ys.insert(ys.end(), curve.im.begin(), curve.im.end());
-    ys.insert(ys.end(), mirror.im.begin(), mirror.im.end());
-    x->setRange(steppedRange(xs, *qSharedPointerCast<StepTicker>(x->ticker()), false));
-    y->setRange(steppedRange(ys, *qSharedPointerCast<StepTicker>(y->ticker()), false));
+    const std::vector<double> unit = {-1, 1};
+    coverValues(panel, allValues({&unit, &curve.x}), allValues({&unit, &curve.y, &mirror.y}));
 }
 
 }  // namespace
@@ -146,17 +132,17 @@ void NyquistGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const Nyqu
     const QFont font = clearPlot(plot, look);
     QCPAxisRect* panel = addLoopPanel(plot, font, realAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps),
                                       imaginaryAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps));
-    const Trace positive = traceFrom(curve, 1);
-    const Trace mirror = traceFrom(curve, -1);
+    const Curve positive = nyquistPoints(curve);
+    const Curve mirror = mirrorOf(positive);
     setRanges(panel, positive, mirror);
 
-    const Trace unit = circle(0, 1);
-    addTracedCurve(panel, unit.re, unit.im, guidePen(), unitCircleName());
+    const Curve unit = circle(0, 1);
+    addTracedCurve(panel, unit.x, unit.y, guidePen(), unitCircleName());
     if (options.closedLoopCircles)
         addClosedLoopCircles(panel);
     const QColor color = qColorOf(options.look.color);
-    addTracedCurve(panel, mirror.re, mirror.im, QPen(color, options.look.lineWidth, Qt::DashLine), mirrorCurveName());
-    addTracedCurve(panel, positive.re, positive.im, QPen(color, options.look.lineWidth), positiveFrequencyName());
+    addTracedCurve(panel, mirror.x, mirror.y, QPen(color, options.look.lineWidth, Qt::DashLine), mirrorCurveName());
+    addTracedCurve(panel, positive.x, positive.y, QPen(color, options.look.lineWidth), positiveFrequencyName());
     // The mirror's points run from -omega's end to its start, the other way round.
     addArrows(plot, panel, positive, color, false);
     addArrows(plot, panel, mirror, color, true);

@@ -107,6 +107,10 @@ bool CBrennoView::OnCommand(int id)
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
     case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
     case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph_->zoomAboutMinusOne(); break;
+    case ID_CLOSED_LOOP_CIRCLES:
+        modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());
+        RepaintView();
+        break;
     case ID_SAVE_GRAPH_CSV: ExportGraphCsv(); break;
     case ID_EDITOR_FONT: mainFrame()->editTextWnd()->OnEditorFont(); break;
     case ID_PROPERTY_BODE_ITEM_CHANGED: OnBodeSettingsChanged(); break;
@@ -179,7 +183,8 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
     case ID_SAVE_GRAPH_CSV: return csvExportEnabled(data_);
     case ID_SAVE_GRAPH_IMAGE: return data_.pointCount > 0;
     case ID_COPY_GRAPH: return modernStyle() && data_.pointCount > 0;
-    case ID_ZOOM_ABOUT_MINUS_ONE: return modernStyle() && modernGraph_->showsLoop(LoopGraphKind::Nyquist);
+    case ID_ZOOM_ABOUT_MINUS_ONE:
+    case ID_CLOSED_LOOP_CIRCLES: return modernStyle() && modernGraph_->showsLoop(LoopGraphKind::Nyquist);
     default: return std::nullopt;
     }
 }
@@ -189,6 +194,7 @@ std::optional<bool> CBrennoView::CommandChecked(int id) const
     switch (id) {
     case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
     case ID_GRAPH_STYLE_MODERN: return modernStyle();
+    case ID_CLOSED_LOOP_CIRCLES: return modernGraph_->closedLoopCircles();
     default: return std::nullopt;
     }
 }

@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include "plot/graph_explorer.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/modern_graph.h"
 #include "plot/nyquist_graph.h"
 #include "plot/shown_graph.h"
@@ -46,8 +47,8 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
     if (loop_) {
-        drawLoopGraph(*plot_, loop_->curve, loop_->request, look_);
-        explorer_->graphDrawnWithoutReadout();
+        drawLoopGraph(*plot_, loop_->curve, shownLoopRequest(), look_);
+        explorer_->loopGraphDrawn(loopGraphPoints(loop_->curve, loop_->request.kind), loopOmegas(loop_->curve));
     } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);
@@ -71,11 +72,18 @@ void ModernGraphHost::zoomAboutMinusOne()
         NyquistGraph::zoomAboutMinusOne(*plot_);
 }
 
+LoopGraphRequest ModernGraphHost::shownLoopRequest() const
+{
+    LoopGraphRequest request = loop_->request;
+    request.closedLoopCircles = closedLoopCircles_;
+    return request;
+}
+
 GraphDrawing ModernGraphHost::drawingOf(const ViewData& view) const
 {
     if (loop_)
-        return [this](QCustomPlot& plot, const PlotLook& look) {
-            drawLoopGraph(plot, loop_->curve, loop_->request, look);
+        return [this, request = shownLoopRequest()](QCustomPlot& plot, const PlotLook& look) {
+            drawLoopGraph(plot, loop_->curve, request, look);
         };
     return [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); };
 }

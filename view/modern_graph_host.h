@@ -42,6 +42,10 @@ public:
     bool showsLoop(LoopGraphKind kind) const { return loop_ && loop_->request.kind == kind; }
     // The Nyquist graph's view about -1; nothing for other graphs.
     void zoomAboutMinusOne();
+    // Whether the Nyquist graph draws the circles of constant closed-loop
+    // gain, from its next redraw on.
+    void setClosedLoopCircles(bool shown) { closedLoopCircles_ = shown; }
+    bool closedLoopCircles() const { return closedLoopCircles_; }
     // The graph as shown, as an image and as SVG.
     void copyToClipboard(const ViewData& view) const;
     // size: pixels for raster formats, points for PDF and SVG.
@@ -60,9 +64,11 @@ private:
         LoopGraphRequest request;
     };
     GraphDrawing drawingOf(const ViewData& view) const;
+    LoopGraphRequest shownLoopRequest() const;
 
     QCustomPlot* plot_;
     GraphExplorer* explorer_;
     PlotLook look_;  // of the last redraw
     std::optional<ShownLoop> loop_;
+    bool closedLoopCircles_ = false;
 };

@@ -1,8 +1,9 @@
 // The Nyquist and Nichols analyses in the window: a Bode run with the pane's
 // setup drawn as the loop's graph in the modern style, the stability summary
-// in the output pane with P from the Bode pane, the zoom about -1, and a
-// Bode run that shows its own graph again.
+// in the output pane with P from the Bode pane, the readout, the zoom about
+// -1 and the closed-loop circles, and a Bode run that shows its own graph again.
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <optional>
@@ -41,6 +42,15 @@ QString bottomTitle(const CMainFrame& frame)
     return plot->axisRectCount() == 1 ? plot->axisRect(0)->axis(QCPAxis::atBottom)->label() : QString();
 }
 
+bool plottableNamed(const CMainFrame& frame, const QString& name)
+{
+    QCustomPlot* plot = frame.view()->modernGraph()->plot();
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        if (plot->plottable(i)->name() == name)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class LoopGraphWindowTest : public QObject {
@@ -71,11 +81,26 @@ private slots:
         QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("不安定"));
         QVERIFY(readingValue(frame, "位相余裕"));
 
+        QCustomPlot* plot = frame.view()->modernGraph()->plot();
+        const QPointF at(plot->axisRect(0)->axis(QCPAxis::atBottom)->coordToPixel(3),
+                         plot->axisRect(0)->axis(QCPAxis::atLeft)->coordToPixel(0));
+        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &move);
+        // The curve starts at K = 3 on the real axis.
+        QVERIFY2(frame.statusBar()->currentMessage().startsWith("角周波数 0.1 rad/s   実部 2.9"),
+                 qPrintable(frame.statusBar()->currentMessage()));
+
         QAction* zoom = frame.commandAction(ID_ZOOM_ABOUT_MINUS_ONE);
         QVERIFY(zoom->isEnabled());
         zoom->trigger();
         const QCPRange re = frame.view()->modernGraph()->plot()->axisRect(0)->axis(QCPAxis::atBottom)->range();
         QVERIFY(re.contains(-1) && re.size() < 20);
+
+        QAction* circles = frame.commandAction(ID_CLOSED_LOOP_CIRCLES);
+        QVERIFY(circles->isEnabled() && !circles->isChecked());
+        circles->trigger();
+        QVERIFY(circles->isChecked());
+        QCOMPARE(plottableNamed(frame, "M = 3 dB"), true);
 
         frame.commandAction(ID_NICHOLS_ANALYSIS)->trigger();
         QVERIFY(runEnded(frame));
