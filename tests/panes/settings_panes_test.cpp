@@ -118,6 +118,7 @@ void SettingsPanesTest::bodeListHasItsGroupsPropertiesAndChoices()
         "  読み取り値表示 = 無効 : ゲイン余裕、位相余裕、帯域幅、ピークをグラフに記入:無効／有効 {無効|有効}",
         "  フォント : グラフ内のフォントを指定します",
         "  グラフスタイル = クラシック : グラフのスタイル:クラシック／モダン {クラシック|モダン}",
+        "  開ループ不安定極の数 P = 0 : ナイキスト線図の安定判定に使う開ループの不安定極の数",
     };
     QCOMPARE(rowsOf(*harness_->bode->grid()), expected);
     QCOMPARE(harness_->bode->windowTitle(), QString("BODE 設定"));
