@@ -14,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "analysis/analysis_runs.h"
 #include "analysis/graph_csv.h"
@@ -304,6 +306,8 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind)
         return;
     }
     ShowReadings(nyquistSummaryListing(loop.summary, data_));
+    // The verdict is what the user asked for: its tab comes to the front.
+    output->tabs()->setCurrentWidget(output->readingsList());
     modernGraph_->showLoop(*loop.curve, LoopGraphRequest{kind, data_.bode, false});
     if (!modernStyle()) {
         output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));

@@ -4,6 +4,7 @@
 // -1 and the closed-loop circles, and a Bode run that shows its own graph again.
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <optional>
@@ -79,6 +80,7 @@ private slots:
         QCOMPARE(readingValue(frame, "-1 の時計回りの周回数 N"), QStringLiteral("2"));
         QCOMPARE(readingValue(frame, "閉ループの不安定極の数 Z = N + P"), QStringLiteral("2"));
         QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("不安定"));
+        QCOMPARE(frame.outputWnd()->tabs()->currentWidget(), frame.outputWnd()->readingsList());
         QVERIFY(readingValue(frame, "位相余裕"));
 
         QCustomPlot* plot = frame.view()->modernGraph()->plot();
