@@ -47,7 +47,7 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
     if (loop_) {
-        drawLoopGraph(*plot_, loop_->curve, shownLoopRequest(), look_);
+        drawLoopGraph(*plot_, loop_->curve, shownLoopRequest(view), look_);
         explorer_->loopGraphDrawn(loopGraphPoints(loop_->curve, loop_->request.kind), loopOmegas(loop_->curve));
     } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
@@ -72,9 +72,11 @@ void ModernGraphHost::zoomAboutMinusOne()
         NyquistGraph::zoomAboutMinusOne(*plot_);
 }
 
-LoopGraphRequest ModernGraphHost::shownLoopRequest() const
+// The curve's look follows the Bode pane as the run's graph does.
+LoopGraphRequest ModernGraphHost::shownLoopRequest(const ViewData& view) const
 {
     LoopGraphRequest request = loop_->request;
+    request.bode = view.bode;
     request.closedLoopCircles = closedLoopCircles_;
     return request;
 }
@@ -82,7 +84,7 @@ LoopGraphRequest ModernGraphHost::shownLoopRequest() const
 GraphDrawing ModernGraphHost::drawingOf(const ViewData& view) const
 {
     if (loop_)
-        return [this, request = shownLoopRequest()](QCustomPlot& plot, const PlotLook& look) {
+        return [this, request = shownLoopRequest(view)](QCustomPlot& plot, const PlotLook& look) {
             drawLoopGraph(plot, loop_->curve, request, look);
         };
     return [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); };

@@ -64,7 +64,7 @@ private:
         LoopGraphRequest request;
     };
     GraphDrawing drawingOf(const ViewData& view) const;
-    LoopGraphRequest shownLoopRequest() const;
+    LoopGraphRequest shownLoopRequest(const ViewData& view) const;
 
     QCustomPlot* plot_;
     GraphExplorer* explorer_;
