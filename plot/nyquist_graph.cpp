@@ -1,6 +1,8 @@
 #include "plot/nyquist_graph.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <qcustomplot.h>
 
 #include "plot/axis_titles.h"
@@ -49,45 +51,67 @@ void addClosedLoopCircles(QCPAxisRect* panel)
     }
 }
 
-double pathLength(const Curve& trace, size_t end, double xScale, double yScale)
+// Distances between points of a curve in fractions of the view's width and
+// height, so that the arrows stand alike on a wide and on a tall curve.
+struct ViewDistance {
+    const Curve& trace;
+    double xScale;
+    double yScale;
+
+    double operator()(size_t a, size_t b) const
+    {
+        return std::hypot((trace.x[b] - trace.x[a]) / xScale, (trace.y[b] - trace.y[a]) / yScale);
+    }
+};
+
+// The points an arrow at place (a fraction of the curve's length) joins: from
+// its tail to a point far enough on for its head to point the curve's way.
+// Nothing past the curve's end.
+std::optional<std::pair<size_t, size_t>> arrowSpan(const ViewDistance& distance, size_t count, double total,
+                                                   double place)
 {
-    double length = 0;
-    for (size_t i = 1; i < end; ++i)
-        length += std::hypot((trace.x[i] - trace.x[i - 1]) / xScale, (trace.y[i] - trace.y[i - 1]) / yScale);
-    return length;
+    double along = 0;
+    size_t tail = 1;
+    for (; tail < count && along < place * total; ++tail)
+        along += distance(tail - 1, tail);
+    size_t head = tail;
+    while (head + 1 < count && distance(tail - 1, head) < kArrowReach)
+        ++head;
+    if (head >= count)
+        return std::nullopt;
+    return std::pair{tail - 1, head};
+}
+
+void addArrow(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color)
+{
+    auto* arrow = new QCPItemLine(&plot);
+    arrow->setClipAxisRect(panel);
+    for (QCPItemPosition* end : {arrow->start, arrow->end})
+        end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    arrow->start->setCoords(from);
+    arrow->end->setCoords(to);
+    arrow->setPen(QPen(color, 1));
+    arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, kArrowHeadSize, kArrowHeadSize));
 }
 
 // Arrows along the curve in the order of its points, or against it.
 void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const QColor& color, bool backwards)
 {
-    const double xScale = panel->axis(QCPAxis::atBottom)->range().size();
-    const double yScale = panel->axis(QCPAxis::atLeft)->range().size();
-    const double total = pathLength(trace, trace.x.size(), xScale, yScale);
+    const ViewDistance distance{trace, panel->axis(QCPAxis::atBottom)->range().size(),
+                                panel->axis(QCPAxis::atLeft)->range().size()};
+    const size_t count = trace.x.size();
+    double total = 0;
+    for (size_t i = 1; i < count; ++i)
+        total += distance(i - 1, i);
     if (!(total > 0))
         return;
     for (double place : kArrowPlaces) {
-        double along = 0;
-        size_t tail = 1;
-        for (; tail < trace.x.size() && along < place * total; ++tail)
-            along += std::hypot((trace.x[tail] - trace.x[tail - 1]) / xScale,
-                                (trace.y[tail] - trace.y[tail - 1]) / yScale);
-        size_t head = tail;
-        while (head + 1 < trace.x.size() &&
-               std::hypot((trace.x[head] - trace.x[tail - 1]) / xScale,
-                          (trace.y[head] - trace.y[tail - 1]) / yScale) < kArrowReach)
-            ++head;
-        if (head >= trace.x.size())
+        const auto span = arrowSpan(distance, count, total, place);
+        if (!span)
             continue;
-        const size_t from = backwards ? head : tail - 1;
-        const size_t to = backwards ? tail - 1 : head;
-        auto* arrow = new QCPItemLine(&plot);
-        arrow->setClipAxisRect(panel);
-        for (QCPItemPosition* end : {arrow->start, arrow->end})
-            end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-        arrow->start->setCoords(trace.x[from], trace.y[from]);
-        arrow->end->setCoords(trace.x[to], trace.y[to]);
-        arrow->setPen(QPen(color, 1));
-        arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, kArrowHeadSize, kArrowHeadSize));
+        const QPointF tail(trace.x[span->first], trace.y[span->first]);
+        const QPointF head(trace.x[span->second], trace.y[span->second]);
+        addArrow(plot, panel, backwards ? head : tail, backwards ? tail : head, color);
     }
 }
 

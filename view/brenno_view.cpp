@@ -64,6 +64,8 @@ const char kLoopGraphsAreModern[] = "ナイキスト線図とニコルス線図�
 const char kLoopNeedsPureProgram[] =
     "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます";
 const char kLoopNeedsPoints[] = "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります";
+// A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
+const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます";
 
 }  // namespace
 
@@ -293,13 +295,18 @@ void CBrennoView::startRun(RunPlan (*prepare)(ViewData&, AnalysisHooks&, int), i
 }
 
 // The curve is made from the run's code, before a program opened meanwhile drops it.
-void CBrennoView::showLoopOfRun(LoopGraphKind kind)
+void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
 {
+    COutputWnd* output = mainFrame()->outputWnd();
+    if (outcome != RUN_CLEAN) {
+        if (outcome == RUN_DIVIDED_BY_ZERO)
+            output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
+        return;
+    }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
     const LoopCurveRun loop = sampleLoopCurveOfRun(data_, {true, unstablePoles}, nullptr);
     EndWaitCursor();
-    COutputWnd* output = mainFrame()->outputWnd();
     if (loop.refusal != LoopCurveRefusal::None || !loop.curve) {
         output->AppendCompileLine(QString::fromUtf8(loop.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram
                                                                                               : kLoopNeedsPoints));
@@ -322,8 +329,8 @@ void CBrennoView::onRunEnded(bool cancelled)
 {
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
-    else if (pendingLoop_ && !dropCodeAfterRun_ && run_->outcome() == RUN_CLEAN)
-        showLoopOfRun(*pendingLoop_);
+    else if (pendingLoop_ && !dropCodeAfterRun_)
+        showLoopOfRun(*pendingLoop_, run_->outcome());
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;

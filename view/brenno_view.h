@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
+#include "analysis/analysis_runs.h"
 #include "analysis/run_hooks.h"
 #include "analysis/run_plan.h"
 #include "analysis/view_data.h"
@@ -124,7 +125,7 @@ private:
     void onRunEnded(bool cancelled);
     void startRun(RunPlan (*prepare)(ViewData&, AnalysisHooks&, int), int useProgram,
                   std::optional<LoopGraphKind> loop);
-    void showLoopOfRun(LoopGraphKind kind);
+    void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     CMainFrame* mainFrame() const;
     QPoint scrollPosition() const;
 

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("安定"));
     }
 
+    void runThatDividesByZeroDrawsNoLoopAndSaysWhy()
+    {
+        CMainFrame frame;
+        QVERIFY(showActive(frame));
+        // The pane's arithmetic sweep from 0 evaluates the integrator at s = 0.
+        frame.editTextWnd()->SetText("L(s) = 1/(s*(s+1)); PROBE L(s);");
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "解析開始周波数", "0"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QVERIFY(frame.outputWnd()->CompileOutput().contains("エラーなく終わった解析からだけ描きます"));
+        QVERIFY(!frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
+    }
+
 private:
     std::optional<QTemporaryDir> settingsDir_;
 };
