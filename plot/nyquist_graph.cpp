@@ -19,7 +19,6 @@ constexpr double kArrowPlaces[] = {0.2, 0.5, 0.8};
 // An arrow's shaft reaches this fraction of the view's size along the curve,
 // so its head points the curve's way even where samples are dense.
 constexpr double kArrowReach = 0.01;
-constexpr double kArrowHeadSize = 10;
 
 Curve mirrorOf(const Curve& curve)
 {
@@ -82,18 +81,6 @@ std::optional<std::pair<size_t, size_t>> arrowSpan(const ViewDistance& distance,
     return std::pair{tail - 1, head};
 }
 
-void addArrow(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color)
-{
-    auto* arrow = new QCPItemLine(&plot);
-    arrow->setClipAxisRect(panel);
-    for (QCPItemPosition* end : {arrow->start, arrow->end})
-        end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    arrow->start->setCoords(from);
-    arrow->end->setCoords(to);
-    arrow->setPen(QPen(color, 1));
-    arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, kArrowHeadSize, kArrowHeadSize));
-}
-
 // Arrows along the curve in the order of its points, or against it.
 void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const QColor& color, bool backwards)
 {
@@ -111,7 +98,7 @@ void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const 
             continue;
         const QPointF tail(trace.x[span->first], trace.y[span->first]);
         const QPointF head(trace.x[span->second], trace.y[span->second]);
-        addArrow(plot, panel, backwards ? head : tail, backwards ? tail : head, color);
+        arrowBetween(plot, panel, backwards ? head : tail, backwards ? tail : head, color);
     }
 }
 
