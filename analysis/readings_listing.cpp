@@ -85,14 +85,20 @@ std::string readingsText(const std::vector<ReadingLine>& lines)
     return text;
 }
 
-Listing readingsListing(const ViewData& view)
+Listing readingsPaneListing(const std::vector<ReadingLine>& lines, const BodeDisplaySettings& bode)
 {
     Listing listing;
     listing.columns = {{"読み取り値", kDescriptionWidth}, {"値", kValueWidth}, {"備考", kReasonWidth}};
+    for (const ReadingLine& line : lines)
+        listing.rows.push_back(paneRow(line, bode));
+    return listing;
+}
+
+Listing readingsListing(const ViewData& view)
+{
     if (view.readings.state == READINGS_NONE)
-        return listing;
-    for (const ReadingLine& line : readingLines(view))
-        listing.rows.push_back(paneRow(line, view.bode));
+        return readingsPaneListing({}, view.bode);
+    Listing listing = readingsPaneListing(readingLines(view), view.bode);
     if (view.readings.state == READINGS_NOT_PURE)
         listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
     return listing;

@@ -114,7 +114,7 @@ CMainFrame::~CMainFrame() { delete editStateWatch_; }
 void CMainFrame::OnCommand(int id)
 {
     // A value still being edited in a settings pane counts for the run.
-    if (id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS) {
+    if (id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_NYQUIST_ANALYSIS || id == ID_NICHOLS_ANALYSIS) {
         propertiesWndBode_->grid()->endEdit();
         propertiesWndFilt_->grid()->endEdit();
     }
@@ -218,6 +218,7 @@ void CMainFrame::createActions()
     QAction* statusBarToggle = commandAction(ID_VIEW_STATUS_BAR);
     statusBarToggle->setCheckable(true);
     statusBarToggle->setChecked(true);
+    commandAction(ID_CLOSED_LOOP_CIRCLES)->setCheckable(true);
 }
 
 void CMainFrame::createMenus()
@@ -230,7 +231,8 @@ void CMainFrame::createMenus()
     addMenu(QStringLiteral("編集(&E)"),
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
-            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
+            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_ZOOM_ABOUT_MINUS_ONE,
+             ID_CLOSED_LOOP_CIRCLES, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
     QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
     viewMenu->addAction(commandAction(ID_VIEW_STATUS_BAR));
@@ -294,7 +296,8 @@ void CMainFrame::createToolBars()
     mainToolBar_->setIconSize(QSize(16, 16));
     const int buttons[] = {ID_FILE_NEW,      ID_FILE_OPEN,      ID_FILE_SAVE, kSeparator,        ID_EDIT_CUT,
                            ID_EDIT_COPY,     ID_EDIT_PASTE,     kSeparator,   ID_BODE_ANALYSIS,  ID_FILT_ANALYSIS,
-                           kSeparator,       ID_SAVE_GRAPH_CSV, kSeparator,   ID_APP_ABOUT};
+                           ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, kSeparator, ID_SAVE_GRAPH_CSV, kSeparator,
+                           ID_APP_ABOUT};
     for (int id : buttons) {
         if (id == kSeparator)
             mainToolBar_->addSeparator();

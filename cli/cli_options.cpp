@@ -12,13 +12,13 @@
 const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
     "       brenno-cli margins|stepinfo [setup options] FILE\n"
-    "       brenno-cli nyquist|nichols [setup options] [--csv FILE] FILE\n"
+    "       brenno-cli nyquist|nichols [setup options] [--csv F] [--image F] FILE\n"
     "  Runs the analysis on the program in FILE (\"-\": standard input) and writes\n"
     "  the graph data as CSV to standard output; margins (a Bode run) and stepinfo\n"
     "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
     "  nyquist and nichols write the Bode run's curve as omega, re, im or as omega,\n"
     "  phase[deg], gain[dB], refined until neighbours differ by about 5 degrees\n"
-    "  and 5%, up to 100000 points.\n"
+    "  and 5%, up to 100000 points; their --image is drawn in the modern style.\n"
     "Setup (default: the application's initial settings)\n"
     "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the\n"
     "                      program\n"
@@ -299,12 +299,14 @@ bool takenByReadings(const std::string& option, const OptionRule& rule)
            option == "--jobs" || option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
-// The curves are written as CSV only: they take the setup and the CSV's file,
-// and nothing that shapes the Bode graph's data or picture.
+// The curves are written as CSV and drawn in the modern style: they take the
+// setup, the CSV's file and the picture's, and nothing that shapes the Bode
+// graph's data or its classic picture.
 bool takenByCurves(const std::string& option, const OptionRule& rule)
 {
     return rule.role == SETUP || rule.scope == NYQUIST_ONLY || option == "--from-program" || option == "--csv" ||
-           option == "--jobs" || option == "--quiet";
+           option == "--image" || option == "--size" || option == "--style" || option == "--jobs" ||
+           option == "--quiet";
 }
 
 bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)
@@ -326,6 +328,10 @@ std::string summaryMisuse(const CliOptions& o)
         return "--open-loop-unstable needs --summary";
     if (o.summary && o.csvPath == kStandardStream)
         return "--summary and --csv - would both write to standard output";
+    if (o.summary && o.imagePath == kStandardStream)
+        return "--summary and --image - would both write to standard output";
+    if (o.curve != CURVE_NONE && o.style && *o.style != GRAPH_STYLE_MODERN)
+        return "nyquist and nichols draw in the modern style only";
     return std::string();
 }
 
@@ -350,7 +356,8 @@ std::string pageSizeMisuse(const CliOptions& o)
     std::string path = o.imagePath;
     for (char& c : path)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (o.style != GRAPH_STYLE_MODERN || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
+    const bool modern = o.style == GRAPH_STYLE_MODERN || o.curve != CURVE_NONE;
+    if (!modern || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
         return "--size in mm needs --style modern and a .pdf or .svg image";
     return std::string();
 }

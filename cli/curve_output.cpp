@@ -1,9 +1,8 @@
 #include "cli/curve_output.h"
 
 #include "analysis/curve_csv.h"
-#include "analysis/nyquist_summary.h"
+#include "analysis/loop_curve_run.h"
 #include "analysis/readings_listing.h"
-#include "analysis/settings_readers.h"
 
 namespace {
 
@@ -17,29 +16,23 @@ constexpr const char* kNoPointsRefusal = "the run has no points to start the cur
 CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, RunProgress& progress)
 {
     CurveOutput output;
-    const int probe = findProbe();
-    ProbedFunction h(probe);
-    if (!h.dependsOnSAlone()) {
-        output.refusal = kNotPureRefusal;
-        return output;
+    LoopCurveRun run = sampleLoopCurveOfRun(view, {options.summary, options.openLoopUnstable}, &progress);
+    switch (run.refusal) {
+    case LoopCurveRefusal::NotPure: output.refusal = kNotPureRefusal; return output;
+    case LoopCurveRefusal::NoPoints: output.refusal = kNoPointsRefusal; return output;
+    case LoopCurveRefusal::None: break;
     }
-    if (validPointCount(view) < 2) {
-        output.refusal = kNoPointsRefusal;
-        return output;
-    }
-    const std::optional<NyquistCurve> curve = sampleNyquistCurve(
-        probe, view.frequencyPoints.data(), validPointCount(view), view.settings.sweepArithmetic != 0, &progress);
-    if (!curve) {
+    if (run.stopped) {
         output.stopped = true;
         return output;
     }
-    output.csv = options.curve == CURVE_NICHOLS ? nicholsCsvText(*curve) : nyquistCsvText(*curve);
+    output.curve = std::move(*run.curve);
+    output.csv = options.curve == CURVE_NICHOLS ? nicholsCsvText(output.curve) : nyquistCsvText(output.curve);
     if (options.summary) {
-        const NyquistSummary summary = summarizeNyquist(*curve, h, options.openLoopUnstable);
-        output.summary = readingsText(nyquistSummaryLines(summary));
-        output.notes = nyquistSummaryNotes(summary);
-    } else if (curve->shift > 0) {
-        output.notes.push_back(shiftedContourNote(curve->shift));
+        output.summary = readingsText(nyquistSummaryLines(run.summary));
+        output.notes = nyquistSummaryNotes(run.summary);
+    } else if (output.curve.shift > 0) {
+        output.notes.push_back(shiftedContourNote(output.curve.shift));
     }
     return output;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/nyquist_sampling.h"
 #include "analysis/view_data.h"
 #include "cli/cli_options.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kCurveNeedsCleanRun = "note: nyquist and nichols make the 
 struct CurveOutput {
     bool stopped = false;  // progress asked to stop: nothing was made
     std::string refusal;   // why the program gives no curve, or empty
+    NyquistCurve curve;
     std::string csv;
     std::string summary;   // with --summary
     std::vector<std::string> notes;  // for standard error

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "plot/loop_graph.h"
 #include "plot/modern_graph.h"
 #include "view/image_export.h"
 
@@ -45,11 +46,22 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 
 // A raster picture takes the canvas in pixels; PDF and SVG take the page
 // asked for, or the canvas's numbers in points.
-QSizeF modernGraphSize(const ViewData& view, const ImageRequest& request)
+QSizeF modernGraphSize(CanvasSize canvas, const ImageRequest& request)
 {
     if (request.pageWidthMm > 0)
         return QSizeF(request.pageWidthMm, request.pageHeightMm) * kPointsPerMillimetre;
-    return QSizeF(view.canvasSize.width, view.canvasSize.height);
+    return QSizeF(canvas.width, canvas.height);
+}
+
+bool takePicture(bool encoded, const QByteArray& picture, const QString& reason, const std::string& path,
+                 std::string& bytes, std::string& error)
+{
+    if (encoded) {
+        bytes = picture.toStdString();
+        return true;
+    }
+    error = path + ": the graph could not be drawn: " + reason.toStdString();
+    return false;
 }
 
 bool modernGraphBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
@@ -57,13 +69,9 @@ bool modernGraphBytes(const std::string& path, const ViewData& view, const Image
 {
     QByteArray picture;
     QString reason;
-    const QSizeF size = modernGraphSize(view, request);
-    if (encodeModernGraph(QFile::decodeName(path.c_str()), view, size, picture, reason)) {
-        bytes = picture.toStdString();
-        return true;
-    }
-    error = path + ": the graph could not be drawn: " + reason.toStdString();
-    return false;
+    const QSizeF size = modernGraphSize(view.canvasSize, request);
+    const bool encoded = encodeModernGraph(QFile::decodeName(path.c_str()), view, size, picture, reason);
+    return takePicture(encoded, picture, reason, path, bytes, error);
 }
 
 }  // namespace
@@ -86,5 +94,22 @@ extern "C" bool brennoGraphImageBytes(const std::string& path, const ViewData& v
     return false;
 }
 
+// The Nyquist and Nichols graphs exist in the modern style only.
+extern "C" bool brennoLoopImageBytes(const std::string& path, const LoopImage& image, const ImageRequest& request,
+                                     std::string& bytes, std::string& error)
+{
+    ensureGuiApplication(GRAPH_STYLE_MODERN);
+    LoopGraphRequest loop;
+    loop.kind = image.nichols ? LoopGraphKind::Nichols : LoopGraphKind::Nyquist;
+    loop.bode = image.bode;
+    QByteArray picture;
+    QString reason;
+    const bool encoded = encodeLoopGraph(QFile::decodeName(path.c_str()), *image.curve, loop,
+                                         modernGraphSize(image.canvas, request), picture, reason);
+    return takePicture(encoded, picture, reason, path, bytes, error);
+}
+
 static_assert(std::is_same_v<decltype(&brennoGraphImageBytes), ImagePartEntry>,
+              "the entry point has the type brenno-cli calls it by");
+static_assert(std::is_same_v<decltype(&brennoLoopImageBytes), LoopImagePartEntry>,
               "the entry point has the type brenno-cli calls it by");

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "analysis/nyquist_sampling.h"
 #include "analysis/view_data.h"
 
 // The picture's style, and for a modern PDF or SVG picture a page size in
@@ -26,3 +27,19 @@ constexpr const char* kImagePartFile = "brenno-cli-image.so";
 constexpr const char* kImagePartEntry = "brennoGraphImageBytes";
 using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, const ImageRequest& request,
                                 std::string& bytes, std::string& error);
+
+// The Nyquist or Nichols graph of a Bode run's sampled curve, always in the
+// modern style, at the canvas's size or the page asked for.
+struct LoopImage {
+    bool nichols = false;
+    const NyquistCurve* curve = nullptr;
+    BodeDisplaySettings bode;
+    CanvasSize canvas;
+};
+
+bool loopImageBytes(const std::string& path, const LoopImage& image, const ImageRequest& request, std::string& bytes,
+                    std::string& error);
+
+constexpr const char* kLoopImagePartEntry = "brennoLoopImageBytes";
+using LoopImagePartEntry = bool (*)(const std::string& path, const LoopImage& image, const ImageRequest& request,
+                                    std::string& bytes, std::string& error);

@@ -22,7 +22,7 @@ std::string executableFolder()
 }
 
 // The part is loaded once and stays loaded until the command ends.
-ImagePartEntry loadImagePart(std::string& error)
+void* loadImagePartEntry(const char* entryName, std::string& error)
 {
     const std::string folder = executableFolder();
     const std::vector<std::string> candidates = {
@@ -38,9 +38,9 @@ ImagePartEntry loadImagePart(std::string& error)
             reasons += std::string(dlerror()) + "; ";
             continue;
         }
-        if (void* entry = dlsym(part, kImagePartEntry))
-            return reinterpret_cast<ImagePartEntry>(entry);
-        reasons += candidate + ": no entry point " + kImagePartEntry + "; ";
+        if (void* entry = dlsym(part, entryName))
+            return entry;
+        reasons += candidate + ": no entry point " + entryName + "; ";
     }
     error = "image output is not available: " +
             (reasons.empty() ? std::string(kImagePartFile) + " is not installed beside brenno-cli"
@@ -53,6 +53,13 @@ ImagePartEntry loadImagePart(std::string& error)
 bool graphImageBytes(const std::string& path, const ViewData& view, const ImageRequest& request, std::string& bytes,
                      std::string& error)
 {
-    const ImagePartEntry draw = loadImagePart(error);
+    const auto draw = reinterpret_cast<ImagePartEntry>(loadImagePartEntry(kImagePartEntry, error));
     return draw != nullptr && draw(path, view, request, bytes, error);
+}
+
+bool loopImageBytes(const std::string& path, const LoopImage& image, const ImageRequest& request, std::string& bytes,
+                    std::string& error)
+{
+    const auto draw = reinterpret_cast<LoopImagePartEntry>(loadImagePartEntry(kLoopImagePartEntry, error));
+    return draw != nullptr && draw(path, image, request, bytes, error);
 }

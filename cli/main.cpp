@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,17 +82,32 @@ ImageRequest imageRequest(const CliOptions& options)
     return request;
 }
 
+// Draws a picture for path (which names its format) into bytes; false with error set.
+using PictureMaker = std::function<bool(const std::string& path, std::string& bytes, std::string& error)>;
+
+PictureMaker runPicture(const CliOptions& options, const ViewData& view)
+{
+    return [&view, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
+        return graphImageBytes(path, view, request, bytes, error);
+    };
+}
+
+// false with the error printed.
+bool makePicture(const PictureMaker& make, const std::string& path, std::string& bytes)
+{
+    std::string error;
+    if (make(path, bytes, error))
+        return true;
+    printError(error);
+    return false;
+}
+
 // The picture for --image -, else the listings asked for, else the CSV unless
 // it goes to a file or a picture was asked for instead.
 bool standardOutputText(const CliOptions& options, const ViewData& view, std::string& text)
 {
-    if (options.imagePath == kStandardStream) {
-        std::string error;
-        if (graphImageBytes(kStandardOutputPicture, view, imageRequest(options), text, error))
-            return true;
-        printError(error);
-        return false;
-    }
+    if (options.imagePath == kStandardStream)
+        return makePicture(runPicture(options, view), kStandardOutputPicture, text);
     if (options.code)
         text += listingText(codeListing());
     if (options.points) {
@@ -119,14 +135,10 @@ bool prepareOutput(PreparedFile& file, const std::string& path, const std::strin
            reportWriteFailure(path, failure);
 }
 
-bool prepareImage(PreparedFile& file, const std::string& path, const ViewData& view, const ImageRequest& request)
+bool prepareImage(PreparedFile& file, const std::string& path, const PictureMaker& make)
 {
     std::string bytes;
-    std::string error;
-    if (graphImageBytes(path, view, request, bytes, error))
-        return prepareOutput(file, path, bytes);
-    printError(error);
-    return false;
+    return makePicture(make, path, bytes) && prepareOutput(file, path, bytes);
 }
 
 bool placeOutput(PreparedFile& file, const std::string& path)
@@ -144,7 +156,7 @@ bool writeResults(const CliOptions& options, const ViewData& view)
     PreparedFile image;
     if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, familyCsvText(view)))
         return false;
-    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, view, imageRequest(options)))
+    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, runPicture(options, view)))
         return false;
     std::string text;
     if (!standardOutputText(options, view, text) || !writeStandardOutput(text))
@@ -189,6 +201,50 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     return allTaken ? kExitClean : kExitFailed;
 }
 
+// The loop's curve outlives the picture maker, which draws from it.
+PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const NyquistCurve& curve)
+{
+    LoopImage image;
+    image.nichols = options.curve == CURVE_NICHOLS;
+    image.curve = &curve;
+    image.bode = view.bode;
+    image.canvas = options.imageSize.value_or(view.canvasSize);
+    return [image, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
+        return loopImageBytes(path, image, request, bytes, error);
+    };
+}
+
+// The picture for --image -, else the summary, else the CSV unless it goes to
+// a file or a picture was asked for instead.
+bool curveStandardOutput(const CliOptions& options, const PictureMaker& picture, const CurveOutput& output,
+                         std::string& text)
+{
+    if (options.imagePath == kStandardStream)
+        return makePicture(picture, kStandardOutputPicture, text);
+    const bool csvByDefault = options.csvPath.empty() && options.imagePath.empty();
+    if (options.summary)
+        text = output.summary;
+    else if (csvByDefault || options.csvPath == kStandardStream)
+        text = output.csv;
+    return true;
+}
+
+// As for a run's results, every file is made before any takes its target's place.
+bool writeCurveFiles(const CliOptions& options, const ViewData& view, const CurveOutput& output)
+{
+    const PictureMaker picture = loopPicture(options, view, output.curve);
+    PreparedFile csv;
+    PreparedFile image;
+    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
+        return false;
+    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, picture))
+        return false;
+    std::string text;
+    if (!curveStandardOutput(options, picture, output, text) || !writeStandardOutput(text))
+        return false;
+    return placeOutput(csv, options.csvPath) && placeOutput(image, options.imagePath);
+}
+
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
 int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcome outcome)
 {
@@ -212,14 +268,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcom
     }
     for (const std::string& note : output.notes)
         printError(note);
-    PreparedFile csv;
-    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
-        return kExitFailed;
-    const bool csvOnStandardOutput = !options.summary && !writesToFile(options.csvPath);
-    const std::string& text = csvOnStandardOutput ? output.csv : output.summary;
-    if (!writeStandardOutput(text) || !placeOutput(csv, options.csvPath))
-        return kExitFailed;
-    return kExitClean;
+    return writeCurveFiles(options, view, output) ? kExitClean : kExitFailed;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;

@@ -41,4 +41,5 @@ struct BodePaneValues {
     QString compareFunctions;  // further functions, separated by commas
     QString varyText;          // NAME=V1,V2,... or NAME=FROM..TO:N
     int varyGeometric = 0;
+    int openLoopUnstablePoles = 0;  // P, for the Nyquist plot's verdict
 };

@@ -60,6 +60,8 @@ std::vector<Row> bodeRows()
         Row::font("フォント", "グラフ内のフォントを指定します"),
         Row::choice(kGraphStyleRow, "クラシック", graphStyleChoices(), "グラフのスタイル:クラシック／モダン",
                     &BodePaneValues::graphStyle),
+        Row::integer("開ループ不安定極の数 P", 0, "ナイキスト線図の安定判定に使う開ループの不安定極の数",
+                     &BodePaneValues::openLoopUnstablePoles),
     };
     for (Row& row : familyRows<BodePaneValues>())
         rows.push_back(std::move(row));

@@ -25,3 +25,13 @@ QString levelAxisTitle()
 {
     return QStringLiteral("振幅");
 }
+
+QString realAxisTitle()
+{
+    return QStringLiteral("実部");
+}
+
+QString imaginaryAxisTitle()
+{
+    return QStringLiteral("虚部");
+}

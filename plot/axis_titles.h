@@ -8,3 +8,5 @@ QString gainAxisTitle(bool linearGain);
 QString phaseAxisTitle(bool radianUnits);
 QString timeAxisTitle();
 QString levelAxisTitle();
+QString realAxisTitle();
+QString imaginaryAxisTitle();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "plot/axis_titles.h"
 #include "plot/cursor_readout.h"
 #include "plot/plot_export.h"
 
@@ -84,6 +85,8 @@ void GraphExplorer::graphDrawn(const ViewData& view)
     graphMode_ = view.graphMode;
     bode_ = view.bode;
     panelCurves_.clear();
+    loopPoints_ = Curve();
+    loopOmegas_.clear();
     if (graphMode_ == GRAPH_FILT) {
         timeCurve_ = timeCurve(view);
         panelCurves_.push_back(&timeCurve_);
@@ -95,6 +98,19 @@ void GraphExplorer::graphDrawn(const ViewData& view)
         if (bode_.showPhase)
             panelCurves_.push_back(&bodeCurves_.phase);
     }
+    followNewRanges();
+}
+
+void GraphExplorer::loopGraphDrawn(const Curve& points, const std::vector<double>& omegas)
+{
+    panelCurves_.clear();
+    loopPoints_ = points;
+    loopOmegas_ = omegas;
+    followNewRanges();
+}
+
+void GraphExplorer::followNewRanges()
+{
     rememberHome();
     shareAbscissa();
     ensureMarks();
@@ -242,6 +258,10 @@ void GraphExplorer::ensureMarks()
 void GraphExplorer::followCursor(QPointF pos)
 {
     QCPAxisRect* panel = panelAt(pos);
+    if (panel && !loopOmegas_.empty()) {
+        followLoopCursor(panel, pos);
+        return;
+    }
     const int index = panel ? plot_.axisRects().indexOf(panel) : -1;
     if (index < 0 || index >= static_cast<int>(panelCurves_.size())) {
         clearReadout();
@@ -255,6 +275,33 @@ void GraphExplorer::followCursor(QPointF pos)
     }
     const QStringList lines = readoutAt(point);
     showMarks(panel, curve.x[point], curve.y[point], pos, lines);
+    setReadout(lines.join(QStringLiteral("   ")));
+}
+
+// The curve turns back on itself: the nearest point is looked for in the plane, in pixels.
+void GraphExplorer::followLoopCursor(QCPAxisRect* panel, QPointF pos)
+{
+    QCPAxis* x = keyAxisOf(panel);
+    QCPAxis* y = valueAxisOf(panel);
+    size_t nearest = 0;
+    double least = INFINITY;
+    for (size_t i = 0; i < loopOmegas_.size(); ++i) {
+        const double distance =
+            std::hypot(x->coordToPixel(loopPoints_.x[i]) - pos.x(), y->coordToPixel(loopPoints_.y[i]) - pos.y());
+        if (distance < least) {
+            least = distance;
+            nearest = i;
+        }
+    }
+    const double px = loopPoints_.x[nearest];
+    const double py = loopPoints_.y[nearest];
+    if (!x->range().contains(px) || !y->range().contains(py)) {
+        clearReadout();
+        return;
+    }
+    const QStringList lines = {readoutLine(frequencyAxisTitle(true), loopOmegas_[nearest]),
+                               readoutLine(x->label(), px), readoutLine(y->label(), py)};
+    showMarks(panel, px, py, pos, lines);
     setReadout(lines.join(QStringLiteral("   ")));
 }
 

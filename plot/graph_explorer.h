@@ -32,6 +32,10 @@ public:
     // After every drawModernGraph on the plot: remembers the ranges Home
     // returns to and what the curves mean.
     void graphDrawn(const ViewData& view);
+    // After drawing a loop's Nyquist or Nichols graph of one panel: the
+    // readout follows the point of the curve nearest the cursor, giving its
+    // omega and both coordinates as the axes title them.
+    void loopGraphDrawn(const Curve& points, const std::vector<double>& omegas);
     void goHome();
 
 signals:
@@ -44,6 +48,7 @@ protected:
 private:
     struct HomeRange;
 
+    void followNewRanges();
     void rememberHome();
     void shareAbscissa();
     void chooseDragKind(QMouseEvent* event);
@@ -53,6 +58,7 @@ private:
 
     void ensureMarks();
     void followCursor(QPointF pos);
+    void followLoopCursor(QCPAxisRect* panel, QPointF pos);
     QStringList readoutAt(size_t index) const;
     void showMarks(QCPAxisRect* panel, double key, double value, QPointF pos, const QStringList& lines);
     void clearReadout();
@@ -73,5 +79,7 @@ private:
     BodeCurves bodeCurves_;
     Curve timeCurve_;
     std::vector<const Curve*> panelCurves_;  // top to bottom, as the graph stacks its panels
+    Curve loopPoints_;                       // a loop's graph: its curve, in the order of omega
+    std::vector<double> loopOmegas_;
     QString readout_;
 };

@@ -95,6 +95,19 @@ QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, cons
     return graph;
 }
 
+QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color)
+{
+    auto* arrow = new QCPItemLine(&plot);
+    arrow->setClipAxisRect(panel);
+    for (QCPItemPosition* end : {arrow->start, arrow->end})
+        end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    arrow->start->setCoords(from);
+    arrow->end->setCoords(to);
+    arrow->setPen(QPen(color, 1.5));
+    arrow->setHead(QCPLineEnding::esSpikeArrow);
+    return arrow;
+}
+
 QCPRange dataRange(const std::vector<double>& values)
 {
     double low = 0;

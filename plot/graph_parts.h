@@ -26,6 +26,9 @@ struct CurveLook {
     Qt::PenStyle dash = Qt::SolidLine;
 };
 QColor qColorOf(Colorref color);
+// An arrow in the panel's coordinates, its head at to.
+QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color);
+
 QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look);
 
 // Where a stepped range ends: on ticks, or on half steps, which leave less of

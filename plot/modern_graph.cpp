@@ -30,7 +30,8 @@ void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& lo
         BodeGraph::draw(plot, namedBodeCurves(view), view, look);
 }
 
-bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason)
+bool encodeDrawnGraph(const QString& path, QSizeF size, const std::function<void(QCustomPlot&, const PlotLook&)>& draw,
+                      QByteArray& bytes, QString& reason)
 {
     PlotFormat format;
     if (!plotFormatOf(path, format)) {
@@ -39,6 +40,13 @@ bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, Q
     }
     QCustomPlot plot;
     plot.resize(size.toSize());
-    drawModernGraph(plot, view, lookForWidth(size.width()));
+    draw(plot, lookForWidth(size.width()));
     return encodePlot(plot, format, size, bytes, reason);
+}
+
+bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason)
+{
+    return encodeDrawnGraph(
+        path, size, [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); }, bytes,
+        reason);
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 #include "analysis/view_data.h"
 #include "plot/plot_look.h"
@@ -18,4 +19,6 @@ void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& lo
 
 // size: pixels for raster formats, points for PDF and SVG; the extension of
 // path chooses the format. Needs a QApplication. false with reason set on failure.
+bool encodeDrawnGraph(const QString& path, QSizeF size, const std::function<void(QCustomPlot&, const PlotLook&)>& draw,
+                      QByteArray& bytes, QString& reason);
 bool encodeModernGraph(const QString& path, const ViewData& view, QSizeF size, QByteArray& bytes, QString& reason);

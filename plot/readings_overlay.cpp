@@ -63,19 +63,6 @@ QCPItemLine* lineAcross(QCustomPlot& plot, QCPAxisRect* panel, Qt::Orientation a
     return line;
 }
 
-QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color)
-{
-    auto* arrow = new QCPItemLine(&plot);
-    arrow->setClipAxisRect(panel);
-    for (QCPItemPosition* end : {arrow->start, arrow->end})
-        end->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    arrow->start->setCoords(from);
-    arrow->end->setCoords(to);
-    arrow->setPen(QPen(color, 1.5));
-    arrow->setHead(QCPLineEnding::esSpikeArrow);
-    return arrow;
-}
-
 // Places each mark's label, in order, in the first row from the panel's top
 // or bottom edge, right or left of the mark, that hides no curve, no legend
 // and no label placed before; where every row does, the first row.

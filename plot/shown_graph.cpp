@@ -6,12 +6,13 @@
 
 #include "plot/modern_graph.h"
 
+
 namespace {
 
 constexpr double kPointsPerInch = 72;
 const char kSvgMimeType[] = "image/svg+xml";
 
-// The axes of both plots come from the same run, so they pair up in order.
+// The axes of both plots come from the same data, so they pair up in order.
 void takeShownRanges(QCustomPlot& picture, const QCustomPlot& shown)
 {
     const QList<QCPAxisRect*> from = shown.axisRects();
@@ -24,11 +25,11 @@ void takeShownRanges(QCustomPlot& picture, const QCustomPlot& shown)
     }
 }
 
-void drawShownGraph(QCustomPlot& picture, const QCustomPlot& shown, const ViewData& view, const PlotLook& look,
+void drawShownGraph(QCustomPlot& picture, const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& look,
                     QSize size)
 {
     picture.resize(size);
-    drawModernGraph(picture, view, look);
+    draw(picture, look);
     takeShownRanges(picture, shown);
 }
 
@@ -41,19 +42,19 @@ PlotLook pictureLook(const PlotLook& screen, double width)
     return look;
 }
 
-bool encodeShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, PlotFormat format,
+bool encodeShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, PlotFormat format,
                       QSizeF size, QByteArray& bytes, QString& reason)
 {
     QCustomPlot picture;
-    drawShownGraph(picture, shown, view, pictureLook(screen, size.width()), size.toSize());
+    drawShownGraph(picture, shown, draw, pictureLook(screen, size.width()), size.toSize());
     return encodePlot(picture, format, size, bytes, reason);
 }
 
-QMimeData* shownGraphMimeData(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen)
+QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen)
 {
     const QSize size = shown.size();
     QCustomPlot picture;
-    drawShownGraph(picture, shown, view, screen, size);
+    drawShownGraph(picture, shown, draw, screen, size);
     auto* mime = new QMimeData;
     mime->setImageData(picture.toPixmap(size.width(), size.height()).toImage());
     QByteArray svg;
@@ -63,14 +64,14 @@ QMimeData* shownGraphMimeData(const QCustomPlot& shown, const ViewData& view, co
     return mime;
 }
 
-bool paintShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, QPaintDevice& device,
+bool paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QPaintDevice& device,
                      const QRectF& page, int dpi)
 {
     const double pointsPerPixel = kPointsPerInch / dpi;
     const QSizeF pagePoints = page.size() * pointsPerPixel;
     const QSizeF picturePoints = QSizeF(shown.size()).scaled(pagePoints, Qt::KeepAspectRatio);
     QCustomPlot picture;
-    drawShownGraph(picture, shown, view, pictureLook(screen, picturePoints.width()), picturePoints.toSize());
+    drawShownGraph(picture, shown, draw, pictureLook(screen, picturePoints.width()), picturePoints.toSize());
     QCPPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
-#include "analysis/view_data.h"
 #include "plot/plot_export.h"
 #include "plot/plot_look.h"
 
@@ -15,18 +15,21 @@ class QMimeData;
 class QPaintDevice;
 class QRectF;
 
+// Draws the shown graph again, from its data, into a picture's plot.
+using GraphDrawing = std::function<void(QCustomPlot&, const PlotLook&)>;
+
 // The look of the screen with the text size that stays readable at width
 // (pixels, or points for PDF and SVG).
 PlotLook pictureLook(const PlotLook& screen, double width);
 
 // size: pixels for raster formats, points for PDF and SVG. false with reason set on failure.
-bool encodeShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, PlotFormat format,
+bool encodeShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, PlotFormat format,
                       QSizeF size, QByteArray& bytes, QString& reason);
 
 // The picture at the shown size and look, as an image and as SVG ("image/svg+xml").
-QMimeData* shownGraphMimeData(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen);
+QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen);
 
 // The picture in the shown proportions, as large as fits the page (in the
 // device's pixels at dpi). false when the device cannot be drawn on.
-bool paintShownGraph(const QCustomPlot& shown, const ViewData& view, const PlotLook& screen, QPaintDevice& device,
+bool paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QPaintDevice& device,
                      const QRectF& page, int dpi);

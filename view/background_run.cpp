@@ -93,7 +93,7 @@ void BackgroundRun::computed()
 void BackgroundRun::finish()
 {
     emit finishing();
-    finishFamily(view_, hooks_, family_, count_);
+    outcome_ = finishFamily(view_, hooks_, family_, count_);
 }
 
 void BackgroundRun::showProgress()

@@ -25,6 +25,8 @@ public:
     // another run computes.
     void start(int graphMode, int useProgram, std::vector<CurveChoice> curves);
     bool running() const { return worker_.joinable(); }
+    // How the last run that was not cancelled ended.
+    RunOutcome outcome() const { return outcome_; }
     // Asks the engine to stop at its next batch; the run then ends as cancelled.
     void cancel();
     // Cancels and waits for the engine (at most a batch), for a window that closes.
@@ -59,6 +61,7 @@ private:
     // Written by the worker while it computes, read for the progress shown.
     std::atomic<int> curvesComputed_{0};
     std::atomic<long long> curveStart_{0};  // evaluations done when the current curve started
+    RunOutcome outcome_ = RUN_FAILED;
     bool waitCursorShown_ = false;
     std::thread worker_;
     QTimer longRunTimer_;

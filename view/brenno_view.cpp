@@ -14,11 +14,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include "analysis/analysis_runs.h"
 #include "analysis/family_outputs.h"
 #include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
+#include "analysis/loop_curve_run.h"
+#include "analysis/nyquist_listing.h"
+#include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
 #include "app/app_settings.h"
 #include "app/brenno_doc.h"
@@ -54,7 +59,8 @@ bool isEditCommand(int id)
 // Commands that start a run or replace the program a run works on.
 bool waitsForRun(int id)
 {
-    return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_FILE_NEW || id == ID_FILE_OPEN;
+    return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_NYQUIST_ANALYSIS || id == ID_NICHOLS_ANALYSIS ||
+           id == ID_FILE_NEW || id == ID_FILE_OPEN;
 }
 
 // The classic graph has room for one curve.
@@ -63,6 +69,12 @@ QString classicFamilyNote(size_t curves)
     return QStringLiteral("クラシックのスタイルは最初の曲線だけを描きます(%1 本すべてはモダンのスタイルで)")
         .arg(curves);
 }
+const char kLoopGraphsAreModern[] = "ナイキスト線図とニコルス線図はモダン スタイルで描きます";
+const char kLoopNeedsPureProgram[] =
+    "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます";
+const char kLoopNeedsPoints[] = "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります";
+// A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
+const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます";
 
 }  // namespace
 
@@ -109,6 +121,13 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_PRINT: PrintView(); break;
     case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
+    case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
+    case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
+    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph_->zoomAboutMinusOne(); break;
+    case ID_CLOSED_LOOP_CIRCLES:
+        modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());
+        RepaintView();
+        break;
     case ID_SAVE_GRAPH_CSV: ExportGraphCsv(); break;
     case ID_EDITOR_FONT: mainFrame()->editTextWnd()->OnEditorFont(); break;
     case ID_PROPERTY_BODE_ITEM_CHANGED: OnBodeSettingsChanged(); break;
@@ -184,6 +203,8 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
     case ID_SAVE_GRAPH_CSV: return csvExportEnabled(data_);
     case ID_SAVE_GRAPH_IMAGE: return data_.pointCount > 0;
     case ID_COPY_GRAPH: return modernStyle() && data_.pointCount > 0;
+    case ID_ZOOM_ABOUT_MINUS_ONE:
+    case ID_CLOSED_LOOP_CIRCLES: return modernStyle() && modernGraph_->showsLoop(LoopGraphKind::Nyquist);
     default: return std::nullopt;
     }
 }
@@ -194,6 +215,7 @@ std::optional<bool> CBrennoView::CommandChecked(int id) const
     case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
     case ID_GRAPH_STYLE_MODERN: return modernStyle();
     case ID_KEEP_PREVIOUS_RUN: return keepPreviousRun_;
+    case ID_CLOSED_LOOP_CIRCLES: return modernGraph_->closedLoopCircles();
     default: return std::nullopt;
     }
 }
@@ -267,20 +289,33 @@ void CBrennoView::LoadSourceText(const QString& text)
 
 bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
 
-void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(GRAPH_BODE, useProgram, bodeFamily_); }
+void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(GRAPH_BODE, useProgram, bodeFamily_, std::nullopt); }
 
-void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProgram, filtFamily_); }
+void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProgram, filtFamily_, std::nullopt); }
+
+void CBrennoView::RunLoopAnalysis(LoopGraphKind kind)
+{
+    startRun(GRAPH_BODE, data_.settings.useProgramFreq, FamilyText{}, kind);
+}
 
 // A family the pane's texts cannot make is refused before anything runs.
-void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& family)
+// Every run shows its own graph, a loop's only once its curve is made.
+void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop)
 {
+    if (RunInProgress())
+        return;
     FamilyRequest request;
     std::string error;
     if (!familyRequestOf(family, request, error)) {
         SetCompileOutput("error: " + error + " \r\n");
         return;
     }
+    modernGraph_->forgetLoop();
+    pendingLoop_ = loop;
     run_->start(graphMode, useProgram, familyCurves(request));
+    // A run that ends without the engine has ended here, before any curve could be made.
+    if (!RunInProgress())
+        pendingLoop_.reset();
 }
 
 void CBrennoView::ToggleKeepPreviousRun()
@@ -292,6 +327,35 @@ void CBrennoView::ToggleKeepPreviousRun()
     }
 }
 
+// The curve is made from the run's code, before a program opened meanwhile drops it.
+void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
+{
+    COutputWnd* output = mainFrame()->outputWnd();
+    if (outcome != RUN_CLEAN) {
+        if (outcome == RUN_DIVIDED_BY_ZERO)
+            output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
+        return;
+    }
+    const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
+    BeginWaitCursor();
+    const LoopCurveRun loop = sampleLoopCurveOfRun(data_, {true, unstablePoles}, nullptr);
+    EndWaitCursor();
+    if (loop.refusal != LoopCurveRefusal::None || !loop.curve) {
+        output->AppendCompileLine(QString::fromUtf8(loop.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram
+                                                                                              : kLoopNeedsPoints));
+        return;
+    }
+    ShowReadings(nyquistSummaryListing(loop.summary, data_));
+    // The verdict is what the user asked for: its tab comes to the front.
+    output->tabs()->setCurrentWidget(output->readingsList());
+    modernGraph_->showLoop(*loop.curve, LoopGraphRequest{kind, data_.bode, false});
+    if (!modernStyle()) {
+        output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));
+        ShowGraphStyle(GRAPH_STYLE_MODERN);
+    }
+    RepaintView();
+}
+
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
 void CBrennoView::onRunEnded(bool cancelled)
@@ -300,6 +364,9 @@ void CBrennoView::onRunEnded(bool cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
     else if (!modernStyle() && data_.curves.size() > 1)
         mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
+    else if (pendingLoop_ && !dropCodeAfterRun_)
+        showLoopOfRun(*pendingLoop_, run_->outcome());
+    pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
     dropCodeAfterRun_ = false;
@@ -551,7 +618,7 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
         return;
     frame->UpdateCommandUI();
     QMenu menu(this);
-    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE})
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_ZOOM_ABOUT_MINUS_ONE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "analysis/family_text.h"
+#include "analysis/analysis_runs.h"
 #include "analysis/run_hooks.h"
+#include "analysis/run_plan.h"
 #include "analysis/view_data.h"
+#include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
 #include "view/picture_size_panel.h"
@@ -58,6 +61,9 @@ public:
     bool IsSourceModified() const;
     // A run computes on a worker thread; it is over when its ended signal comes.
     void RunBodeAnalysis(int useProgram);
+    // A Bode run with the pane's setup whose curve is drawn as a Nyquist or
+    // Nichols graph, its summary in the output pane.
+    void RunLoopAnalysis(LoopGraphKind kind);
     void RunFiltAnalysis(int useProgram);
     // On: every run keeps the curves it replaces drawn lighter beside its own.
     // Off: the kept curves go.
@@ -121,8 +127,9 @@ private:
     void takePaneGraphStyle(int paneStyle);
     void showFileError(const QString& message, const QString& path);
     void onRunEnded(bool cancelled);
-    // A single curve, or the family the settings pane asks for.
-    void startRun(int graphMode, int useProgram, const FamilyText& family);
+    // A single curve, or the family the settings pane asks for; a loop's graph once the run ends.
+    void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
+    void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     CMainFrame* mainFrame() const;
     QPoint scrollPosition() const;
 
@@ -139,4 +146,6 @@ private:
     FamilyText bodeFamily_;
     FamilyText filtFamily_;
     bool keepPreviousRun_ = false;
+    // The graph the running analysis ends in, when it is a loop's.
+    std::optional<LoopGraphKind> pendingLoop_;
 };

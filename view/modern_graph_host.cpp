@@ -7,7 +7,9 @@
 
 #include "plot/graph_explorer.h"
 #include "plot/graph_parts.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/modern_graph.h"
+#include "plot/nyquist_graph.h"
 #include "plot/shown_graph.h"
 
 namespace {
@@ -45,7 +47,10 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
 {
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
-    if (validPointCount(view) > 0) {
+    if (loop_) {
+        drawLoopGraph(*plot_, loop_->curve, shownLoopRequest(view), look_);
+        explorer_->loopGraphDrawn(loopGraphPoints(loop_->curve, loop_->request.kind), loopOmegas(loop_->curve));
+    } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);
     } else {
@@ -55,18 +60,49 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     plot_->replot();
 }
 
+void ModernGraphHost::showLoop(const NyquistCurve& curve, const LoopGraphRequest& request)
+{
+    loop_ = ShownLoop{curve, request};
+}
+
+void ModernGraphHost::forgetLoop() { loop_.reset(); }
+
+void ModernGraphHost::zoomAboutMinusOne()
+{
+    if (showsLoop(LoopGraphKind::Nyquist))
+        NyquistGraph::zoomAboutMinusOne(*plot_);
+}
+
+// The curve's look follows the Bode pane as the run's graph does.
+LoopGraphRequest ModernGraphHost::shownLoopRequest(const ViewData& view) const
+{
+    LoopGraphRequest request = loop_->request;
+    request.bode = view.bode;
+    request.closedLoopCircles = closedLoopCircles_;
+    return request;
+}
+
+GraphDrawing ModernGraphHost::drawingOf(const ViewData& view) const
+{
+    if (loop_)
+        return [this, request = shownLoopRequest(view)](QCustomPlot& plot, const PlotLook& look) {
+            drawLoopGraph(plot, loop_->curve, request, look);
+        };
+    return [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); };
+}
+
 void ModernGraphHost::copyToClipboard(const ViewData& view) const
 {
-    QGuiApplication::clipboard()->setMimeData(shownGraphMimeData(*plot_, view, look_));
+    QGuiApplication::clipboard()->setMimeData(shownGraphMimeData(*plot_, drawingOf(view), look_));
 }
 
 bool ModernGraphHost::encode(const ViewData& view, PlotFormat format, QSizeF size, QByteArray& bytes,
                              QString& reason) const
 {
-    return encodeShownGraph(*plot_, view, look_, format, size, bytes, reason);
+    return encodeShownGraph(*plot_, drawingOf(view), look_, format, size, bytes, reason);
 }
 
 bool ModernGraphHost::paint(const ViewData& view, QPaintDevice& device, const QRectF& page, int dpi) const
 {
-    return paintShownGraph(*plot_, view, look_, device, page, dpi);
+    return paintShownGraph(*plot_, drawingOf(view), look_, device, page, dpi);
 }

@@ -8,9 +8,12 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 #include "analysis/view_data.h"
+#include "plot/loop_graph.h"
 #include "plot/plot_export.h"
+#include "plot/shown_graph.h"
 #include "plot/plot_look.h"
 
 class GraphExplorer;
@@ -30,7 +33,19 @@ public:
     QSize shownSize() const;
 
     // The run's graph in the graph font; an empty plot when there is no result.
+    // While a loop is shown, its graph instead.
     void redraw(const ViewData& view, const QFont& font);
+    // The loop's Nyquist or Nichols graph takes the run's place at the next
+    // redraw, until it is forgotten.
+    void showLoop(const NyquistCurve& curve, const LoopGraphRequest& request);
+    void forgetLoop();
+    bool showsLoop(LoopGraphKind kind) const { return loop_ && loop_->request.kind == kind; }
+    // The Nyquist graph's view about -1; nothing for other graphs.
+    void zoomAboutMinusOne();
+    // Whether the Nyquist graph draws the circles of constant closed-loop
+    // gain, from its next redraw on.
+    void setClosedLoopCircles(bool shown) { closedLoopCircles_ = shown; }
+    bool closedLoopCircles() const { return closedLoopCircles_; }
     // The graph as shown, as an image and as SVG.
     void copyToClipboard(const ViewData& view) const;
     // size: pixels for raster formats, points for PDF and SVG.
@@ -44,7 +59,16 @@ signals:
     void readoutChanged(const QString& text);
 
 private:
+    struct ShownLoop {
+        NyquistCurve curve;
+        LoopGraphRequest request;
+    };
+    GraphDrawing drawingOf(const ViewData& view) const;
+    LoopGraphRequest shownLoopRequest(const ViewData& view) const;
+
     QCustomPlot* plot_;
     GraphExplorer* explorer_;
     PlotLook look_;  // of the last redraw
+    std::optional<ShownLoop> loop_;
+    bool closedLoopCircles_ = false;
 };

@@ -85,7 +85,8 @@ private slots:
                                              "グラフをコピー"};
         QTest::newRow("analysis") << "解析"
                                   << QStringList{"ソース → ボード線図", "ソース → 数値ラプラス逆変換",
-                                                 "ソースエディタ フォント ...", "-",
+                                                 "ソース → ナイキスト線図", "ソース → ニコルス線図",
+                                                 "-1 の付近を拡大", "M 円を表示", "ソースエディタ フォント ...", "-",
                                                  "グラフデータ ファイル (CSV) 保存 ..."};
         QTest::newRow("view") << "表示(&V)"
                               << QStringList{"ツール バーとドッキング ウィンドウ(&T)", "ステータス バー(&S)",
@@ -192,8 +193,8 @@ private slots:
             if (!isCustomizeButton(action))
                 ids.append(action->isSeparator() ? 0 : action->data().toInt());
         QCOMPARE(ids, (QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
-                                  ID_EDIT_PASTE, 0, ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, 0,
-                                  ID_APP_ABOUT}));
+                                  ID_EDIT_PASTE, 0, ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS,
+                                  ID_NICHOLS_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, 0, ID_APP_ABOUT}));
         QCOMPARE(frame_->mainToolBar()->windowTitle(), QStringLiteral("標準"));
         for (const QAction* action : frame_->mainToolBar()->actions())
             QVERIFY(action->isSeparator() || isCustomizeButton(action) || !action->icon().isNull());

@@ -56,6 +56,7 @@ private slots:
     void classicStyleIsTheDefault();
     void modernStyleDrawsAtTheAskedSize();
     void modernStyleDrawsTheWholeFamily();
+    void nyquistAndNicholsDrawInTheModernStyle();
     void rejectsBadSizesAndPaths_data();
     void rejectsBadSizesAndPaths();
     void fullDiskKeepsTheOldImage_data();
@@ -160,6 +161,26 @@ void CliImageTest::modernStyleDrawsTheWholeFamily()
     const QByteArray drawn = bytesOf(svg);
     for (const char* legend : {">K = 0.5<", ">K = 2<", ">K = 8<"})
         QVERIFY2(drawn.contains(legend), legend);
+}
+
+void CliImageTest::nyquistAndNicholsDrawInTheModernStyle()
+{
+    const QString png = dir_.filePath("nyquist.png");
+    const CliRun nyquist = runCli({"nyquist", "--from-program", "--image", png, "--size", "900x700", program_});
+    QVERIFY2(nyquist.status == 0, nyquist.err);
+    QVERIFY(nyquist.out.isEmpty());
+    QCOMPARE(QImage(png).size(), QSize(900, 700));
+    // The CSV still goes where --csv sends it, the style is modern without asking.
+    const QString svg = dir_.filePath("nichols.svg");
+    const CliRun nichols = runCli({"nichols", "--style", "modern", "--csv", "-", "--image", svg, "--size", "160x100mm",
+                                   program_});
+    QVERIFY2(nichols.status == 0, nichols.err);
+    QVERIFY(nichols.out.startsWith("omega[rad/sec]"));
+    QVERIFY(nichols.out.contains(", phase[deg], gain[dB] \r\n"));
+    QVERIFY(bytesOf(svg).contains("<svg width=\"160.161mm\" height=\"99.8361mm\""));
+    const CliRun piped = runCli({"nyquist", "--image", "-", program_});
+    QCOMPARE(piped.status, 0);
+    QVERIFY(piped.out.startsWith("\x89PNG"));
 }
 
 void CliImageTest::rejectsBadSizesAndPaths_data()

@@ -1,0 +1,13 @@
+// The Nyquist summary as the output pane lists it: the encirclements of -1,
+// the least distance from it, the closed loop's unstable poles with the
+// verdict, and the run's margins beneath.
+#pragma once
+#include "analysis/listing.h"
+#include "analysis/nyquist_summary.h"
+#include "analysis/view_data.h"
+
+// view: the Bode run the curve was sampled from, with its readings.
+Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& view);
+
+// The verdict on the closed loop, or empty when the count is not known.
+const char* closedLoopVerdict(const NyquistSummary& summary);

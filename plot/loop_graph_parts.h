@@ -1,0 +1,40 @@
+// What the Nyquist and Nichols graphs share: one panel with titled axes,
+// curves traced in the order of their points (a loop's curve turns back on
+// itself, so its points are not sorted by abscissa), and a marked point.
+#pragma once
+#include <QFont>
+#include <QPen>
+#include <QString>
+#include <vector>
+
+#include "analysis/display_settings.h"
+#include "analysis/nyquist_sampling.h"
+#include "plot/graph_parts.h"
+
+class QCPCurve;
+
+// The curve's samples from the sweep's range on: their omegas, and the points
+// the Nyquist graph (Re, Im) and the Nichols graph (phase in degrees, gain in
+// dB) draw.
+std::vector<double> loopOmegas(const NyquistCurve& curve);
+Curve nyquistPoints(const NyquistCurve& curve);
+Curve nicholsPoints(const NyquistCurve& curve);
+
+// The loop's curve takes the Bode pane's gain colour and line width.
+CurveLook loopCurveLook(const BodeDisplaySettings& bode);
+
+QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& xTitle,
+                          QSharedPointer<QCPAxisTicker> xTicker, const QString& yTitle,
+                          QSharedPointer<QCPAxisTicker> yTicker);
+
+// Both axes on round steps of their tickers (StepTicker), covering the values.
+void coverValues(QCPAxisRect* panel, const std::vector<double>& xs, const std::vector<double>& ys);
+
+QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                         const QPen& pen, const QString& name);
+
+// A cross at (x, y) that stands out from the curves: the critical point.
+QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name);
+
+// The pen of grid lines drawn as data: circles and contours under the curve.
+QPen guidePen();

@@ -1,0 +1,23 @@
+// The modern Nichols graph: the loop's gain in dB against its unwrapped phase
+// in degrees, over the grid of closed-loop gain contours, with the critical
+// point (-180 degrees, 0 dB) marked wherever a turn of phase shows it.
+#pragma once
+#include <vector>
+
+#include "analysis/nyquist_sampling.h"
+#include "plot/graph_parts.h"
+#include "plot/plot_look.h"
+
+class QCustomPlot;
+
+class NicholsGraph {
+public:
+    // Replaces what plot shows with the curve's samples from the sweep's range on.
+    static void draw(QCustomPlot& plot, const NyquistCurve& curve, const CurveLook& curveLook, const PlotLook& look);
+};
+
+// The closed-loop gains, in dB, of the grid's contours.
+const std::vector<double>& nicholsGridGains();
+// The name of the contour for a closed-loop gain in dB, as its label reads.
+QString nicholsContourName(double gainDb);
+QString nicholsCurveName();

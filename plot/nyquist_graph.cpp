@@ -1,0 +1,172 @@
+#include "plot/nyquist_graph.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <qcustomplot.h>
+
+#include "plot/axis_titles.h"
+#include "plot/equal_scale.h"
+#include "plot/loop_graph_parts.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kAxisSteps = 8;
+constexpr int kCirclePoints = 360;
+// Where the arrows stand, as fractions of the curve's length.
+constexpr double kArrowPlaces[] = {0.2, 0.5, 0.8};
+// An arrow's shaft reaches this fraction of the view's size along the curve,
+// so its head points the curve's way even where samples are dense.
+constexpr double kArrowReach = 0.01;
+
+Curve mirrorOf(const Curve& curve)
+{
+    Curve mirror = curve;
+    for (double& im : mirror.y)
+        im = -im;
+    return mirror;
+}
+
+Curve circle(double centre, double radius)
+{
+    Curve trace;
+    for (int i = 0; i <= kCirclePoints; ++i) {
+        const double angle = 2 * kPi * i / kCirclePoints;
+        trace.x.push_back(centre + radius * std::cos(angle));
+        trace.y.push_back(radius * std::sin(angle));
+    }
+    return trace;
+}
+
+// |L / (1 + L)| = M is a circle about -M²/(M²-1) of radius |M/(M²-1)|.
+void addClosedLoopCircles(QCPAxisRect* panel)
+{
+    for (double gainDb : closedLoopCircleGains()) {
+        const double m = std::pow(10.0, gainDb / 20);
+        const double denominator = m * m - 1;
+        const Curve trace = circle(-m * m / denominator, std::fabs(m / denominator));
+        addTracedCurve(panel, trace.x, trace.y, guidePen(), QStringLiteral("M = %1 dB").arg(gainDb));
+    }
+}
+
+// Distances between points of a curve in fractions of the view's width and
+// height, so that the arrows stand alike on a wide and on a tall curve.
+struct ViewDistance {
+    const Curve& trace;
+    double xScale;
+    double yScale;
+
+    double operator()(size_t a, size_t b) const
+    {
+        return std::hypot((trace.x[b] - trace.x[a]) / xScale, (trace.y[b] - trace.y[a]) / yScale);
+    }
+};
+
+// The points an arrow at place (a fraction of the curve's length) joins: from
+// its tail to a point far enough on for its head to point the curve's way.
+// Nothing past the curve's end.
+std::optional<std::pair<size_t, size_t>> arrowSpan(const ViewDistance& distance, size_t count, double total,
+                                                   double place)
+{
+    double along = 0;
+    size_t tail = 1;
+    for (; tail < count && along < place * total; ++tail)
+        along += distance(tail - 1, tail);
+    size_t head = tail;
+    while (head + 1 < count && distance(tail - 1, head) < kArrowReach)
+        ++head;
+    if (head >= count)
+        return std::nullopt;
+    return std::pair{tail - 1, head};
+}
+
+// Arrows along the curve in the order of its points, or against it.
+void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const QColor& color, bool backwards)
+{
+    const ViewDistance distance{trace, panel->axis(QCPAxis::atBottom)->range().size(),
+                                panel->axis(QCPAxis::atLeft)->range().size()};
+    const size_t count = trace.x.size();
+    double total = 0;
+    for (size_t i = 1; i < count; ++i)
+        total += distance(i - 1, i);
+    if (!(total > 0))
+        return;
+    for (double place : kArrowPlaces) {
+        const auto span = arrowSpan(distance, count, total, place);
+        if (!span)
+            continue;
+        const QPointF tail(trace.x[span->first], trace.y[span->first]);
+        const QPointF head(trace.x[span->second], trace.y[span->second]);
+        arrowBetween(plot, panel, backwards ? head : tail, backwards ? tail : head, color);
+    }
+}
+
+// The unit circle always shows: -1 is what the graph is read against.
+void setRanges(QCPAxisRect* panel, const Curve& curve, const Curve& mirror)
+{
+    const std::vector<double> unit = {-1, 1};
+    coverValues(panel, allValues({&unit, &curve.x}), allValues({&unit, &curve.y, &mirror.y}));
+}
+
+}  // namespace
+
+const std::vector<double>& closedLoopCircleGains()
+{
+    static const std::vector<double> gains = {-6, -3, -1, 1, 3, 6};
+    return gains;
+}
+
+QString positiveFrequencyName()
+{
+    return QStringLiteral("ω > 0");
+}
+
+QString mirrorCurveName()
+{
+    return QStringLiteral("ω < 0");
+}
+
+QString criticalPointName()
+{
+    return QStringLiteral("−1");
+}
+
+QString unitCircleName()
+{
+    return QStringLiteral("単位円");
+}
+
+void NyquistGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const NyquistGraphOptions& options,
+                        const PlotLook& look)
+{
+    const QFont font = clearPlot(plot, look);
+    QCPAxisRect* panel = addLoopPanel(plot, font, realAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps),
+                                      imaginaryAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps));
+    const Curve positive = nyquistPoints(curve);
+    const Curve mirror = mirrorOf(positive);
+    setRanges(panel, positive, mirror);
+
+    const Curve unit = circle(0, 1);
+    addTracedCurve(panel, unit.x, unit.y, guidePen(), unitCircleName());
+    if (options.closedLoopCircles)
+        addClosedLoopCircles(panel);
+    const QColor color = qColorOf(options.look.color);
+    addTracedCurve(panel, mirror.x, mirror.y, QPen(color, options.look.lineWidth, Qt::DashLine), mirrorCurveName());
+    addTracedCurve(panel, positive.x, positive.y, QPen(color, options.look.lineWidth), positiveFrequencyName());
+    // The mirror's points run from -omega's end to its start, the other way round.
+    addArrows(plot, panel, positive, color, false);
+    addArrows(plot, panel, mirror, color, true);
+    addCriticalMark(panel, -1, 0, criticalPointName());
+    new EqualScaleKeeper(plot, panel);
+}
+
+void NyquistGraph::zoomAboutMinusOne(QCustomPlot& plot)
+{
+    if (plot.axisRectCount() == 0)
+        return;
+    QCPAxisRect* panel = plot.axisRect(0);
+    panel->axis(QCPAxis::atBottom)->setRange(-2.5, 0.5);
+    panel->axis(QCPAxis::atLeft)->setRange(-1.5, 1.5);
+    plot.replot();
+}

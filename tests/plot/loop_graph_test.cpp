@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <qcustomplot.h>
+
+#include "plot/nichols_graph.h"
+#include "plot/nyquist_graph.h"
+#include "plot_inspection.h"
+
+namespace {
+
+// K e^(-s) / (s + 1) sampled over 0.01..100 rad/s, its phase unwrapped: a
+// spiral into the origin that passes -180 degrees many times.
+NyquistCurve delayLoopCurve(double k = 2, int count = 600)
+{
+    NyquistCurve curve;
+    for (int i = 0; i < count; ++i) {
+        const double omega = 0.01 * std::pow(1e4, i / double(count - 1));
+        const std::complex<double> s(0, omega);
+        const std::complex<double> value = k * std::exp(-s) / (s + 1.0);
+        curve.samples.push_back(
+            FrequencySample{omega, q_complex(value.real(), value.imag()), q_complex(), -omega - std::atan(omega)});
+    }
+    return curve;
+}
+
+QCPCurve* curveNamed(QCustomPlot& plot, const QString& name)
+{
+    for (int i = 0; i < plot.plottableCount(); ++i)
+        if (plot.plottable(i)->name() == name)
+            return qobject_cast<QCPCurve*>(plot.plottable(i));
+    return nullptr;
+}
+
+std::vector<QPointF> pointsOf(const QCPCurve& curve)
+{
+    std::vector<QPointF> points;
+    for (const QCPCurveData& point : *curve.data())
+        points.emplace_back(point.key, point.value);
+    return points;
+}
+
+double unitsPerPixel(QCPAxis* axis)
+{
+    return axis->range().size() / std::fabs(axis->coordToPixel(axis->range().upper) -
+                                             axis->coordToPixel(axis->range().lower));
+}
+
+void expectEqualScales(QCustomPlot& plot)
+{
+    QCPAxisRect* panel = plot.axisRect(0);
+    EXPECT_NEAR(unitsPerPixel(panel->axis(QCPAxis::atBottom)) / unitsPerPixel(panel->axis(QCPAxis::atLeft)), 1,
+                0.01);
+}
+
+bool contains(QCPAxisRect* panel, QPointF point)
+{
+    return panel->axis(QCPAxis::atBottom)->range().contains(point.x()) &&
+           panel->axis(QCPAxis::atLeft)->range().contains(point.y());
+}
+
+void drawNyquist(QCustomPlot& plot, const NyquistCurve& curve, bool circles = false)
+{
+    NyquistGraph::draw(plot, curve, NyquistGraphOptions{CurveLook{0x0000FF, 2, false, true}, circles}, PlotLook{});
+}
+
+TEST(NyquistGraph, KeepsEqualScalesAndTheWholeCurveAtEveryShape)
+{
+    QCustomPlot plot;
+    drawNyquist(plot, delayLoopCurve());
+    QCPAxisRect* panel = plot.axisRect(0);
+    for (QSize size : {QSize(800, 300), QSize(300, 800), QSize(500, 500), QSize(1200, 400)}) {
+        replotAt(plot, size);
+        SCOPED_TRACE(size.width());
+        expectEqualScales(plot);
+        for (const QPointF& point : pointsOf(*curveNamed(plot, positiveFrequencyName())))
+            ASSERT_TRUE(contains(panel, point)) << point.x() << " " << point.y();
+    }
+}
+
+TEST(NyquistGraph, ZoomAboutMinusOneStaysThereWithEqualScalesWhenResized)
+{
+    QCustomPlot plot;
+    drawNyquist(plot, delayLoopCurve());
+    replotAt(plot, QSize(600, 400));
+    NyquistGraph::zoomAboutMinusOne(plot);
+    QCPAxisRect* panel = plot.axisRect(0);
+    for (QSize size : {QSize(900, 300), QSize(300, 900)}) {
+        replotAt(plot, size);
+        expectEqualScales(plot);
+        EXPECT_TRUE(contains(panel, QPointF(-2.4, 1.4)));
+        EXPECT_TRUE(contains(panel, QPointF(0.4, -1.4)));
+        // The zoomed region is 3 units on a side: the narrower axis still shows about that.
+        EXPECT_LT(std::min(panel->axis(QCPAxis::atBottom)->range().size(), panel->axis(QCPAxis::atLeft)->range().size()),
+                  3.5);
+    }
+}
+
+TEST(NyquistGraph, MirrorIsDashedConjugateWithTheCriticalPointAndUnitCircle)
+{
+    QCustomPlot plot;
+    drawNyquist(plot, delayLoopCurve());
+    replotAt(plot, QSize(600, 400));
+    QCPCurve* positive = curveNamed(plot, positiveFrequencyName());
+    QCPCurve* mirror = curveNamed(plot, mirrorCurveName());
+    QCPCurve* critical = curveNamed(plot, criticalPointName());
+    QCPCurve* unit = curveNamed(plot, unitCircleName());
+    ASSERT_TRUE(positive && mirror && critical && unit);
+    EXPECT_EQ(positive->pen().style(), Qt::SolidLine);
+    EXPECT_EQ(mirror->pen().style(), Qt::DashLine);
+    const std::vector<QPointF> up = pointsOf(*positive);
+    const std::vector<QPointF> down = pointsOf(*mirror);
+    ASSERT_EQ(up.size(), down.size());
+    for (size_t i = 0; i < up.size(); ++i) {
+        EXPECT_EQ(down[i].x(), up[i].x());
+        EXPECT_EQ(down[i].y(), -up[i].y());
+    }
+    EXPECT_EQ(pointsOf(*critical), std::vector<QPointF>{QPointF(-1, 0)});
+    EXPECT_NE(critical->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    for (const QPointF& point : pointsOf(*unit))
+        EXPECT_NEAR(std::hypot(point.x(), point.y()), 1, 1e-12);
+    EXPECT_EQ(plot.axisRect(0)->axis(QCPAxis::atBottom)->label(), "実部");
+    EXPECT_EQ(plot.axisRect(0)->axis(QCPAxis::atLeft)->label(), "虚部");
+}
+
+// Where a point lies along a traced curve: the index of its nearest point.
+size_t nearestIndex(const std::vector<QPointF>& points, QPointF at)
+{
+    size_t best = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (QLineF(points[i], at).length() < QLineF(points[best], at).length())
+            best = i;
+    return best;
+}
+
+TEST(NyquistGraph, ArrowsPointTowardsIncreasingOmegaOnBothHalves)
+{
+    QCustomPlot plot;
+    drawNyquist(plot, delayLoopCurve());
+    const std::vector<QPointF> up = pointsOf(*curveNamed(plot, positiveFrequencyName()));
+    const std::vector<QPointF> down = pointsOf(*curveNamed(plot, mirrorCurveName()));
+    int onPositive = 0;
+    int onMirror = 0;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        auto* arrow = qobject_cast<QCPItemLine*>(plot.item(i));
+        ASSERT_TRUE(arrow);
+        const QPointF start = arrow->start->coords();
+        const QPointF end = arrow->end->coords();
+        EXPECT_NE(arrow->head().style(), QCPLineEnding::esNone);
+        // On the mirror the samples run from -omega's end towards 0.
+        const bool positive = QLineF(up[nearestIndex(up, start)], start).length() == 0;
+        const std::vector<QPointF>& along = positive ? up : down;
+        const bool forwards = nearestIndex(along, end) > nearestIndex(along, start);
+        EXPECT_EQ(forwards, positive);
+        ++(positive ? onPositive : onMirror);
+    }
+    EXPECT_GT(onPositive, 0);
+    EXPECT_EQ(onPositive, onMirror);
+}
+
+TEST(NyquistGraph, ClosedLoopCirclesOnlyWhenAskedEachOfConstantClosedLoopGain)
+{
+    const QString threeDb = QStringLiteral("M = 3 dB");
+    QCustomPlot plain;
+    drawNyquist(plain, delayLoopCurve());
+    EXPECT_EQ(curveNamed(plain, threeDb), nullptr);
+
+    QCustomPlot plot;
+    drawNyquist(plot, delayLoopCurve(), true);
+    for (double gainDb : closedLoopCircleGains()) {
+        QCPCurve* circle = curveNamed(plot, QStringLiteral("M = %1 dB").arg(gainDb));
+        ASSERT_TRUE(circle) << gainDb;
+        for (const QPointF& point : pointsOf(*circle)) {
+            const std::complex<double> open(point.x(), point.y());
+            EXPECT_NEAR(20 * std::log10(std::abs(open / (1.0 + open))), gainDb, 1e-9);
+        }
+    }
+}
+
+TEST(NicholsGraph, GainAgainstUnwrappedPhaseWithTheCriticalPointsInView)
+{
+    const NyquistCurve curve = delayLoopCurve(2, 400);
+    QCustomPlot plot;
+    NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, false, true}, PlotLook{});
+    replotAt(plot, QSize(700, 500));
+    QCPAxisRect* panel = plot.axisRect(0);
+    EXPECT_EQ(panel->axis(QCPAxis::atBottom)->label(), "位相 [deg]");
+    EXPECT_EQ(panel->axis(QCPAxis::atLeft)->label(), "ゲイン [dB]");
+    const std::vector<QPointF> points = pointsOf(*curveNamed(plot, nicholsCurveName()));
+    ASSERT_EQ(points.size(), curve.samples.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const FrequencySample& s = curve.samples[i];
+        EXPECT_NEAR(points[i].x(), s.phase * 180 / M_PI, 1e-9);
+        EXPECT_NEAR(points[i].y(), 20 * std::log10(modulus(s.value)), 1e-9);
+        EXPECT_TRUE(contains(panel, points[i]));
+    }
+    // The phase falls to about -5800 degrees: every -180 + 360 k in view is marked.
+    std::vector<double> marked;
+    for (int i = 0; i < plot.plottableCount(); ++i)
+        if (plot.plottable(i)->name().startsWith(QStringLiteral("−180°")))
+            for (const QPointF& point : pointsOf(*qobject_cast<QCPCurve*>(plot.plottable(i)))) {
+                EXPECT_EQ(point.y(), 0);
+                EXPECT_EQ(std::fmod(point.x() - 180, 360), 0);
+                marked.push_back(point.x());
+            }
+    const QCPRange phases = panel->axis(QCPAxis::atBottom)->range();
+    EXPECT_EQ(marked.size(), static_cast<size_t>(std::floor((phases.upper + 180) / 360) -
+                                                 std::ceil((phases.lower + 180) / 360) + 1));
+    EXPECT_TRUE(std::count(marked.begin(), marked.end(), -180.0));
+}
+
+TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
+{
+    QCustomPlot plot;
+    NicholsGraph::draw(plot, delayLoopCurve(1, 200), CurveLook{0x0000FF, 2, false, true}, PlotLook{});
+    QStringList labels;
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
+            labels << text->text();
+    for (double gainDb : nicholsGridGains()) {
+        const QString name = nicholsContourName(gainDb);
+        EXPECT_EQ(labels.count(name), 1) << gainDb;
+        QCPCurve* contour = curveNamed(plot, name);
+        ASSERT_TRUE(contour) << gainDb;
+        for (const QPointF& point : pointsOf(*contour)) {
+            if (!std::isfinite(point.y()))
+                continue;
+            const std::complex<double> open = std::polar(std::pow(10.0, point.y() / 20), point.x() * M_PI / 180);
+            EXPECT_NEAR(20 * std::log10(std::abs(open / (1.0 + open))), gainDb, 1e-6);
+        }
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("−3 dB")));
+}
+
+}  // namespace
