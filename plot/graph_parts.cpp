@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plot/layout_follower.h"
+#include "plot/pixel_polyline.h"
 #include "plot/tick_marks.h"
 
 namespace {
@@ -88,7 +89,7 @@ void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPo
 
 QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look)
 {
-    QCPGraph* graph = plot.addGraph(keyAxis, valueAxis);
+    QCPGraph* graph = new PixelGraph(keyAxis, valueAxis);
     graph->setData(QVector<double>(curve.x.begin(), curve.x.end()), QVector<double>(curve.y.begin(), curve.y.end()),
                    true);
     applyCurveLook(plot, graph, look, static_cast<int>(curve.x.size()));

@@ -1,0 +1,20 @@
+// A curve's polyline reduced to what the pixels can show: a point is left out
+// when the line from the last kept point to a later one passes within a
+// fraction of a pixel of it, so the drawing looks the same with far fewer
+// segments to stroke. Points that are not finite (a gap in the curve) are
+// kept, and so are both ends.
+#pragma once
+#include <QPointF>
+#include <QVector>
+#include <qcustomplot.h>
+
+QVector<QPointF> thinnedToPixels(const QVector<QPointF>& line, double tolerance);
+
+// A graph whose line is drawn thinned; its data, marks and readout keep every point.
+class PixelGraph : public QCPGraph {
+public:
+    PixelGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+};
