@@ -5,8 +5,11 @@
 #include <complex>
 #include <qcustomplot.h>
 
+#include "plot/loop_graph.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/nichols_graph.h"
 #include "plot/nyquist_graph.h"
+#include "plot/pixel_geometry.h"
 #include "plot/thinned_curve.h"
 #include "plot_inspection.h"
 
@@ -291,4 +294,34 @@ TEST(ThinnedCurve, DrawsWhatThePixelsShowThroughFewPoints)
     for (size_t i = 0; i < every.size(); ++i)
         every[i] = i;
     EXPECT_EQ(pointsToDraw(sparse, area), every);
+}
+
+TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
+{
+    const NyquistCurve low = delayLoopCurve(1);
+    const NyquistCurve high = delayLoopCurve(2.5);
+    const std::vector<NamedLoopCurve> family = {{CurveLabel{"K = 1", std::nullopt, false}, &low},
+                                                {CurveLabel{"K = 2.5", std::nullopt, false}, &high}};
+    for (LoopGraphKind kind : {LoopGraphKind::Nyquist, LoopGraphKind::Nichols}) {
+        QCustomPlot plot;
+        drawLoopGraph(plot, family, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
+        replotAt(plot, QSize(600, 450));
+        EXPECT_EQ(legendNames(plot), QStringList({"K = 1", "K = 2.5"}));
+        QCPCurve* first = curveNamed(plot, "K = 1");
+        QCPCurve* second = curveNamed(plot, "K = 2.5");
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first->pen().color(), second->pen().color());
+        EXPECT_NE(first->pen().style(), second->pen().style());
+        const QRectF legend = legendsOf(plot).front()->outerRect();
+        for (int i = 0; i < plot.plottableCount(); ++i) {
+            const auto* curve = qobject_cast<QCPCurve*>(plot.plottable(i));
+            if (curve && curve->pen().color() != guidePen().color()) {
+                EXPECT_FALSE(curveMeets(*curve, legend)) << curve->name().toStdString();
+            }
+        }
+
+        QCustomPlot single;
+        drawLoopGraph(single, {{CurveLabel(), &low}}, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
+        EXPECT_TRUE(legendNames(single).isEmpty());
+    }
 }
