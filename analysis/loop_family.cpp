@@ -39,7 +39,8 @@ std::vector<LoopFamilyCurve> sampleLoopFamily(const ViewData& view, const std::s
         LoopFamilyCurve& loop = loops[i];
         loop.legend = view.curves[i].legend;
         loop.heading = view.curves[i].heading;
-        // The family's run compiled the same program a moment ago.
+        // The family's run compiled the same program a moment ago; should it
+        // not compile now, the curve has nothing to start from.
         loop.run.refusal = LoopCurveRefusal::NoPoints;
         if (plan.ending == PlanEnding::Engine) {
             showCurve(view, view.curves[i], *shown);
