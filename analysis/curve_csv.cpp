@@ -22,10 +22,17 @@ std::string frequencyHeading(const NyquistCurve& curve)
     return shifted.empty() ? "omega[rad/sec]" : "omega[rad/sec] at " + shifted;
 }
 
-template <typename ColumnsOf>
-std::string curveCsv(const NyquistCurve& curve, const char* columnHeadings, ColumnsOf columnsOf)
+// The three headings, each followed by " (" + tag + ")" when there is a tag.
+std::string headingLine(const NyquistCurve& curve, const char* first, const char* second, const std::string& tag)
 {
-    std::string text = frequencyHeading(curve) + columnHeadings + kLineEnd;
+    const std::string suffix = tag.empty() ? std::string() : " (" + tag + ")";
+    return frequencyHeading(curve) + suffix + ", " + first + suffix + ", " + second + suffix + kLineEnd;
+}
+
+template <typename ColumnsOf>
+std::string curveCsv(const NyquistCurve& curve, const std::string& headings, ColumnsOf columnsOf)
+{
+    std::string text = headings;
     for (size_t i = curve.firstInRange; i < curve.samples.size(); ++i) {
         const FrequencySample& s = curve.samples[i];
         const Columns columns = columnsOf(s);
@@ -39,16 +46,32 @@ std::string curveCsv(const NyquistCurve& curve, const char* columnHeadings, Colu
     return text;
 }
 
-}  // namespace
+Columns nyquistColumns(const FrequencySample& s) { return Columns{s.value.re, s.value.im}; }
 
-std::string nyquistCsvText(const NyquistCurve& curve)
+Columns nicholsColumns(const FrequencySample& s)
 {
-    return curveCsv(curve, ", re, im", [](const FrequencySample& s) { return Columns{s.value.re, s.value.im}; });
+    return Columns{s.phase * kDegreesPerRadian, 20 * std::log10(modulus(s.value))};
 }
 
-std::string nicholsCsvText(const NyquistCurve& curve)
+}  // namespace
+
+std::string nyquistCsvText(const NyquistCurve& curve, const std::string& tag)
 {
-    return curveCsv(curve, ", phase[deg], gain[dB]", [](const FrequencySample& s) {
-        return Columns{s.phase * kDegreesPerRadian, 20 * std::log10(modulus(s.value))};
-    });
+    return curveCsv(curve, headingLine(curve, "re", "im", tag), nyquistColumns);
+}
+
+std::string nicholsCsvText(const NyquistCurve& curve, const std::string& tag)
+{
+    return curveCsv(curve, headingLine(curve, "phase[deg]", "gain[dB]", tag), nicholsColumns);
+}
+
+std::string loopFamilyCsvText(const std::vector<TaggedLoopCurve>& curves, bool nichols)
+{
+    std::string text;
+    for (const TaggedLoopCurve& tagged : curves) {
+        if (!text.empty())
+            text += kLineEnd;
+        text += nichols ? nicholsCsvText(*tagged.curve, tagged.tag) : nyquistCsvText(*tagged.curve, tagged.tag);
+    }
+    return text;
 }

@@ -4,8 +4,13 @@
 
 LoopCurveRun sampleLoopCurveOfRun(const ViewData& view, const LoopSummaryRequest& summary, RunProgress* progress)
 {
+    return sampleLoopCurveOfProbe(findProbe(), view, summary, progress);
+}
+
+LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopSummaryRequest& summary,
+                                    RunProgress* progress)
+{
     LoopCurveRun run;
-    const int probe = findProbe();
     ProbedFunction h(probe);
     if (!h.dependsOnSAlone()) {
         run.refusal = LoopCurveRefusal::NotPure;

@@ -1,5 +1,8 @@
 #include "analysis/nyquist_listing.h"
 
+#include <memory>
+
+#include "analysis/family_run.h"
 #include "analysis/readings_listing.h"
 
 const char* closedLoopVerdict(const NyquistSummary& summary)
@@ -22,5 +25,21 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
                         {"閉ループの安定性", closedLoopVerdict(summary), ""});
     if (summary.shift > 0)
         listing.rows.push_back({"注記", "", "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
+    return listing;
+}
+
+Listing nyquistFamilyListing(const std::vector<LoopFamilyCurve>& loops, const ViewData& view)
+{
+    if (view.curves.empty())
+        return nyquistSummaryListing(loops.front().run.summary, view);
+    auto shown = std::make_unique<ViewData>();
+    Listing listing;
+    for (size_t c = 0; c < loops.size(); ++c) {
+        showCurve(view, view.curves[c], *shown);
+        const Listing curve = nyquistSummaryListing(loops[c].run.summary, *shown);
+        listing.columns = curve.columns;
+        listing.rows.push_back({loops[c].legend, "", ""});
+        listing.rows.insert(listing.rows.end(), curve.rows.begin(), curve.rows.end());
+    }
     return listing;
 }

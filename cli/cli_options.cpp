@@ -306,7 +306,7 @@ bool takenByCurves(const std::string& option, const OptionRule& rule)
 {
     return rule.role == SETUP || rule.scope == NYQUIST_ONLY || option == "--from-program" || option == "--csv" ||
            option == "--image" || option == "--size" || option == "--style" || option == "--jobs" ||
-           option == "--quiet";
+           option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
 bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)

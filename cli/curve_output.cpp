@@ -1,7 +1,8 @@
 #include "cli/curve_output.h"
 
 #include "analysis/curve_csv.h"
-#include "analysis/loop_curve_run.h"
+#include "analysis/family.h"
+#include "analysis/loop_family.h"
 #include "analysis/readings_listing.h"
 
 namespace {
@@ -11,28 +12,69 @@ constexpr const char* kNotPureRefusal =
     "earlier evaluation";
 constexpr const char* kNoPointsRefusal = "the run has no points to start the curve from";
 
-}  // namespace
-
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, RunProgress& progress)
+const char* refusalOf(const LoopCurveRun& run)
 {
-    CurveOutput output;
-    LoopCurveRun run = sampleLoopCurveOfRun(view, {options.summary, options.openLoopUnstable}, &progress);
     switch (run.refusal) {
-    case LoopCurveRefusal::NotPure: output.refusal = kNotPureRefusal; return output;
-    case LoopCurveRefusal::NoPoints: output.refusal = kNoPointsRefusal; return output;
+    case LoopCurveRefusal::NotPure: return kNotPureRefusal;
+    case LoopCurveRefusal::NoPoints: return kNoPointsRefusal;
     case LoopCurveRefusal::None: break;
     }
-    if (run.stopped) {
-        output.stopped = true;
-        return output;
+    return nullptr;
+}
+
+// A curve's notes, named after its curve when there are several.
+void addNotes(CurveOutput& output, const std::string& legend, const std::vector<std::string>& notes)
+{
+    for (const std::string& note : notes)
+        if (!note.empty())
+            output.notes.push_back(legend.empty() ? note : legend + ": " + note);
+}
+
+// The summary's lines: a family's one block a curve, headed by a "curve, LEGEND"
+// line, the blocks apart by an empty line, as the readings commands print them.
+void addSummary(CurveOutput& output, const LoopFamilyCurve& loop)
+{
+    const std::string lines = readingsText(nyquistSummaryLines(loop.run.summary));
+    if (loop.legend.empty()) {
+        output.summary = lines;
+    } else {
+        if (!output.summary.empty())
+            output.summary += '\n';
+        output.summary += "curve, " + loop.legend + "\n" + lines;
     }
-    output.curve = std::move(*run.curve);
-    output.csv = options.curve == CURVE_NICHOLS ? nicholsCsvText(output.curve) : nyquistCsvText(output.curve);
-    if (options.summary) {
-        output.summary = readingsText(nyquistSummaryLines(run.summary));
-        output.notes = nyquistSummaryNotes(run.summary);
-    } else if (output.curve.shift > 0) {
-        output.notes.push_back(shiftedContourNote(output.curve.shift));
+    addNotes(output, loop.legend, nyquistSummaryNotes(loop.run.summary));
+}
+
+}  // namespace
+
+CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
+                            RunProgress& progress)
+{
+    CurveOutput output;
+    std::vector<LoopFamilyCurve> loops =
+        sampleLoopsOfRun(view, programText, view.settings.useProgramFreq, familyCurves(options.family),
+                         LoopSummaryRequest{options.summary, options.openLoopUnstable}, &progress);
+    for (const LoopFamilyCurve& loop : loops) {
+        if (const char* refusal = refusalOf(loop.run)) {
+            output.refusal = loop.legend.empty() ? refusal : loop.legend + ": " + refusal;
+            return output;
+        }
+        if (loop.run.stopped) {
+            output.stopped = true;
+            return output;
+        }
     }
+    std::vector<TaggedLoopCurve> tagged;
+    for (LoopFamilyCurve& loop : loops) {
+        output.curves.push_back(std::move(*loop.run.curve));
+        output.legends.push_back(loop.legend);
+        if (options.summary)
+            addSummary(output, loop);
+        else
+            addNotes(output, loop.legend, {shiftedContourNote(output.curves.back().shift)});
+    }
+    for (size_t i = 0; i < loops.size(); ++i)
+        tagged.push_back({&output.curves[i], loops[i].heading});
+    output.csv = loopFamilyCsvText(tagged, options.curve == CURVE_NICHOLS);
     return output;
 }

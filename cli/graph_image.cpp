@@ -102,9 +102,12 @@ extern "C" bool brennoLoopImageBytes(const std::string& path, const LoopImage& i
     LoopGraphRequest loop;
     loop.kind = image.nichols ? LoopGraphKind::Nichols : LoopGraphKind::Nyquist;
     loop.bode = image.bode;
+    std::vector<NamedLoopCurve> curves;
+    for (size_t i = 0; i < image.curves.size(); ++i)
+        curves.push_back({CurveLabel{QString::fromStdString(image.legends[i]), std::nullopt, false}, image.curves[i]});
     QByteArray picture;
     QString reason;
-    const bool encoded = encodeLoopGraph(QFile::decodeName(path.c_str()), *image.curve, loop,
+    const bool encoded = encodeLoopGraph(QFile::decodeName(path.c_str()), curves, loop,
                                          modernGraphSize(image.canvas, request), picture, reason);
     return takePicture(encoded, picture, reason, path, bytes, error);
 }

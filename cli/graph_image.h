@@ -4,6 +4,7 @@
 // the bytes itself, with its other output.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/nyquist_sampling.h"
 #include "analysis/view_data.h"
@@ -28,11 +29,13 @@ constexpr const char* kImagePartEntry = "brennoGraphImageBytes";
 using ImagePartEntry = bool (*)(const std::string& path, const ViewData& view, const ImageRequest& request,
                                 std::string& bytes, std::string& error);
 
-// The Nyquist or Nichols graph of a Bode run's sampled curve, always in the
-// modern style, at the canvas's size or the page asked for.
+// The Nyquist or Nichols graph of a Bode run's sampled curve, or of its
+// family's curves with a legend naming them, always in the modern style, at
+// the canvas's size or the page asked for.
 struct LoopImage {
     bool nichols = false;
-    const NyquistCurve* curve = nullptr;
+    std::vector<const NyquistCurve*> curves;
+    std::vector<std::string> legends;  // each curve's, or empty for a single run's
     BodeDisplaySettings bode;
     CanvasSize canvas;
 };

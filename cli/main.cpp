@@ -201,12 +201,14 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     return allTaken ? kExitClean : kExitFailed;
 }
 
-// The loop's curve outlives the picture maker, which draws from it.
-PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const NyquistCurve& curve)
+// The loop's curves outlive the picture maker, which draws from them.
+PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const CurveOutput& output)
 {
     LoopImage image;
     image.nichols = options.curve == CURVE_NICHOLS;
-    image.curve = &curve;
+    for (const NyquistCurve& curve : output.curves)
+        image.curves.push_back(&curve);
+    image.legends = output.legends;
     image.bode = view.bode;
     image.canvas = options.imageSize.value_or(view.canvasSize);
     return [image, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
@@ -232,7 +234,7 @@ bool curveStandardOutput(const CliOptions& options, const PictureMaker& picture,
 // As for a run's results, every file is made before any takes its target's place.
 bool writeCurveFiles(const CliOptions& options, const ViewData& view, const CurveOutput& output)
 {
-    const PictureMaker picture = loopPicture(options, view, output.curve);
+    const PictureMaker picture = loopPicture(options, view, output);
     PreparedFile csv;
     PreparedFile image;
     if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
@@ -246,7 +248,8 @@ bool writeCurveFiles(const CliOptions& options, const ViewData& view, const Curv
 }
 
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
-int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcome outcome)
+int writeCurveResults(const CliOptions& options, const ViewData& view, const std::string& program,
+                      RunOutcome outcome)
 {
     if (outcome != RUN_CLEAN) {
         printError(kCurveNeedsCleanRun);
@@ -256,7 +259,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, RunOutcom
     CurveOutput output;
     {
         const StopRunOnInterrupt stopOnInterrupt(progress);
-        output = makeCurveOutput(options, view, progress);
+        output = makeCurveOutput(options, view, program, progress);
     }
     if (output.stopped) {
         printError("interrupted; nothing was written");
@@ -311,7 +314,7 @@ int runCommand(const CliOptions& options)
     if (options.readings)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)
-        return writeCurveResults(options, *view, outcome);
+        return writeCurveResults(options, *view, program, outcome);
     applyDisplay(options, view->bode);
     applyCanvas(options, *view);
     if (!writeResults(options, *view))

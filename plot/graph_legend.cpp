@@ -1,6 +1,7 @@
 #include "plot/graph_legend.h"
 
 #include <algorithm>
+#include <functional>
 #include <qcustomplot.h>
 
 #include "plot/layout_follower.h"
@@ -21,10 +22,13 @@ QRectF boxInCorner(const QRect& area, QSize size, Qt::Alignment corner)
     return QRectF(left, top, size.width(), size.height());
 }
 
+// Whether a box, in pixels, would hide some of the curves.
+using HidesCurves = std::function<bool(const QRectF& box)>;
+
 class LegendPlacer : public LayoutFollower {
 public:
-    LegendPlacer(QCustomPlot& plot, QCPAxisRect* panel, QCPLegend* legend)
-        : LayoutFollower(plot), plot_(plot), panel_(panel), legend_(legend)
+    LegendPlacer(QCustomPlot& plot, QCPAxisRect* panel, QCPLegend* legend, HidesCurves hides)
+        : LayoutFollower(plot), plot_(plot), panel_(panel), legend_(legend), hides_(std::move(hides))
     {
     }
 
@@ -33,10 +37,9 @@ protected:
     {
         if (above_)
             return;
-        const QList<QCPGraph*> curves = panel_->graphs();
         const QSize size = legend_->outerRect().size();
         for (Qt::Alignment corner : kCorners) {
-            if (!anyGraphMeets(curves, boxInCorner(panel_->rect(), size, corner))) {
+            if (!hides_(boxInCorner(panel_->rect(), size, corner))) {
                 panel_->insetLayout()->setInsetAlignment(0, corner);
                 panel_->insetLayout()->update(QCPLayoutElement::upLayout);
                 return;
@@ -68,19 +71,37 @@ private:
     QCustomPlot& plot_;
     QCPAxisRect* panel_;
     QCPLegend* legend_;
+    HidesCurves hides_;
     bool above_ = false;
 };
 
-}  // namespace
-
-void addGraphLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPGraph*>& entries, const QFont& font)
+template <typename Plottable>
+void addLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<Plottable*>& entries, const QFont& font,
+               HidesCurves hides)
 {
     auto* legend = new QCPLegend;
     panel->insetLayout()->addElement(legend, kCorners[0]);
     legend->setLayer(QLatin1String("legend"));
     legend->setFont(font);
     legend->setBrush(QColor(255, 255, 255, 230));
-    for (QCPGraph* graph : entries)
-        graph->addToLegend(legend);
-    new LegendPlacer(plot, panel, legend);
+    for (Plottable* entry : entries)
+        entry->addToLegend(legend);
+    new LegendPlacer(plot, panel, legend, std::move(hides));
+}
+
+}  // namespace
+
+void addGraphLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPGraph*>& entries, const QFont& font)
+{
+    addLegend(plot, panel, entries, font, [panel](const QRectF& box) { return anyGraphMeets(panel->graphs(), box); });
+}
+
+void addCurveLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPCurve*>& entries,
+                    const std::vector<QCPCurve*>& avoided, const QFont& font)
+{
+    std::vector<QCPCurve*> hidden = entries;
+    hidden.insert(hidden.end(), avoided.begin(), avoided.end());
+    addLegend(plot, panel, entries, font, [hidden](const QRectF& box) {
+        return std::any_of(hidden.begin(), hidden.end(), [&](const QCPCurve* curve) { return curveMeets(*curve, box); });
+    });
 }

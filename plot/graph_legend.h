@@ -7,7 +7,12 @@
 
 class QCustomPlot;
 class QCPAxisRect;
+class QCPCurve;
 class QCPGraph;
 
 // entries: the graphs the legend names, in order, each with its name set.
 void addGraphLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPGraph*>& entries, const QFont& font);
+// The same for curves traced in the order of their points, placed where it
+// hides none of the entries' and the avoided curves' lines.
+void addCurveLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPCurve*>& entries,
+                    const std::vector<QCPCurve*>& avoided, const QFont& font);

@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 #include "analysis/display_settings.h"
 #include "analysis/nyquist_sampling.h"
+#include "plot/curve_family.h"
 #include "plot/plot_look.h"
 #include "plot/plot_series.h"
 
@@ -20,12 +22,21 @@ struct LoopGraphRequest {
     bool closedLoopCircles = false;  // Nyquist only
 };
 
+// A family's curve and its legend's name; the first curve of a family, or a
+// single run's curve with an empty name, takes the Bode pane's look.
+struct NamedLoopCurve {
+    CurveLabel label;
+    const NyquistCurve* curve = nullptr;
+};
+
 // The points the graph draws the curve through, in the order of omega.
 Curve loopGraphPoints(const NyquistCurve& curve, LoopGraphKind kind);
 
-void drawLoopGraph(QCustomPlot& plot, const NyquistCurve& curve, const LoopGraphRequest& request, const PlotLook& look);
+// Several curves: each in its colour and dash pattern, named in a legend.
+void drawLoopGraph(QCustomPlot& plot, const std::vector<NamedLoopCurve>& curves, const LoopGraphRequest& request,
+                   const PlotLook& look);
 
 // size: pixels for raster formats, points for PDF and SVG; the extension of
 // path chooses the format. false with reason set on failure.
-bool encodeLoopGraph(const QString& path, const NyquistCurve& curve, const LoopGraphRequest& request, QSizeF size,
-                     QByteArray& bytes, QString& reason);
+bool encodeLoopGraph(const QString& path, const std::vector<NamedLoopCurve>& curves, const LoopGraphRequest& request,
+                     QSizeF size, QByteArray& bytes, QString& reason);

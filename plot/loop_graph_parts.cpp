@@ -3,6 +3,9 @@
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "plot/graph_legend.h"
+#include "plot/thinned_curve.h"
+
 namespace {
 
 constexpr double kCriticalMarkSize = 11;
@@ -67,11 +70,18 @@ void coverValues(QCPAxisRect* panel, const std::vector<double>& xs, const std::v
 QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
                          const QPen& pen, const QString& name)
 {
-    auto* curve = new QCPCurve(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    auto* curve = new ThinnedCurve(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
     curve->setData(QVector<double>(x.begin(), x.end()), QVector<double>(y.begin(), y.end()));
     curve->setPen(pen);
     curve->setName(name);
     return curve;
+}
+
+void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPCurve*>& entries,
+                   const std::vector<QCPCurve*>& avoided, const QFont& font)
+{
+    if (entries.size() > 1)
+        addCurveLegend(plot, panel, entries, avoided, font);
 }
 
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name)

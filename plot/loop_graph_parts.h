@@ -13,6 +13,14 @@
 
 class QCPCurve;
 
+// One loop's curve as a graph draws it: its points, its look and, when the
+// graph shows a family, the name its legend gives it (else empty).
+struct LoopTrace {
+    Curve points;
+    CurveLook look;
+    QString name;
+};
+
 // The curve's samples from the sweep's range on: their omegas, and the points
 // the Nyquist graph (Re, Im) and the Nichols graph (phase in degrees, gain in
 // dB) draw.
@@ -32,6 +40,10 @@ void coverValues(QCPAxisRect* panel, const std::vector<double>& xs, const std::v
 
 QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
                          const QPen& pen, const QString& name);
+
+// A family's legend, naming the curves entries; with a single curve, none.
+void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPCurve*>& entries,
+                   const std::vector<QCPCurve*>& avoided, const QFont& font);
 
 // A cross at (x, y) that stands out from the curves: the critical point.
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name);

@@ -115,11 +115,17 @@ void addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font)
 }
 
 // The critical point always shows.
-void setRanges(QCPAxisRect* panel, const Curve& points)
+void setRanges(QCPAxisRect* panel, const std::vector<LoopTrace>& traces)
 {
     const std::vector<double> criticalPhase = {-180};
     const std::vector<double> criticalGain = {0};
-    coverValues(panel, allValues({&criticalPhase, &points.x}), allValues({&criticalGain, &points.y}));
+    std::vector<const std::vector<double>*> phases = {&criticalPhase};
+    std::vector<const std::vector<double>*> gains = {&criticalGain};
+    for (const LoopTrace& trace : traces) {
+        phases.push_back(&trace.points.x);
+        gains.push_back(&trace.points.y);
+    }
+    coverValues(panel, allValues(phases), allValues(gains));
 }
 
 }  // namespace
@@ -142,15 +148,24 @@ QString nicholsCurveName()
 
 void NicholsGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const CurveLook& curveLook, const PlotLook& look)
 {
+    draw(plot, {LoopTrace{nicholsPoints(curve), curveLook, QString()}}, look);
+}
+
+void NicholsGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, const PlotLook& look)
+{
     const QFont font = clearPlot(plot, look);
     QCPAxisRect* panel =
         addLoopPanel(plot, font, phaseAxisTitle(false), stepTicker(StepRule::PhaseDegrees, kPhaseSteps),
                      gainAxisTitle(false), stepTicker(StepRule::Decibel, kGainSteps));
-    const Curve points = nicholsPoints(curve);
-    setRanges(panel, points);
+    setRanges(panel, traces);
     addGrid(plot, panel, font);
-    addTracedCurve(panel, points.x, points.y, QPen(qColorOf(curveLook.color), curveLook.lineWidth),
-                   nicholsCurveName());
+    std::vector<QCPCurve*> entries;
+    for (const LoopTrace& trace : traces)
+        entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
+                                         QPen(qColorOf(trace.look.color), trace.look.lineWidth, trace.look.dash),
+                                         trace.name.isEmpty() ? nicholsCurveName() : trace.name));
+    std::vector<QCPCurve*> marks;
     for (int turn : turnsWithin(panel->axis(QCPAxis::atBottom)->range()))
-        addCriticalMark(panel, -180 + 360 * turn, 0, QStringLiteral("−180°, 0 dB"));
+        marks.push_back(addCriticalMark(panel, -180 + 360 * turn, 0, QStringLiteral("−180°, 0 dB")));
+    addLoopLegend(plot, panel, entries, marks, font);
 }

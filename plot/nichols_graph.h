@@ -6,6 +6,7 @@
 
 #include "analysis/nyquist_sampling.h"
 #include "plot/graph_parts.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/plot_look.h"
 
 class QCustomPlot;
@@ -14,6 +15,8 @@ class NicholsGraph {
 public:
     // Replaces what plot shows with the curve's samples from the sweep's range on.
     static void draw(QCustomPlot& plot, const NyquistCurve& curve, const CurveLook& curveLook, const PlotLook& look);
+    // The same for a family's curves, each with its look and, for several, a legend.
+    static void draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, const PlotLook& look);
 };
 
 // The closed-loop gains, in dB, of the grid's contours.

@@ -102,11 +102,18 @@ void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const 
     }
 }
 
-// The unit circle always shows: -1 is what the graph is read against.
-void setRanges(QCPAxisRect* panel, const Curve& curve, const Curve& mirror)
+// The unit circle always shows: -1 is what the graph is read against. The
+// mirrors lie within the curves' real range.
+void setRanges(QCPAxisRect* panel, const std::vector<LoopTrace>& traces, const std::vector<Curve>& mirrors)
 {
     const std::vector<double> unit = {-1, 1};
-    coverValues(panel, allValues({&unit, &curve.x}), allValues({&unit, &curve.y, &mirror.y}));
+    std::vector<const std::vector<double>*> xs = {&unit};
+    std::vector<const std::vector<double>*> ys = {&unit};
+    for (size_t i = 0; i < traces.size(); ++i) {
+        xs.push_back(&traces[i].points.x);
+        ys.insert(ys.end(), {&traces[i].points.y, &mirrors[i].y});
+    }
+    coverValues(panel, allValues(xs), allValues(ys));
 }
 
 }  // namespace
@@ -140,24 +147,40 @@ QString unitCircleName()
 void NyquistGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const NyquistGraphOptions& options,
                         const PlotLook& look)
 {
+    draw(plot, {LoopTrace{nyquistPoints(curve), options.look, QString()}}, options.closedLoopCircles, look);
+}
+
+void NyquistGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, bool closedLoopCircles,
+                        const PlotLook& look)
+{
     const QFont font = clearPlot(plot, look);
     QCPAxisRect* panel = addLoopPanel(plot, font, realAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps),
                                       imaginaryAxisTitle(), stepTicker(StepRule::Round125, kAxisSteps));
-    const Curve positive = nyquistPoints(curve);
-    const Curve mirror = mirrorOf(positive);
-    setRanges(panel, positive, mirror);
+    std::vector<Curve> mirrors;
+    for (const LoopTrace& trace : traces)
+        mirrors.push_back(mirrorOf(trace.points));
+    setRanges(panel, traces, mirrors);
 
     const Curve unit = circle(0, 1);
     addTracedCurve(panel, unit.x, unit.y, guidePen(), unitCircleName());
-    if (options.closedLoopCircles)
+    if (closedLoopCircles)
         addClosedLoopCircles(panel);
-    const QColor color = qColorOf(options.look.color);
-    addTracedCurve(panel, mirror.x, mirror.y, QPen(color, options.look.lineWidth, Qt::DashLine), mirrorCurveName());
-    addTracedCurve(panel, positive.x, positive.y, QPen(color, options.look.lineWidth), positiveFrequencyName());
-    // The mirror's points run from -omega's end to its start, the other way round.
-    addArrows(plot, panel, positive, color, false);
-    addArrows(plot, panel, mirror, color, true);
-    addCriticalMark(panel, -1, 0, criticalPointName());
+    std::vector<QCPCurve*> entries;
+    std::vector<QCPCurve*> avoided;
+    for (size_t i = 0; i < traces.size(); ++i) {
+        const LoopTrace& trace = traces[i];
+        const QColor color = qColorOf(trace.look.color);
+        const QString name = trace.name.isEmpty() ? positiveFrequencyName() : trace.name;
+        avoided.push_back(addTracedCurve(panel, mirrors[i].x, mirrors[i].y,
+                                         QPen(color, trace.look.lineWidth, Qt::DashLine), mirrorCurveName()));
+        entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
+                                         QPen(color, trace.look.lineWidth, trace.look.dash), name));
+        // The mirror's points run from -omega's end to its start, the other way round.
+        addArrows(plot, panel, trace.points, color, false);
+        addArrows(plot, panel, mirrors[i], color, true);
+    }
+    avoided.push_back(addCriticalMark(panel, -1, 0, criticalPointName()));
+    addLoopLegend(plot, panel, entries, avoided, font);
     new EqualScaleKeeper(plot, panel);
 }
 

@@ -7,6 +7,7 @@
 
 #include "analysis/nyquist_sampling.h"
 #include "plot/graph_parts.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/plot_look.h"
 
 class QCustomPlot;
@@ -20,6 +21,9 @@ class NyquistGraph {
 public:
     // Replaces what plot shows with the curve's samples from the sweep's range on.
     static void draw(QCustomPlot& plot, const NyquistCurve& curve, const NyquistGraphOptions& options,
+                     const PlotLook& look);
+    // The same for a family's curves, each with its look and, for several, a legend.
+    static void draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, bool closedLoopCircles,
                      const PlotLook& look);
     // Shows the neighbourhood of -1, where the stability is decided.
     static void zoomAboutMinusOne(QCustomPlot& plot);

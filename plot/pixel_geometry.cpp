@@ -59,3 +59,17 @@ bool anyGraphMeets(const QList<QCPGraph*>& graphs, const QRectF& box)
 {
     return std::any_of(graphs.begin(), graphs.end(), [&](const QCPGraph* graph) { return graphMeets(*graph, box); });
 }
+
+bool curveMeets(const QCPCurve& curve, const QRectF& box)
+{
+    std::optional<QPointF> previous;
+    for (const QCPCurveData& point : *curve.data()) {
+        std::optional<QPointF> pixel;
+        if (std::isfinite(point.key) && std::isfinite(point.value))
+            pixel = QPointF(curve.keyAxis()->coordToPixel(point.key), curve.valueAxis()->coordToPixel(point.value));
+        if (pixel && (box.contains(*pixel) || (previous && segmentMeets(*previous, *pixel, box))))
+            return true;
+        previous = pixel;
+    }
+    return false;
+}

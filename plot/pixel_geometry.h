@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRectF>
 
+class QCPCurve;
 class QCPGraph;
 
 // Whether the graph's line, or a mark where there is no line, passes through
@@ -11,3 +12,5 @@ class QCPGraph;
 // the box's stretch of the key axis are looked at.
 bool graphMeets(const QCPGraph& graph, const QRectF& box);
 bool anyGraphMeets(const QList<QCPGraph*>& graphs, const QRectF& box);
+// The same for a curve traced in the order of its points, every point looked at.
+bool curveMeets(const QCPCurve& curve, const QRectF& box);

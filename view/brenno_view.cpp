@@ -21,7 +21,7 @@
 #include "analysis/family_outputs.h"
 #include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
-#include "analysis/loop_curve_run.h"
+#include "analysis/loop_family.h"
 #include "analysis/nyquist_listing.h"
 #include "analysis/readings_listing.h"
 #include "analysis/run_messages.h"
@@ -295,7 +295,7 @@ void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProg
 
 void CBrennoView::RunLoopAnalysis(LoopGraphKind kind)
 {
-    startRun(GRAPH_BODE, data_.settings.useProgramFreq, FamilyText{}, kind);
+    startRun(GRAPH_BODE, data_.settings.useProgramFreq, bodeFamily_, kind);
 }
 
 // A family the pane's texts cannot make is refused before anything runs.
@@ -312,7 +312,8 @@ void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& fami
     }
     modernGraph_->forgetLoop();
     pendingLoop_ = loop;
-    run_->start(graphMode, useProgram, familyCurves(request));
+    runCurves_ = familyCurves(request);
+    run_->start(graphMode, useProgram, runCurves_);
     // A run that ends without the engine has ended here, before any curve could be made.
     if (!RunInProgress())
         pendingLoop_.reset();
@@ -338,17 +339,23 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
-    const LoopCurveRun loop = sampleLoopCurveOfRun(data_, {true, unstablePoles}, nullptr);
+    std::vector<LoopFamilyCurve> loops = sampleLoopsOfRun(data_, data_.sourceText, data_.settings.useProgramFreq,
+                                                          runCurves_, {true, unstablePoles}, nullptr);
     EndWaitCursor();
-    if (loop.refusal != LoopCurveRefusal::None || !loop.curve) {
-        output->AppendCompileLine(QString::fromUtf8(loop.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram
-                                                                                              : kLoopNeedsPoints));
+    const LoopCurveRun& last = loops.back().run;
+    if (last.refusal != LoopCurveRefusal::None || !last.curve) {
+        const char* why = last.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
+        output->AppendCompileLine(QString::fromStdString(loops.back().legend.empty() ? "" : loops.back().legend + ": ") +
+                                  QString::fromUtf8(why));
         return;
     }
-    ShowReadings(nyquistSummaryListing(loop.summary, data_));
+    ShowReadings(nyquistFamilyListing(loops, data_));
     // The verdict is what the user asked for: its tab comes to the front.
     output->tabs()->setCurrentWidget(output->readingsList());
-    modernGraph_->showLoop(*loop.curve, LoopGraphRequest{kind, data_.bode, false});
+    std::vector<TaggedLoop> shown;
+    for (LoopFamilyCurve& loop : loops)
+        shown.push_back({std::move(*loop.run.curve), loop.legend, loop.heading});
+    modernGraph_->showLoop(std::move(shown), LoopGraphRequest{kind, data_.bode, false});
     if (!modernStyle()) {
         output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));
         ShowGraphStyle(GRAPH_STYLE_MODERN);
@@ -362,10 +369,10 @@ void CBrennoView::onRunEnded(bool cancelled)
 {
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
-    else if (!modernStyle() && data_.curves.size() > 1)
-        mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     else if (pendingLoop_ && !dropCodeAfterRun_)
         showLoopOfRun(*pendingLoop_, run_->outcome());
+    else if (!modernStyle() && data_.curves.size() > 1)
+        mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
@@ -374,7 +381,9 @@ void CBrennoView::onRunEnded(bool cancelled)
 
 void CBrennoView::ExportGraphCsv()
 {
-    const std::string bytes = familyCsvText(data_);
+    // A Nyquist or Nichols graph saves its own curves, as brenno-cli writes them.
+    const std::string loopCsv = modernStyle() ? modernGraph_->loopCsvText() : std::string();
+    const std::string bytes = loopCsv.empty() ? familyCsvText(data_) : loopCsv;
     if (bytes.empty())
         return;
     const QString path = askSavePath(window(), QString(), QStringLiteral("csv"), QString(),

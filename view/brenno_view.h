@@ -148,4 +148,6 @@ private:
     bool keepPreviousRun_ = false;
     // The graph the running analysis ends in, when it is a loop's.
     std::optional<LoopGraphKind> pendingLoop_;
+    // The curves of the running analysis, whose loop curves are made once it ends.
+    std::vector<CurveChoice> runCurves_;
 };

@@ -7,6 +7,7 @@
 
 #include "plot/graph_explorer.h"
 #include "plot/graph_parts.h"
+#include "analysis/curve_csv.h"
 #include "plot/loop_graph_parts.h"
 #include "plot/modern_graph.h"
 #include "plot/nyquist_graph.h"
@@ -48,8 +49,10 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
     if (loop_) {
-        drawLoopGraph(*plot_, loop_->curve, shownLoopRequest(view), look_);
-        explorer_->loopGraphDrawn(loopGraphPoints(loop_->curve, loop_->request.kind), loopOmegas(loop_->curve));
+        // The readout follows the first curve, the run's own.
+        const NyquistCurve& first = loop_->curves.front().curve;
+        drawLoopGraph(*plot_, loop_->named(), shownLoopRequest(view), look_);
+        explorer_->loopGraphDrawn(loopGraphPoints(first, loop_->request.kind), loopOmegas(first));
     } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);
@@ -60,9 +63,27 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     plot_->replot();
 }
 
-void ModernGraphHost::showLoop(const NyquistCurve& curve, const LoopGraphRequest& request)
+void ModernGraphHost::showLoop(std::vector<TaggedLoop> curves, const LoopGraphRequest& request)
 {
-    loop_ = ShownLoop{curve, request};
+    loop_ = ShownLoop{std::move(curves), request};
+}
+
+std::vector<NamedLoopCurve> ModernGraphHost::ShownLoop::named() const
+{
+    std::vector<NamedLoopCurve> named;
+    for (const TaggedLoop& loop : curves)
+        named.push_back({CurveLabel{QString::fromStdString(loop.legend), std::nullopt, false}, &loop.curve});
+    return named;
+}
+
+std::string ModernGraphHost::loopCsvText() const
+{
+    if (!loop_)
+        return std::string();
+    std::vector<TaggedLoopCurve> tagged;
+    for (const TaggedLoop& loop : loop_->curves)
+        tagged.push_back({&loop.curve, loop.heading});
+    return loopFamilyCsvText(tagged, loop_->request.kind == LoopGraphKind::Nichols);
 }
 
 void ModernGraphHost::forgetLoop() { loop_.reset(); }
@@ -86,7 +107,7 @@ GraphDrawing ModernGraphHost::drawingOf(const ViewData& view) const
 {
     if (loop_)
         return [this, request = shownLoopRequest(view)](QCustomPlot& plot, const PlotLook& look) {
-            drawLoopGraph(plot, loop_->curve, request, look);
+            drawLoopGraph(plot, loop_->named(), request, look);
         };
     return [&view](QCustomPlot& plot, const PlotLook& look) { drawModernGraph(plot, view, look); };
 }

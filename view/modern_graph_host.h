@@ -23,6 +23,13 @@ class QPaintDevice;
 class QPoint;
 class QRectF;
 
+// A loop's curve as the window shows it: the legend and the CSV tag empty for a single run.
+struct TaggedLoop {
+    NyquistCurve curve;
+    std::string legend;
+    std::string heading;
+};
+
 class ModernGraphHost : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +44,12 @@ public:
     void redraw(const ViewData& view, const QFont& font);
     // The loop's Nyquist or Nichols graph takes the run's place at the next
     // redraw, until it is forgotten.
-    void showLoop(const NyquistCurve& curve, const LoopGraphRequest& request);
+    // A family's curves each come with their legend and their CSV columns' tag.
+    void showLoop(std::vector<TaggedLoop> curves, const LoopGraphRequest& request);
     void forgetLoop();
     bool showsLoop(LoopGraphKind kind) const { return loop_ && loop_->request.kind == kind; }
+    // The shown loop's curves as CSV, as brenno-cli writes them; empty without a loop.
+    std::string loopCsvText() const;
     // The Nyquist graph's view about -1; nothing for other graphs.
     void zoomAboutMinusOne();
     // Whether the Nyquist graph draws the circles of constant closed-loop
@@ -60,8 +70,9 @@ signals:
 
 private:
     struct ShownLoop {
-        NyquistCurve curve;
+        std::vector<TaggedLoop> curves;
         LoopGraphRequest request;
+        std::vector<NamedLoopCurve> named() const;
     };
     GraphDrawing drawingOf(const ViewData& view) const;
     LoopGraphRequest shownLoopRequest(const ViewData& view) const;

@@ -716,3 +716,86 @@ TEST(Cli, FamilyBytesAtAnyNumberOfJobs)
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(runCli(args + " --jobs 3", program).out, one.out);
 }
+
+namespace {
+
+// A CSV's rows without its heading line.
+std::string rowsOf(const std::string& csv)
+{
+    return csv.substr(csv.find('\n') + 1);
+}
+
+// The blocks of a loop family's CSV, apart by an empty line.
+std::vector<std::string> blocksOf(const std::string& csv)
+{
+    std::vector<std::string> blocks;
+    const std::string gap = " \r\n \r\n";
+    size_t from = 0;
+    for (size_t at = csv.find(gap); at != std::string::npos; from = at + gap.size(), at = csv.find(gap, from))
+        blocks.push_back(csv.substr(from, at + 3 - from));
+    blocks.push_back(csv.substr(from));
+    return blocks;
+}
+
+}  // namespace
+
+TEST(Cli, LoopFamilyBlocksAreSeparateRunsOfTheEditedProgram)
+{
+    struct Case {
+        const char* command;
+        const char* option;
+        std::vector<std::string> to;  // replacing "K = 2;" or "PROBE G(s);" for each separate run
+        std::vector<std::string> headings;
+    };
+    // The loops' adaptive frequencies differ from curve to curve. H's pole at
+    // the origin moves the contour off the axis for the whole program.
+    const std::string program = "K = 2; G(s) = K*exp(-s)/(s+1); H(s) = 1/(s*(s+1)); PROBE G(s);";
+    const std::string shifted = "s = 1.000000E-006 + j omega";
+    const Case cases[] = {
+        {"nyquist", "--vary K=1,2.5", {"K = 1;", "K = 2.5;"},
+         {"omega[rad/sec] at " + shifted + " (K=1), re (K=1), im (K=1) \r\n",
+          "omega[rad/sec] at " + shifted + " (K=2.5), re (K=2.5), im (K=2.5) \r\n"}},
+        {"nichols", "--probe H,G", {"PROBE H(s);", "PROBE G(s);"},
+         {"omega[rad/sec] at " + shifted + " (H), phase[deg] (H), gain[dB] (H) \r\n",
+          "omega[rad/sec] at " + shifted + " (G), phase[deg] (G), gain[dB] (G) \r\n"}},
+    };
+    const std::string setup = " --quiet --geo --start 0.01 --end 100 ";
+    for (const Case& c : cases) {
+        const CliResult family = runCli(c.command + setup + c.option + " -", program);
+        ASSERT_EQ(family.status, 0) << c.option << family.err;
+        const std::vector<std::string> blocks = blocksOf(family.out);
+        ASSERT_EQ(blocks.size(), c.to.size()) << c.option;
+        for (size_t i = 0; i < c.to.size(); ++i) {
+            const std::string from = c.to[i].front() == 'K' ? "K = 2;" : "PROBE G(s);";
+            const CliResult alone = runCli(c.command + setup + "-", replaced(program, from, c.to[i]));
+            ASSERT_EQ(alone.status, 0) << c.to[i] << alone.err;
+            EXPECT_EQ(firstLine(blocks[i]), c.headings[i]);
+            EXPECT_EQ(rowsOf(blocks[i]), rowsOf(alone.out)) << c.to[i];
+        }
+    }
+    // One curve named: byte for byte the run of that function alone.
+    const CliResult probed = runCli("nyquist" + setup + "--probe H -", program);
+    const CliResult written = runCli("nyquist" + setup + "-", replaced(program, "PROBE G(s);", "PROBE H(s);"));
+    EXPECT_EQ(probed.out, written.out);
+    EXPECT_EQ(probed.err, written.err);
+}
+
+TEST(Cli, LoopFamilySummaryComesOneBlockACurve)
+{
+    // K e^(-s)/(s+1) loses its stability at K = 2.262.
+    const std::string program = "K = 2; G(s) = K*exp(-s)/(s+1); PROBE G(s);";
+    const std::string args = "nyquist --quiet --summary --open-loop-unstable 0 --geo --start 0.01 --end 100 ";
+    const CliResult family = runCli(args + "--vary K=1,2.5 -", program);
+    ASSERT_EQ(family.status, 0) << family.err;
+    const CliResult one = runCli(args + "-", replaced(program, "K = 2;", "K = 1;"));
+    const CliResult two = runCli(args + "-", replaced(program, "K = 2;", "K = 2.5;"));
+    EXPECT_EQ(family.out, "curve, K = 1\n" + one.out + "\ncurve, K = 2.5\n" + two.out);
+    EXPECT_NE(two.out.find("unstable_closed_loop_poles, 2\n"), std::string::npos) << two.out;
+    EXPECT_NE(family.err.find("brenno-cli: K = 1: note: the closed loop is stable\n"), std::string::npos);
+    EXPECT_NE(family.err.find("brenno-cli: K = 2.5: note: the closed loop is unstable\n"), std::string::npos);
+
+    const CliResult unknown = runCli(args + "--probe G,Q -", program);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("Q is not a function of the program"), std::string::npos) << unknown.err;
+    EXPECT_TRUE(unknown.out.empty());
+}

@@ -140,6 +140,34 @@ private slots:
         QVERIFY(!frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
     }
 
+    void familyOfThePaneDrawsACurveEachWithItsSummaryAndCsv()
+    {
+        CMainFrame frame;
+        QVERIFY(showActive(frame));
+        frame.editTextWnd()->SetText(kDelayLoop);
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "パラメータ変化", "K=1,3"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QVERIFY(plottableNamed(frame, "K = 1") && plottableNamed(frame, "K = 3"));
+        // Each curve's summary after a row naming it: stable below K = 2.262, not above.
+        QStringList verdicts;
+        QTableWidget* list = frame.outputWnd()->readingsList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QString description = list->item(row, 0) ? list->item(row, 0)->text() : QString();
+            if (description.startsWith("K = ") || description == "閉ループの安定性")
+                verdicts << description + (description.startsWith("K") ? "" : " " + list->item(row, 1)->text());
+        }
+        QCOMPARE(verdicts, QStringList({"K = 1", "閉ループの安定性 安定", "K = 3", "閉ループの安定性 不安定"}));
+        // The CSV the window saves holds each curve's block, as brenno-cli writes it.
+        const std::string csv = frame.view()->modernGraph()->loopCsvText();
+        QVERIFY(csv.rfind("omega[rad/sec] (K=1), re (K=1), im (K=1) \r\n", 0) == 0);
+        QVERIFY(csv.find(" \r\n \r\nomega[rad/sec] (K=3), re (K=3), im (K=3) \r\n") != std::string::npos);
+
+        frame.commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QVERIFY(frame.view()->modernGraph()->loopCsvText().empty());
+    }
+
 private:
     std::optional<QTemporaryDir> settingsDir_;
 };

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <qcustomplot.h>
 
+#include "plot/loop_graph.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/nichols_graph.h"
 #include "plot/nyquist_graph.h"
+#include "plot/pixel_geometry.h"
+#include "plot/thinned_curve.h"
 #include "plot_inspection.h"
 
 namespace {
@@ -234,3 +239,89 @@ TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
 }
 
 }  // namespace
+
+namespace {
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// How far the farthest point lies from the line drawn through the points kept.
+double farthestFromDrawn(const std::vector<QPointF>& pixels, const std::vector<size_t>& drawn)
+{
+    double farthest = 0;
+    for (const QPointF& p : pixels) {
+        double nearest = INFINITY;
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k] == kPenLifted)
+                continue;
+            const bool joined = k + 1 < drawn.size() && drawn[k + 1] != kPenLifted;
+            const QPointF a = pixels[drawn[k]];
+            nearest = std::min(nearest, distanceToSegment(p, a, joined ? pixels[drawn[k + 1]] : a));
+        }
+        farthest = std::max(farthest, nearest);
+    }
+    return farthest;
+}
+
+}  // namespace
+
+TEST(ThinnedCurve, DrawsWhatThePixelsShowThroughFewPoints)
+{
+    const QRectF area(0, 0, 400, 300);
+    // A delay's spiral: 150 turns, the inner ones packed far closer than a pixel.
+    std::vector<QPointF> spiral;
+    for (int i = 0; i < 20000; ++i) {
+        const double turn = i / 20000.0 * 150;
+        const double radius = 100 / (1 + turn);
+        spiral.emplace_back(200 + radius * std::cos(2 * M_PI * turn), 150 + radius * std::sin(2 * M_PI * turn));
+    }
+    const std::vector<size_t> drawn = pointsToDraw(spiral, area);
+    EXPECT_LT(drawn.size(), spiral.size() / 4);
+    EXPECT_LT(farthestFromDrawn(spiral, drawn), 0.75) << "every point within a cell's diagonal of the line drawn";
+
+    // Points farther apart than a pixel are all drawn, and a point that cannot be drawn breaks the line.
+    std::vector<QPointF> sparse;
+    for (int i = 0; i < 50; ++i)
+        sparse.emplace_back(10 + 7 * i, 150 + 40 * std::sin(i));
+    sparse[20] = QPointF(NAN, NAN);
+    std::vector<size_t> every(sparse.size());
+    for (size_t i = 0; i < every.size(); ++i)
+        every[i] = i;
+    EXPECT_EQ(pointsToDraw(sparse, area), every);
+}
+
+TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
+{
+    const NyquistCurve low = delayLoopCurve(1);
+    const NyquistCurve high = delayLoopCurve(2.5);
+    const std::vector<NamedLoopCurve> family = {{CurveLabel{"K = 1", std::nullopt, false}, &low},
+                                                {CurveLabel{"K = 2.5", std::nullopt, false}, &high}};
+    for (LoopGraphKind kind : {LoopGraphKind::Nyquist, LoopGraphKind::Nichols}) {
+        QCustomPlot plot;
+        drawLoopGraph(plot, family, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
+        replotAt(plot, QSize(600, 450));
+        EXPECT_EQ(legendNames(plot), QStringList({"K = 1", "K = 2.5"}));
+        QCPCurve* first = curveNamed(plot, "K = 1");
+        QCPCurve* second = curveNamed(plot, "K = 2.5");
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first->pen().color(), second->pen().color());
+        EXPECT_NE(first->pen().style(), second->pen().style());
+        const QRectF legend = legendsOf(plot).front()->outerRect();
+        for (int i = 0; i < plot.plottableCount(); ++i) {
+            const auto* curve = qobject_cast<QCPCurve*>(plot.plottable(i));
+            if (curve && curve->pen().color() != guidePen().color()) {
+                EXPECT_FALSE(curveMeets(*curve, legend)) << curve->name().toStdString();
+            }
+        }
+
+        QCustomPlot single;
+        drawLoopGraph(single, {{CurveLabel(), &low}}, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
+        EXPECT_TRUE(legendNames(single).isEmpty());
+    }
+}
