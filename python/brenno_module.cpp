@@ -65,12 +65,12 @@ FamilyRequest familyOf(const std::optional<std::string>& probe, const std::optio
 
 class Program {
 public:
-    explicit Program(std::string text) : text_(std::move(text))
+    explicit Program(std::string text) : program_(std::move(text))
     {
         CompileCheck check;
         {
             const py::gil_scoped_release release;
-            check = checkProgram(text_);
+            check = checkProgram(program_.text);
         }
         if (!check.stopMessage.empty())
             raise(py::reinterpret_borrow<py::object>(PyExc_MemoryError), check.stopMessage);
@@ -78,12 +78,12 @@ public:
             raise(compileErrorType, check.compileOutput);
     }
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return program_.text; }
 
     std::string code() const
     {
         const py::gil_scoped_release release;
-        return programCode(text_);
+        return programCode(program_.text);
     }
 
     py::array_t<std::complex<double>> evaluate(
@@ -102,7 +102,7 @@ public:
         bool finished = false;
         runInterruptibly(
             progress,
-            [&] { finished = evaluateProgram(text_, sRe.data(), sIm.data(), n, progress, evaluation); },
+            [&] { finished = evaluateProgram(program_, sRe.data(), sIm.data(), n, progress, evaluation); },
             n < kShortEvaluation);
         if (!finished)
             raise(runErrorType, evaluation.error);
@@ -193,7 +193,7 @@ private:
     {
         RunProgress progress;
         RunResult result;
-        runInterruptibly(progress, [&] { result = runProgram(text_, request, progress); });
+        runInterruptibly(progress, [&] { result = runProgram(program_, request, progress); });
         if (result.outcome == RUN_FAILED)
             raise(runErrorType, result.message);
         if (result.outcome == RUN_DIVIDED_BY_ZERO)
@@ -260,8 +260,17 @@ private:
         return make(curve.readings);
     }
 
-    std::string text_;
+    // Changed by every call, as the program's cells change, but no part of its value.
+    mutable ProgramState program_;
 };
+
+// The text as the editor holds it, UTF-8: bytes in some other encoding are refused.
+Program programOf(const py::object& text)
+{
+    if (!PyUnicode_Check(text.ptr()))
+        throw py::type_error("a program's text is a str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
+    return Program(text.cast<std::string>());
+}
 
 void defineExceptions(py::module_& module)
 {
@@ -288,7 +297,7 @@ PYBIND11_MODULE(_brenno, module)
     module.doc() = "Brenno's engine: transfer-function programs evaluated exactly over numpy arrays.";
     defineExceptions(module);
     py::class_<Program>(module, "Program", "A compiled Brenno program; pickled, it keeps its text.")
-        .def(py::init<std::string>(), py::arg("text"),
+        .def(py::init(&programOf), py::arg("text"),
              "Compiles text; raises CompileError with the compile output when it does not compile.")
         .def_property_readonly("text", &Program::text, "The program's text.")
         .def("code", &Program::code, "The internal code listing, as brenno-cli --code prints it.")

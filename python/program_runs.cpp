@@ -7,6 +7,7 @@
 #include "analysis/listings.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
+#include "lang/workareas.h"
 
 namespace {
 
@@ -76,7 +77,21 @@ private:
     long long group_;
 };
 
+// The program's own cells in the work areas, obtained for them if need be
+// (a failure to obtain them is reported by the run).
+void restoreCellsOf(const ProgramState& program)
+{
+    if (!workAreasHeld())
+        allocWorkAreas();
+    restoreValueCells(program.cells);
+}
+
 }  // namespace
+
+ProgramState::ProgramState(std::string programText) : text(std::move(programText))
+{
+    cells.named.assign(kIdentValueCapacity, q_complex());
+}
 
 CompileCheck checkProgram(const std::string& text)
 {
@@ -104,12 +119,13 @@ std::string programCode(const std::string& text)
     return listingText(codeListing());
 }
 
-bool evaluateProgram(const std::string& text, const double* sRe, const double* sIm, long long n,
+bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm, long long n,
                      RunProgress& progress, Evaluation& evaluation)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
+    restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(text);
+    CliHooks hooks(program.text);
     const RunPlan compiled = compileProgram(*view, hooks);
     evaluation.error = planFailure(compiled, *view, hooks);
     if (!evaluation.error.empty())
@@ -123,15 +139,17 @@ bool evaluateProgram(const std::string& text, const double* sRe, const double* s
             return false;
         evaluation.nearZero += tally.nearZero;
     }
+    program.cells = saveValueCells();
     return true;
 }
 
-RunResult runProgram(const std::string& text, const RunRequest& request, RunProgress& progress)
+RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
+    restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
     view->settings = request.settings;
-    CliHooks hooks(text);
+    CliHooks hooks(program.text);
     hooks.takesReadings = request.readings;
     const CurveComputer compute = [&progress](const RunPlan& plan, int& count) {
         count = computeRunPoints(plan, &progress);
@@ -141,5 +159,7 @@ RunResult runProgram(const std::string& text, const RunRequest& request, RunProg
     result.outcome = runFamily(*view, hooks, request.graphMode, 0, familyCurves(request.family), compute);
     result.message = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     result.curves = shownCurves(*view);
+    if (result.outcome != RUN_STOPPED)
+        program.cells = saveValueCells();
     return result;
 }

@@ -10,6 +10,17 @@
 
 #include "analysis/analysis_runs.h"
 #include "analysis/family.h"
+#include "lang/value_cells.h"
+
+// A program as one editor holds it: its text, and the values its names kept
+// from its own last evaluation, which a program may read before it writes
+// them. Every program starts from cells of zeros, as a fresh process does;
+// no other program's evaluations reach them.
+struct ProgramState {
+    explicit ProgramState(std::string programText);
+    std::string text;
+    ValueCells cells;
+};
 
 // What a program's compile shows: empty when it compiled and has a probe,
 // else the output pane's text (UTF-8, line ends as the pane holds them).
@@ -32,7 +43,7 @@ struct Evaluation {
     int nearZero = 0;
     std::string error;
 };
-bool evaluateProgram(const std::string& text, const double* sRe, const double* sIm, long long n,
+bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm, long long n,
                      RunProgress& progress, Evaluation& evaluation);
 
 // A run as brenno-cli makes it from its options.
@@ -52,4 +63,4 @@ struct RunResult {
 };
 
 // RUN_STOPPED when progress asked the run to stop.
-RunResult runProgram(const std::string& text, const RunRequest& request, RunProgress& progress);
+RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress);
