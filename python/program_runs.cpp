@@ -1,12 +1,15 @@
 #include "python/program_runs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "analysis/family_run.h"
 #include "analysis/listings.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
+#include "lang/batch_evaluator.h"
+#include "python/given_values_plan.h"
 #include "lang/workareas.h"
 
 namespace {
@@ -36,46 +39,15 @@ std::string planFailure(const RunPlan& plan, ViewData& view, CliHooks& hooks)
     return hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
 }
 
-// The given values of s as an engine plan: the points are groups of
-// consecutive values, so that one plan takes as many values as the engine
-// allows and its threads share them out.
-class GivenValuesPlan : public EvaluationPlan {
-public:
-    static constexpr long long kMostValues = static_cast<long long>(kPlanPointCapacity) * kPointEvaluationCapacity;
-
-    GivenValuesPlan(const double* sRe, const double* sIm, long long n, std::complex<double>* values)
-        : sRe_(sRe), sIm_(sIm), n_(n), values_(values),
-          group_(std::max<long long>(1, (n + kPlanPointCapacity - 1) / kPlanPointCapacity))
-    {
-    }
-
-    int pointCount() const override { return static_cast<int>((n_ + group_ - 1) / group_); }
-    int evaluationsOf(int point) const override
-    {
-        return static_cast<int>(std::min(group_, n_ - point * group_));
-    }
-    void pointsOf(int first, int end, double* sRe, double* sIm) const override
-    {
-        const long long from = first * group_;
-        const long long to = std::min(end * group_, n_);
-        std::copy(sRe_ + from, sRe_ + to, sRe);
-        std::copy(sIm_ + from, sIm_ + to, sIm);
-    }
-    void takeValues(int first, int end, const double* re, const double* im) override
-    {
-        const long long from = first * group_;
-        const long long to = std::min(end * group_, n_);
-        for (long long i = from; i < to; ++i)
-            values_[i] = std::complex<double>(re[i - from], im[i - from]);
-    }
-
-private:
-    const double* sRe_;
-    const double* sIm_;
-    long long n_;
-    std::complex<double>* values_;
-    long long group_;
+// The program whose code the work areas hold, to be evaluated again without
+// compiling: one whose value depends on s alone, so that neither its cells
+// nor anything else a compile resets can change its values. Any other
+// compile forgets it.
+struct ReadyProgram {
+    unsigned long long id = 0;
+    int probe = kNoProbe;
 };
+ReadyProgram readyProgram;
 
 // The program's own cells in the work areas, obtained for them if need be
 // (a failure to obtain them is reported by the run).
@@ -86,16 +58,37 @@ void restoreCellsOf(const ProgramState& program)
     restoreValueCells(program.cells);
 }
 
+// The program compiled from its own cells, its probe in readyProgram, which
+// keeps it only when it can be evaluated again as it is; false with error set.
+bool compileForEvaluation(const ProgramState& program, std::string& error)
+{
+    restoreCellsOf(program);
+    auto view = std::make_unique<ViewData>();
+    CliHooks hooks(program.text);
+    const RunPlan compiled = compileProgram(*view, hooks);
+    readyProgram = ReadyProgram();
+    error = planFailure(compiled, *view, hooks);
+    if (!error.empty())
+        return false;
+    readyProgram.probe = compiled.probe;
+    if (runsInBatches(*workAreas.compiled, compiled.probe))
+        readyProgram.id = program.id;
+    return true;
+}
+
 }  // namespace
 
 ProgramState::ProgramState(std::string programText) : text(std::move(programText))
 {
+    static std::atomic<unsigned long long> programs{0};
+    id = ++programs;
     cells.named.assign(kIdentValueCapacity, q_complex());
 }
 
 CompileCheck checkProgram(const std::string& text)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
+    readyProgram = ReadyProgram();
     auto view = std::make_unique<ViewData>();
     CliHooks hooks(text);
     const RunPlan plan = compileProgram(*view, hooks);
@@ -113,6 +106,7 @@ CompileCheck checkProgram(const std::string& text)
 std::string programCode(const std::string& text)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
+    readyProgram = ReadyProgram();
     auto view = std::make_unique<ViewData>();
     CliHooks hooks(text);
     compileProgram(*view, hooks);
@@ -123,29 +117,30 @@ bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm
                      RunProgress& progress, Evaluation& evaluation)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
-    restoreCellsOf(program);
-    auto view = std::make_unique<ViewData>();
-    CliHooks hooks(program.text);
-    const RunPlan compiled = compileProgram(*view, hooks);
-    evaluation.error = planFailure(compiled, *view, hooks);
-    if (!evaluation.error.empty())
+    const bool ready = readyProgram.id == program.id;
+    if (!ready && !compileForEvaluation(program, evaluation.error))
         return false;
+    // Counted afresh for every call: a program evaluated again without a
+    // compile would otherwise add up its divisions without end.
+    workAreas.divZeroCount = 0;
     evaluation.values.resize(static_cast<size_t>(n));
     for (long long from = 0; from < n; from += GivenValuesPlan::kMostValues) {
         const long long count = std::min(GivenValuesPlan::kMostValues, n - from);
         GivenValuesPlan plan(sRe + from, sIm + from, count, evaluation.values.data() + from);
         EvaluationTally tally;
-        if (!evaluatePlan(plan, compiled.probe, &progress, &tally, n - from - count))
+        if (!evaluatePlan(plan, readyProgram.probe, &progress, &tally, n - from - count))
             return false;
         evaluation.nearZero += tally.nearZero;
     }
-    program.cells = saveValueCells();
+    if (!ready)
+        program.cells = saveValueCells();
     return true;
 }
 
 RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
+    readyProgram = ReadyProgram();
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
     view->settings = request.settings;

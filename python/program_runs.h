@@ -18,6 +18,7 @@
 // no other program's evaluations reach them.
 struct ProgramState {
     explicit ProgramState(std::string programText);
+    unsigned long long id;  // every program's own
     std::string text;
     ValueCells cells;
 };

@@ -22,6 +22,18 @@ def test_values_are_the_runs_to_the_bit():
     assert np.array_equal(one_by_one, h[:40])
 
 
+def test_runs_and_other_programs_between_evaluations_leave_them_as_they_were():
+    program = brenno.Program("K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);")
+    s = 1j * np.linspace(0.1, 10, 100)
+    before = program.evaluate(s)
+    for between in (lambda: program.bode(0.1, 10, 5, vary="K=7"),
+                    lambda: program.filt(0.1, 4, 5, probe="H"),
+                    lambda: brenno.Program("G(s) = 3/s; PROBE G(s);").evaluate(s),
+                    lambda: program.code()):
+        between()
+        assert np.array_equal(program.evaluate(s), before)
+
+
 def test_a_large_array_shared_over_threads_gives_each_values_own_bits():
     program = brenno.Program(DELAYED)
     s = np.linspace(-3, 3, 300_001) + 1j * np.linspace(0.01, 50, 300_001)
