@@ -90,27 +90,20 @@ public:
         const py::array_t<std::complex<double>, py::array::c_style | py::array::forcecast>& s) const
     {
         const long long n = s.size();
-        std::vector<double> sRe(static_cast<size_t>(n));
-        std::vector<double> sIm(static_cast<size_t>(n));
+        std::vector<py::ssize_t> shape(s.shape(), s.shape() + s.ndim());
+        py::array_t<std::complex<double>> values(shape);
         const std::complex<double>* given = s.data();
-        for (long long i = 0; i < n; ++i) {
-            sRe[i] = given[i].real();
-            sIm[i] = given[i].imag();
-        }
+        std::complex<double>* written = values.mutable_data();
         RunProgress progress;
         Evaluation evaluation;
         bool finished = false;
         runInterruptibly(
-            progress,
-            [&] { finished = evaluateProgram(program_, sRe.data(), sIm.data(), n, progress, evaluation); },
+            progress, [&] { finished = evaluateProgram(program_, given, n, written, progress, evaluation); },
             n < kShortEvaluation);
         if (!finished)
             raise(runErrorType, evaluation.error);
         if (evaluation.nearZero > 0)
             warnDivision(std::to_string(evaluation.nearZero) + " of the evaluations divided by a value near zero");
-        std::vector<py::ssize_t> shape(s.shape(), s.shape() + s.ndim());
-        py::array_t<std::complex<double>> values(shape);
-        std::copy(evaluation.values.begin(), evaluation.values.end(), values.mutable_data());
         return values;
     }
 

@@ -13,8 +13,8 @@ class GivenValuesPlan : public EvaluationPlan {
 public:
     static constexpr long long kMostValues = static_cast<long long>(kPlanPointCapacity) * kPointEvaluationCapacity;
 
-    GivenValuesPlan(const double* sRe, const double* sIm, long long n, std::complex<double>* values)
-        : sRe_(sRe), sIm_(sIm), n_(n), values_(values),
+    GivenValuesPlan(const std::complex<double>* s, long long n, std::complex<double>* values)
+        : s_(s), n_(n), values_(values),
           group_(std::max<long long>(1, (n + kPlanPointCapacity - 1) / kPlanPointCapacity))
     {
     }
@@ -28,8 +28,10 @@ public:
     {
         const long long from = first * group_;
         const long long to = std::min(end * group_, n_);
-        std::copy(sRe_ + from, sRe_ + to, sRe);
-        std::copy(sIm_ + from, sIm_ + to, sIm);
+        for (long long i = from; i < to; ++i) {
+            sRe[i - from] = s_[i].real();
+            sIm[i - from] = s_[i].imag();
+        }
     }
     void takeValues(int first, int end, const double* re, const double* im) override
     {
@@ -40,8 +42,7 @@ public:
     }
 
 private:
-    const double* sRe_;
-    const double* sIm_;
+    const std::complex<double>* s_;
     long long n_;
     std::complex<double>* values_;
     long long group_;

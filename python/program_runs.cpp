@@ -113,8 +113,8 @@ std::string programCode(const std::string& text)
     return listingText(codeListing());
 }
 
-bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm, long long n,
-                     RunProgress& progress, Evaluation& evaluation)
+bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
+                     std::complex<double>* values, RunProgress& progress, Evaluation& evaluation)
 {
     const std::lock_guard<std::mutex> lock(coreMutex());
     const bool ready = readyProgram.id == program.id;
@@ -123,10 +123,9 @@ bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm
     // Counted afresh for every call: a program evaluated again without a
     // compile would otherwise add up its divisions without end.
     workAreas.divZeroCount = 0;
-    evaluation.values.resize(static_cast<size_t>(n));
     for (long long from = 0; from < n; from += GivenValuesPlan::kMostValues) {
         const long long count = std::min(GivenValuesPlan::kMostValues, n - from);
-        GivenValuesPlan plan(sRe + from, sIm + from, count, evaluation.values.data() + from);
+        GivenValuesPlan plan(s + from, count, values + from);
         EvaluationTally tally;
         if (!evaluatePlan(plan, readyProgram.probe, &progress, &tally, n - from - count))
             return false;

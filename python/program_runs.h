@@ -36,16 +36,16 @@ CompileCheck checkProgram(const std::string& text);
 // The internal code listing of the compiled program, as brenno-cli --code prints it.
 std::string programCode(const std::string& text);
 
-// The probe's values at n values of s, in their order, as a run's engine
-// computes them. false when progress asked to stop, or the program does not
-// compile (error set). nearZero: the evaluations that divided by a value near zero.
+// The probe's values at n values of s, in their order, written to values, as
+// a run's engine computes them. false when progress asked to stop, or the
+// program does not compile (error set). nearZero: the evaluations that divided
+// by a value near zero.
 struct Evaluation {
-    std::vector<std::complex<double>> values;
     int nearZero = 0;
     std::string error;
 };
-bool evaluateProgram(ProgramState& program, const double* sRe, const double* sIm, long long n,
-                     RunProgress& progress, Evaluation& evaluation);
+bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
+                     std::complex<double>* values, RunProgress& progress, Evaluation& evaluation);
 
 // A run as brenno-cli makes it from its options.
 struct RunRequest {
