@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/family_text.h"
+#include "cli/cli_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"
@@ -117,8 +118,7 @@ public:
                     const std::optional<std::string>& probe, const std::optional<std::string>& vary,
                     bool geo) const
     {
-        RunRequest request = filtRequest(start, end, count, a, b, k1, k2, probe, vary, geo, false);
-        request.settings.filtErrorEstimate = error ? 1 : 0;
+        const RunRequest request = filtRequest(start, end, count, a, b, k1, k2, error, probe, vary, geo, false);
         return curvesOf(run(request), error ? filtArraysWithError : filtArrays);
     }
 
@@ -128,59 +128,66 @@ public:
         return curvesOf(run(bodeRequest(start, end, count, geo, hz, probe, vary, true)), marginsOf);
     }
 
-    py::object stepInfo(double start, double end, int count, double a, double b, double k1, double k2,
+    py::object stepInfo(double start, double end, int count, double a, double b, double k1, double k2, bool error,
                         const std::optional<std::string>& probe, const std::optional<std::string>& vary,
                         bool geo) const
     {
-        return curvesOf(run(filtRequest(start, end, count, a, b, k1, k2, probe, vary, geo, true)), stepInfoOf);
+        return curvesOf(run(filtRequest(start, end, count, a, b, k1, k2, error, probe, vary, geo, true)), stepInfoOf);
     }
 
 private:
     using CurveConverter = py::object (*)(const CurveResult&);
 
+    // The run brenno-cli makes of the same options, with the family read as its
+    // --probe and --vary; setup numbers must be finite, as it reads them.
+    static RunRequest requestOf(const CliOptions& options, const std::optional<std::string>& probe,
+                                const std::optional<std::string>& vary, bool geo, bool readings)
+    {
+        RunRequest request;
+        request.graphMode = options.analysis == CLI_BODE ? GRAPH_BODE : GRAPH_FILT;
+        applySetup(options, request.settings);
+        request.family = familyOf(probe, vary, geo);
+        request.readings = readings;
+        return request;
+    }
+
+    static CliOptions rangeOptions(CliAnalysis analysis, double start, double end, int count)
+    {
+        requireFinite(start, "start");
+        requireFinite(end, "end");
+        CliOptions options;
+        options.analysis = analysis;
+        options.start = start;
+        options.end = end;
+        options.count = count;
+        return options;
+    }
+
     static RunRequest bodeRequest(double start, double end, int count, bool geo, bool hz,
                                   const std::optional<std::string>& probe, const std::optional<std::string>& vary,
                                   bool readings)
     {
-        requireFinite(start, "start");
-        requireFinite(end, "end");
-        RunRequest request;
-        request.graphMode = GRAPH_BODE;
-        request.settings.sweepStart = start;
-        request.settings.sweepEnd = end;
-        request.settings.sweepCount = count;
-        request.settings.sweepInOmega = hz ? 0 : 1;
-        request.settings.sweepArithmetic = geo ? 0 : 1;
-        request.family = familyOf(probe, vary, geo);
-        request.readings = readings;
-        return request;
+        CliOptions options = rangeOptions(CLI_BODE, start, end, count);
+        options.inOmega = hz ? 0 : 1;
+        options.arithmetic = geo ? 0 : 1;
+        return requestOf(options, probe, vary, geo, readings);
     }
 
     static RunRequest filtRequest(double start, double end, int count, double a, double b, double k1, double k2,
-                                  const std::optional<std::string>& probe, const std::optional<std::string>& vary,
-                                  bool geo, bool readings)
+                                  bool error, const std::optional<std::string>& probe,
+                                  const std::optional<std::string>& vary, bool geo, bool readings)
     {
-        requireFinite(start, "start");
-        requireFinite(end, "end");
         requireFinite(a, "a");
         requireFinite(b, "b");
         requireFinite(k1, "k1");
         requireFinite(k2, "k2");
-        RunRequest request;
-        request.graphMode = GRAPH_FILT;
-        request.settings.timeStart = start;
-        request.settings.timeEnd = end;
-        request.settings.timeCount = count;
-        request.settings.filtA = a;
-        request.settings.filtB = b;
-        request.settings.filtK1 = k1;
-        request.settings.filtK2 = k2;
-        request.family = familyOf(probe, vary, geo);
-        request.readings = readings;
-        return request;
+        CliOptions options = rangeOptions(CLI_FILT, start, end, count);
+        options.filt = {a, b, k1, k2};
+        options.errorEstimate = error;
+        return requestOf(options, probe, vary, geo, readings);
     }
 
-    // A run that failed or was stopped raises; one that divided by zero
+    // A run that failed raises (a stopped one raised KeyboardInterrupt); one that divided by zero
     // warns, as brenno-cli keeps its points and says so.
     RunResult run(const RunRequest& request) const
     {
@@ -196,7 +203,9 @@ private:
 
     static void warnDivision(const std::string& message)
     {
-        if (PyErr_WarnEx(divisionWarningType.ptr(), decoded(message).cast<std::string>().c_str(), 1) != 0)
+        // Made valid UTF-8 first, which the warning's text must be.
+        const std::string text = decoded(message);
+        if (PyErr_WarnEx(divisionWarningType.ptr(), text.c_str(), 1) != 0)
             throw py::error_already_set();
     }
 
@@ -307,9 +316,9 @@ PYBIND11_MODULE(_brenno, module)
              py::arg("geo") = true, py::arg("hz") = false, py::kw_only(), py::arg("probe") = py::none(),
              py::arg("vary") = py::none(), "The stability margins of a Bode run, with python-control's names.")
         .def("step_info", &Program::stepInfo, py::arg("start"), py::arg("end"), py::arg("count"),
-             py::arg("a") = 4.0, py::arg("b") = 0.0, py::arg("k1") = 4.0, py::arg("k2") = 0.2, py::kw_only(),
-             py::arg("probe") = py::none(), py::arg("vary") = py::none(), py::arg("geo") = false,
-             "The step-response figures of a FILT run, with python-control's keys.")
+             py::arg("a") = 4.0, py::arg("b") = 0.0, py::arg("k1") = 4.0, py::arg("k2") = 0.2,
+             py::arg("error") = false, py::kw_only(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
+             py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
         .def("__repr__", [](const Program& program) { return "brenno.Program(" + py::repr(py::str(program.text())).cast<std::string>() + ")"; })
         .def(py::pickle([](const Program& program) { return py::make_tuple(program.text()); },
                         [](const py::tuple& state) { return Program(state[0].cast<std::string>()); }));

@@ -74,12 +74,14 @@ class Program:
         Frequencies in rad/s. Raises RunError when the run took no readings."""
     def step_info(
         self, start: float, end: float, count: int, a: float = 4, b: float = 0, k1: float = 4,
-        k2: float = 0.2, *, probe: Optional[str] = None, vary: Optional[str] = None, geo: bool = False,
+        k2: float = 0.2, error: bool = False,
+        *, probe: Optional[str] = None, vary: Optional[str] = None, geo: bool = False,
     ) -> Union[Readings, Dict[str, Readings]]:
         """The step-response readings of a FILT run, keyed as python-control's
         step_info: RiseTime (rise_time_s, 10-90 %), SettlingTime (settling_time_s,
         2 %), Overshoot in percent (overshoot_percent), PeakTime (peak_time_s),
         SteadyStateValue (final_value), Peak (the final value raised by the
-        overshoot). None where a reading does not exist."""
+        overshoot); with error, ErrorEstimate (max_error_estimate), the largest
+        error estimate of the levels. None where a reading does not exist."""
     def __getstate__(self) -> Tuple[str]: ...
     def __setstate__(self, state: Tuple[str]) -> None: ...

@@ -107,6 +107,9 @@ def test_step_info_is_brenno_clis_stepinfo_under_python_controls_keys(cli):
     assert_readings(info, theirs, STEP_INFO)
     assert info["Peak"] == pytest.approx(theirs["final_value"] * (1 + theirs["overshoot_percent"] / 100))
     assert "ErrorEstimate" not in info
+    estimated = brenno.Program(STEP).step_info(0.01, 10, 100, error=True)
+    theirs = cli("stepinfo --error --start 0.01 --end 10 --count 100", STEP).readings()
+    assert estimated["ErrorEstimate"] == pytest.approx(theirs["max_error_estimate"], rel=1e-14)
 
 
 @pytest.mark.parametrize("program", [
