@@ -23,9 +23,11 @@ namespace {
 // Evaluations below this many run on the calling thread: a thread costs more.
 constexpr long long kShortEvaluation = 4096;
 
-py::object compileErrorType;
-py::object runErrorType;
-py::object divisionWarningType;
+// The module's exception types, kept for the life of the process: handles,
+// since nothing may release them after the interpreter has ended.
+py::handle compileErrorType;
+py::handle runErrorType;
+py::handle divisionWarningType;
 
 // The core's texts are UTF-8; a byte that is not stays visible as U+FFFD.
 py::str decoded(const std::string& utf8)
@@ -36,7 +38,7 @@ py::str decoded(const std::string& utf8)
     return py::reinterpret_steal<py::str>(text);
 }
 
-[[noreturn]] void raise(const py::object& type, const std::string& message)
+[[noreturn]] void raise(py::handle type, const std::string& message)
 {
     PyErr_SetObject(type.ptr(), decoded(message).ptr());
     throw py::error_already_set();
@@ -74,7 +76,7 @@ public:
             check = checkProgram(program_.text);
         }
         if (!check.stopMessage.empty())
-            raise(py::reinterpret_borrow<py::object>(PyExc_MemoryError), check.stopMessage);
+            raise(PyExc_MemoryError, check.stopMessage);
         if (!check.compiled())
             raise(compileErrorType, check.compileOutput);
     }
@@ -274,22 +276,26 @@ Program programOf(const py::object& text)
     return Program(text.cast<std::string>());
 }
 
+// A new exception type named brenno.NAME, also in the module.
+py::handle newException(py::module_& module, const char* name, const char* doc, py::handle base)
+{
+    const std::string qualified = std::string("brenno.") + name;
+    const py::handle type = PyErr_NewExceptionWithDoc(qualified.c_str(), doc, base.ptr(), nullptr);
+    if (!type)
+        throw py::error_already_set();
+    module.attr(name) = type;
+    return type;
+}
+
 void defineExceptions(py::module_& module)
 {
-    const py::object base = py::reinterpret_steal<py::object>(
-        PyErr_NewExceptionWithDoc("brenno.Error", "Something Brenno could not do.", PyExc_RuntimeError, nullptr));
-    compileErrorType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
-        "brenno.CompileError", "The program does not compile; the message is the compile output.", base.ptr(),
-        nullptr));
-    runErrorType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
-        "brenno.RunError", "The run refused its setup or failed; the message says why.", base.ptr(), nullptr));
-    divisionWarningType = py::reinterpret_steal<py::object>(PyErr_NewExceptionWithDoc(
-        "brenno.DivisionWarning", "Some evaluations divided by a value near zero.", PyExc_RuntimeWarning,
-        nullptr));
-    module.attr("Error") = base;
-    module.attr("CompileError") = compileErrorType;
-    module.attr("RunError") = runErrorType;
-    module.attr("DivisionWarning") = divisionWarningType;
+    const py::handle base = newException(module, "Error", "Something Brenno could not do.", PyExc_RuntimeError);
+    compileErrorType = newException(module, "CompileError",
+                                    "The program does not compile; the message is the compile output.", base);
+    runErrorType =
+        newException(module, "RunError", "The run refused its setup or failed; the message says why.", base);
+    divisionWarningType = newException(module, "DivisionWarning", "Some evaluations divided by a value near zero.",
+                                       PyExc_RuntimeWarning);
 }
 
 }  // namespace

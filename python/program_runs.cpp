@@ -9,8 +9,8 @@
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
 #include "lang/batch_evaluator.h"
-#include "python/given_values_plan.h"
 #include "lang/workareas.h"
+#include "python/given_values_plan.h"
 
 namespace {
 
