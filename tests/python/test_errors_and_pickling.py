@@ -69,7 +69,7 @@ import numpy as np
 import brenno
 terms = " + ".join(f"exp(-{k}*s)*sqrt(s+{k})/(s+{k})" for k in range(1, 21))
 program = brenno.Program(f"G(s) = {terms}; PROBE G(s);")
-s = 1j * np.linspace(0.1, 100, 1_000_000)
+s = 1j * np.linspace(0.1, 100, 2_000_000)
 started = time.perf_counter()
 program.evaluate(s)
 whole = time.perf_counter() - started
