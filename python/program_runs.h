@@ -1,0 +1,67 @@
+// A program's text run through the core as brenno-cli runs it: compiled,
+// evaluated at given values of s, or run as a Bode or FILT analysis, alone or
+// as a family. The work areas belong to the process, so every call holds the
+// core for itself while it runs; none of this knows about Python.
+#pragma once
+#include <complex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_runs.h"
+#include "analysis/family.h"
+#include "lang/value_cells.h"
+
+// A program as one editor holds it: its text, and the values its names kept
+// from its own last evaluation, which a program may read before it writes
+// them. Every program starts from cells of zeros, as a fresh process does;
+// no other program's evaluations reach them.
+struct ProgramState {
+    explicit ProgramState(std::string programText);
+    unsigned long long id;  // every program's own
+    std::string text;
+    ValueCells cells;
+};
+
+// What a program's compile shows: empty when it compiled and has a probe,
+// else the output pane's text (UTF-8, line ends as the pane holds them).
+// stopMessage: the work areas could not be obtained.
+struct CompileCheck {
+    std::string compileOutput;
+    std::string stopMessage;
+    bool compiled() const { return compileOutput.empty() && stopMessage.empty(); }
+};
+CompileCheck checkProgram(const std::string& text);
+
+// The internal code listing of the compiled program, as brenno-cli --code prints it.
+std::string programCode(const std::string& text);
+
+// The probe's values at n values of s, in their order, written to values, as
+// a run's engine computes them. false when progress asked to stop, or the
+// program does not compile (error set). nearZero: the evaluations that divided
+// by a value near zero.
+struct Evaluation {
+    int nearZero = 0;
+    std::string error;
+};
+bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
+                     std::complex<double>* values, RunProgress& progress, Evaluation& evaluation);
+
+// A run as brenno-cli makes it from its options.
+struct RunRequest {
+    int graphMode = GRAPH_BODE;
+    AnalysisSettings settings;
+    FamilyRequest family;  // empty: the program as written
+    bool readings = false;
+};
+
+struct RunResult {
+    RunOutcome outcome = RUN_FAILED;
+    // The run's message as brenno-cli prints it first: the compile output, or
+    // the message box text when there is none.
+    std::string message;
+    std::vector<CurveResult> curves;  // one without a legend for a single run
+};
+
+// RUN_STOPPED when progress asked the run to stop.
+RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress);

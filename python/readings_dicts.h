@@ -1,0 +1,20 @@
+// A run's readings as dicts keyed as python-control keys them, so that code
+// written for its stability_margins and step_info reads Brenno's readings.
+// A reading that does not exist is None.
+#pragma once
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "analysis/readings.h"
+
+// gm (a gain ratio, as python-control gives it) and gm_db, pm (degrees), wpc,
+// wgc, wb, sm, wms, ms (1/sm), dm (delay margin, s), mr_db and wr (the peak
+// gain and where it lies); frequencies in rad/s.
+pybind11::dict bodeReadingsDict(const RunReadings& readings);
+// RiseTime, SettlingTime, Overshoot (percent), Peak, PeakTime,
+// SteadyStateValue, and ErrorEstimate when the run estimated the error.
+pybind11::dict stepReadingsDict(const RunReadings& readings);
+
+// Why a run took no readings at all, as brenno-cli says it.
+std::string readingsNotTakenReason(ReadingsState state);

@@ -1,0 +1,130 @@
+"""The module gives the numbers and texts brenno-cli gives for the same program and setup."""
+import math
+
+import numpy as np
+import pytest
+
+import brenno
+
+LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
+DELAYED_LOOP = "L(s) = 2*exp(-0.1*s)/(s*(s+1)); PROBE L(s);"
+STEP = "F(s) = 4/(s*(s*s + 2*s + 4)); PROBE F(s);"
+
+# The CSV writes 7 significant digits.
+CSV_DIGITS = 5e-7
+
+
+def in_csv_units(name, omega, h):
+    """What the column named name ("gain[dB] (K=2)") shows of a Bode curve."""
+    quantity, unit = name.split("]")[0].split("[")
+    phase = np.angle(h)
+    return {
+        ("omega", "rad/sec"): omega, ("freq", "Hz"): omega / (2 * math.pi),
+        ("gain", "dB"): 20 * np.log10(np.abs(h)), ("gain", "linear"): np.abs(h),
+        ("phase", "rad"): phase, ("phase", "deg"): np.degrees(phase),
+    }[(quantity, unit)]
+
+
+def assert_bode_columns(columns, omega, h, suffix=""):
+    """The CSV's columns are the curve's, those of a family's curve ending in suffix."""
+    for name, column in columns.items():
+        if name.startswith(("omega", "freq")) or name.endswith(suffix):
+            np.testing.assert_allclose(in_csv_units(name, omega, h), column, rtol=CSV_DIGITS)
+
+
+@pytest.mark.parametrize("program, call, arguments", [
+    (DELAYED_LOOP, dict(start=0.01, end=100, count=50), "--start 0.01 --end 100 --count 50 --geo"),
+    (DELAYED_LOOP, dict(start=0.1, end=5, count=30, geo=False, hz=True), "--start 0.1 --end 5 --count 30 --arith --hz"),
+    (LAG, dict(start=0.1, end=10, count=2047), "--start 0.1 --end 10 --count 2047 --geo"),
+])
+def test_bode_gives_the_csv_numbers(cli, program, call, arguments):
+    omega, h = brenno.Program(program).bode(**call)
+    columns = cli("bode " + arguments, program).columns()
+    assert len(omega) == len(h) == len(next(iter(columns.values())))
+    assert_bode_columns(columns, omega, h)
+
+
+@pytest.mark.parametrize("call, arguments", [
+    (dict(start=0.1, end=4, count=40), "--start 0.1 --end 4 --count 40"),
+    (dict(start=0.5, end=20, count=25, a=5, b=0.1, k1=6, k2=0.3), "--start 0.5 --end 20 --count 25 --filt 5,0.1,6,0.3"),
+])
+def test_filt_gives_the_csv_numbers_with_the_error_estimate(cli, call, arguments):
+    t, level, error = brenno.Program(STEP).filt(**call, error=True)
+    columns = cli("filt --error " + arguments, STEP).columns()
+    for ours, theirs in zip((t, level, error), columns.values()):
+        np.testing.assert_allclose(ours, theirs, rtol=CSV_DIGITS)
+    assert len(brenno.Program(STEP).filt(**call)) == 2
+
+
+def test_families_give_a_curve_a_legend_as_the_csv_columns(cli):
+    program = brenno.Program(LAG)
+    varied = program.bode(0.1, 10, 20, vary="K=1..4:3")
+    assert list(varied) == ["K = 1", "K = 2", "K = 4"]
+    columns = cli("bode --start 0.1 --end 10 --count 20 --geo --vary K=1..4:3", LAG).columns()
+    for legend, (omega, h) in varied.items():
+        assert_bode_columns(columns, omega, h, suffix="(" + legend.replace(" ", "") + ")")
+    probed = program.filt(0.1, 4, 10, probe="G,H")
+    columns = cli("filt --start 0.1 --end 4 --count 10 --probe G,H", LAG).columns()
+    np.testing.assert_allclose(probed["H"][1], columns["amplitude[linear] (H)"], rtol=CSV_DIGITS)
+    geometric = program.filt(0.1, 4, 5, vary="K=1..100:3", geo=True)
+    assert list(geometric) == ["K = 1", "K = 10", "K = 100"]
+
+
+# python-control's key for each of brenno-cli's readings, with the conversion.
+MARGINS = {
+    "gm_db": "gain_margin_db", "pm": "phase_margin_deg", "wpc": "phase_crossover_rad_s",
+    "wgc": "gain_crossover_rad_s", "wb": "bandwidth_rad_s", "sm": "stability_margin",
+    "wms": "stability_margin_rad_s", "dm": "delay_margin_s", "mr_db": "peak_gain_db", "wr": "peak_rad_s",
+}
+STEP_INFO = {
+    "RiseTime": "rise_time_s", "SettlingTime": "settling_time_s", "Overshoot": "overshoot_percent",
+    "PeakTime": "peak_time_s", "SteadyStateValue": "final_value",
+}
+
+
+def assert_readings(ours, theirs, names):
+    for key, name in names.items():
+        if theirs[name] is None:
+            assert ours[key] is None, key
+        else:
+            assert ours[key] == pytest.approx(theirs[name], rel=1e-14), key
+
+
+def test_margins_are_brenno_clis_under_python_controls_names(cli):
+    loop = "K = 2; L(s) = K/(s*(s+1)*(s+2)); PROBE L(s);"
+    margins = brenno.Program(loop).margins(0.01, 100, 400)
+    theirs = cli("margins --start 0.01 --end 100 --count 400 --geo", loop).readings()
+    assert_readings(margins, theirs, MARGINS)
+    assert margins["gm"] == pytest.approx(10 ** (theirs["gain_margin_db"] / 20), rel=1e-14)
+    assert margins["ms"] == pytest.approx(1 / theirs["stability_margin"], rel=1e-14)
+    lag = brenno.Program(LAG).margins(0.01, 100, 50)
+    assert lag["gm"] is None and lag["wpc"] is None and lag["pm"] is not None
+
+
+def test_step_info_is_brenno_clis_stepinfo_under_python_controls_keys(cli):
+    info = brenno.Program(STEP).step_info(0.01, 10, 100)
+    theirs = cli("stepinfo --start 0.01 --end 10 --count 100", STEP).readings()
+    assert_readings(info, theirs, STEP_INFO)
+    assert info["Peak"] == pytest.approx(theirs["final_value"] * (1 + theirs["overshoot_percent"] / 100))
+    assert "ErrorEstimate" not in info
+    estimated = brenno.Program(STEP).step_info(0.01, 10, 100, error=True)
+    theirs = cli("stepinfo --error --start 0.01 --end 10 --count 100", STEP).readings()
+    assert estimated["ErrorEstimate"] == pytest.approx(theirs["max_error_estimate"], rel=1e-14)
+
+
+@pytest.mark.parametrize("program", [
+    "G(s) = 1/(s+; PROBE G(s);",
+    "H(s) = 1/s;",
+    "H(s) = 1/s; PROBE H(s); G(s) = ;",
+])
+def test_a_compile_error_carries_the_compile_output(cli, program):
+    with pytest.raises(brenno.CompileError) as raised:
+        brenno.Program(program)
+    run = cli("bode", program)
+    assert run.status == 1
+    message = str(raised.value)
+    assert run.err == message if message.endswith("\n") else run.err == message + "\n"
+
+
+def test_code_is_brenno_clis_listing(cli):
+    assert brenno.Program(LAG).code() == cli("bode --code", LAG).out

@@ -1,0 +1,94 @@
+"""Errors are Python exceptions that say what is wrong; a pickled program keeps its text."""
+import concurrent.futures
+import os
+import pickle
+import subprocess
+import sys
+
+import numpy as np
+import pytest
+
+import brenno
+
+LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
+
+
+@pytest.mark.parametrize("call, error, message", [
+    (lambda p: p.bode(float("nan"), 10, 5), ValueError, "start must be a finite number"),
+    (lambda p: p.bode(0.1, float("inf"), 5), ValueError, "end must be a finite number"),
+    (lambda p: p.filt(0.1, 4, 10, k2=float("nan")), ValueError, "k2 must be a finite number"),
+    (lambda p: p.bode(0.1, 10, 5, vary="K="), ValueError, "vary: "),
+    (lambda p: p.bode(0.1, 10, 5, vary="K=1..2:65"), ValueError, "64"),
+    (lambda p: p.bode(0.1, 10, 5, probe="G,1x"), ValueError, "probe: "),
+    (lambda p: p.bode(0.1, 10, 5, probe="NOPE"), brenno.RunError, "NOPE is not a function of the program"),
+    (lambda p: p.filt(0.1, 4, 5, vary="Q=1,2"), brenno.RunError, "Q is not a constant of the program"),
+    (lambda p: p.bode(1e19, 2e19, 20), brenno.RunError, "has no part below the largest frequency"),
+    (lambda p: p.bode(0.1, 10, "many"), TypeError, ""),
+    (lambda p: p.evaluate("abc"), TypeError, "complex128"),
+])
+def test_bad_calls_raise_clear_exceptions(call, error, message):
+    with pytest.raises(error, match=message):
+        call(brenno.Program(LAG))
+
+
+def test_readings_need_a_program_whose_value_depends_on_s_alone():
+    history = brenno.Program("H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);")
+    with pytest.raises(brenno.RunError, match="depends on s alone"):
+        history.margins(0.1, 10, 50)
+    with pytest.warns(brenno.DivisionWarning), pytest.raises(brenno.RunError, match="clean run"):
+        brenno.Program("F(s) = 1/(s-s); PROBE F(s);").step_info(0.1, 4, 10)
+
+
+def test_exceptions_are_brennos_own():
+    assert issubclass(brenno.CompileError, brenno.Error) and issubclass(brenno.RunError, brenno.Error)
+    assert issubclass(brenno.Error, RuntimeError) and issubclass(brenno.DivisionWarning, RuntimeWarning)
+    with pytest.raises(TypeError, match="str, not bytes"):
+        brenno.Program(b"H(s) = 1; PROBE H(s);")
+
+
+def test_a_pickled_program_keeps_its_text_and_values():
+    program = brenno.Program(LAG)
+    copy = pickle.loads(pickle.dumps(program))
+    assert copy.text == LAG
+    assert np.array_equal(copy.bode(0.1, 10, 30)[1], program.bode(0.1, 10, 30)[1])
+
+
+def gain_crossover(k):
+    return brenno.Program(f"L(s) = {k}/(s*(s+1)*(s+2)); PROBE L(s);").margins(0.01, 100, 200)["wgc"]
+
+
+def test_a_process_pool_runs_a_study_over_pickled_programs():
+    gains = [1, 2, 3]
+    with concurrent.futures.ProcessPoolExecutor(max_workers=2) as pool:
+        assert list(pool.map(gain_crossover, gains)) == [gain_crossover(k) for k in gains]
+
+
+INTERRUPTED = """
+import os, signal, threading, time
+import numpy as np
+import brenno
+terms = " + ".join(f"exp(-{k}*s)*sqrt(s+{k})/(s+{k})" for k in range(1, 21))
+program = brenno.Program(f"G(s) = {terms}; PROBE G(s);")
+s = 1j * np.linspace(0.1, 100, 2_000_000)
+started = time.perf_counter()
+program.evaluate(s)
+whole = time.perf_counter() - started
+threading.Timer(whole / 10, os.kill, (os.getpid(), signal.SIGINT)).start()
+started = time.perf_counter()
+try:
+    program.evaluate(s)
+    print("not interrupted")
+except KeyboardInterrupt:
+    print("interrupted after", (time.perf_counter() - started) / whole, "of the evaluation")
+# The core is free again for the next call.
+print(program.evaluate(1j))
+"""
+
+
+def test_ctrl_c_stops_a_long_evaluation_early():
+    run = subprocess.run([sys.executable, "-c", INTERRUPTED], capture_output=True, text=True, timeout=120,
+                         env=os.environ)
+    assert run.returncode == 0, run.stderr
+    lines = run.stdout.splitlines()
+    assert lines[0].startswith("interrupted after")
+    assert float(lines[0].split()[2]) < 0.6
