@@ -376,16 +376,18 @@ TEST(Cli, ProgramFiles)
 
 TEST(Cli, FullDiskKeepsTheOldCsv)
 {
-    std::string folder = tempPath("full_XXXXXX");
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const std::string csv = folder + "/kept.csv";
-    std::ofstream(csv, std::ios::binary) << "rows of the last export\r\n";
-    const CliResult r = runCli("bode --csv " + csv + " -", kSampleProgram, 1);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Couldn't write " + csv + ": File too large"), std::string::npos) << r.err;
-    EXPECT_EQ(readFile(csv), "rows of the last export\r\n");
-    std::remove(csv.c_str());
-    EXPECT_EQ(rmdir(folder.c_str()), 0) << "a temporary file was left behind";
+    for (const char* command : {"bode", "nyquist", "nichols"}) {
+        std::string folder = tempPath("full_XXXXXX");
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        const std::string csv = folder + "/kept.csv";
+        std::ofstream(csv, std::ios::binary) << "rows of the last export\r\n";
+        const CliResult r = runCli(std::string(command) + " --csv " + csv + " -", kSampleProgram, 1);
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("Couldn't write " + csv + ": File too large"), std::string::npos) << command << r.err;
+        EXPECT_EQ(readFile(csv), "rows of the last export\r\n") << command;
+        std::remove(csv.c_str());
+        EXPECT_EQ(rmdir(folder.c_str()), 0) << command << ": a temporary file was left behind";
+    }
 }
 
 // As cp or an editor would: a read-only file is refused, even the user's own,

@@ -219,14 +219,15 @@ void CliImageTest::fullDiskKeepsTheOldImage_data() { addImageFileNameRows(); }
 void CliImageTest::fullDiskKeepsTheOldImage()
 {
     QFETCH(QString, name);
-    // Both styles encode in memory and hand the bytes to the same write.
-    for (const QString style : {"classic", "modern"}) {
+    // Both styles, and the loop graphs, encode in memory and hand the bytes to the same write.
+    const QStringList commands[] = {{"bode", "--style", "classic"}, {"bode", "--style", "modern"}, {"nyquist"}};
+    for (const QStringList& command : commands) {
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
         const QByteArray old(3000, 'o');
         QVERIFY(writeBytes(path, old));
-        const CliRun run = runCli(QStringList{"bode", "--style", style, "--image", path, program_}, 1);
-        QVERIFY2(run.status == 1, qPrintable(style));
+        const CliRun run = runCli(command + QStringList{"--image", path, program_}, 1);
+        QVERIFY2(run.status == 1, qPrintable(command.join(' ')));
         QVERIFY2(run.err.contains(QString("Couldn't write " + path + ": File too large").toUtf8()), run.err);
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
