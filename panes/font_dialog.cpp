@@ -17,13 +17,27 @@ QFont shownFont(const QFont& font)
     return shown;
 }
 
+namespace {
+
+// The sample box shares its rows with the effects and takes its height from
+// them: were their place given up, the sample would shrink to nothing.
+void hideKeepingItsPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    widget->hide();
+}
+
+}  // namespace
+
 std::optional<QFont> askFont(const QFont& current, QWidget* parent, FontEffects effects)
 {
     QFontDialog dialog(shownFont(current), parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (effects == FontEffects::Hidden)
         for (QCheckBox* effect : dialog.findChildren<QCheckBox*>())
-            effect->parentWidget()->hide();
+            hideKeepingItsPlace(effect->parentWidget());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QFont picked = dialog.selectedFont();

@@ -1,6 +1,8 @@
 // The font dialogs open on the font a control really shows, in the size the
 // panes show for it.
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +28,15 @@ void answerNextFontDialog(const std::function<void(QFontDialog*)>& answer)
         }
     });
     poll->start(10);
+}
+
+// The sample line of the open dialog, tall enough for a line of its text.
+bool showsItsSample(QFontDialog* dialog)
+{
+    for (auto* sample : dialog->findChildren<QLineEdit*>())
+        if (qobject_cast<QGroupBox*>(sample->parentWidget()))
+            return !sample->text().isEmpty() && sample->height() >= sample->fontMetrics().height();
+    return false;
 }
 
 }  // namespace
@@ -70,6 +81,38 @@ private slots:
         QVERIFY(!standardGridDialogs().pickFont(listFont, nullptr));
         QCOMPARE(showFont(listFont), QString("%1(%2)").arg(opened.family()).arg(opened.pointSize()));
         QCOMPARE(opened.pointSize(), QFontInfo(listFont).pointSize());
+    }
+
+    // Both dialogs, with or without the effects, at a small size and a large one.
+    void dialogsShowTheirSample_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<int>("points");
+        QTest::newRow("editor, 9 pt") << true << 9;
+        QTest::newRow("settings panes, 7 pt") << false << 7;
+        QTest::newRow("settings panes, 36 pt") << false << 36;
+    }
+
+    void dialogsShowTheirSample()
+    {
+        QFETCH(bool, editor);
+        QFETCH(int, points);
+        QFont font = paneListFont();
+        font.setPointSize(points);
+        bool shown = false;
+        answerNextFontDialog([&shown](QFontDialog* dialog) {
+            QTRY_VERIFY(dialog->isVisible());
+            shown = showsItsSample(dialog);
+            dialog->reject();
+        });
+        if (editor) {
+            CEditTextWnd pane;
+            pane.editor()->setFont(font);
+            pane.OnEditorFont();
+        } else {
+            standardGridDialogs().pickFont(font, nullptr);
+        }
+        QVERIFY(shown);
     }
 };
 
