@@ -82,6 +82,15 @@ bool opensPopup(const QKeyEvent& key)
     return key.key() == Qt::Key_Space || key.key() == Qt::Key_F4 || altDown;
 }
 
+// The current colour's button (or the automatic one) stays pressed in, as
+// office palettes show it, and has the focus.
+void markCurrent(QToolButton* button)
+{
+    button->setCheckable(true);
+    button->setChecked(true);
+    button->setFocus();
+}
+
 // The popup of the colour editor; it closes itself after any pick. It opens
 // on the current colour (none: on the automatic button); the arrow keys move
 // between its buttons, Space presses one, Escape closes it.
@@ -133,7 +142,7 @@ QFrame* createPalette(ColourEditor* editor, Colorref automaticColour, std::optio
     });
     layout->addWidget(other);
     keys->addButton(other);
-    start->setFocus();
+    markCurrent(start);
     return palette;
 }
 

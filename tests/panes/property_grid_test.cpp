@@ -55,6 +55,7 @@ private slots:
     void keysOpenEveryEditor_data();
     void keysOpenEveryEditor();
     void paletteWorksFromTheKeyboard();
+    void paletteMarksTheCurrentColour();
     void paletteStaysOnTheScreen_data();
     void paletteStaysOnTheScreen();
     void dividerStartsAfterTheLongestNameAndFollowsTheMouse();
@@ -365,6 +366,30 @@ void PropertyGridTest::paletteWorksFromTheKeyboard()
     QTest::keyClick(palette->focusWidget(), Qt::Key_Down);
     QTest::keyClick(palette->focusWidget(), Qt::Key_Space);
     QTRY_COMPARE(grid_->ended, QStringList{"K=RGB(255, 204, 0)"});
+}
+
+// The current colour's button is pressed in, and shows it; the automatic
+// button is, once the colour is automatic.
+void PropertyGridTest::paletteMarksTheCurrentColour()
+{
+    const auto marked = [] {
+        QStringList names;
+        for (QToolButton* button : QApplication::activePopupWidget()->findChildren<QToolButton*>())
+            if (button->isChecked())
+                names << (button->text().isEmpty() ? button->toolTip() : button->text());
+        return names;
+    };
+    qobject_cast<ColourEditor*>(edit("K"))->openPalette();
+    QCOMPARE(marked(), QStringList{"#FF0000"});
+    QToolButton* current = qobject_cast<QToolButton*>(QApplication::activePopupWidget()->focusWidget());
+    const QImage pressed = current->grab().toImage();
+    current->setChecked(false);
+    QVERIFY(current->grab().toImage() != pressed);
+
+    buttonLabelled(QApplication::activePopupWidget(), "既定値")->click();
+    qobject_cast<ColourEditor*>(edit("K"))->openPalette();
+    QCOMPARE(marked(), QStringList{"既定値"});
+    QApplication::activePopupWidget()->close();
 }
 
 void PropertyGridTest::paletteStaysOnTheScreen_data()
