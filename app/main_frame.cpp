@@ -286,7 +286,27 @@ QMenu* CMainFrame::createLookMenu()
     QMenu* office2007 = menu->addMenu(QStringLiteral("Office 2007(&7)"));
     addCommands(office2007, {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
                              ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA});
+    markChosenSubmenu(office2007);
     return menu;
+}
+
+// The submenu's own entry carries the dot while one of its looks is chosen, so
+// that the outer menu always marks where the look in force is. Its group of
+// one makes the mark a dot like its neighbours' and can be left empty.
+void CMainFrame::markChosenSubmenu(QMenu* submenu)
+{
+    QAction* entry = submenu->menuAction();
+    entry->setCheckable(true);
+    auto* mark = new QActionGroup(submenu);
+    mark->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    mark->addAction(entry);
+    const auto follow = [submenu, entry] {
+        const QList<QAction*> looks = submenu->actions();
+        entry->setChecked(std::any_of(looks.begin(), looks.end(), [](QAction* look) { return look->isChecked(); }));
+    };
+    for (QAction* look : submenu->actions())
+        connect(look, &QAction::toggled, entry, follow);
+    follow();
 }
 
 void CMainFrame::createToolBars()

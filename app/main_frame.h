@@ -74,6 +74,7 @@ private:
     void addCommands(QMenu* menu, std::initializer_list<int> ids);
     QMenu* createPaneListMenu();
     QMenu* createLookMenu();
+    void markChosenSubmenu(QMenu* submenu);
     void OnFrameCommand(int id);
     void OnViewCustomize();
     void focusAdjacentPane(int step);

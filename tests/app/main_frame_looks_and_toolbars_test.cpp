@@ -10,6 +10,7 @@
 #include "panes/output_wnd.h"
 #include "tests/support/run_end.h"
 
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -57,6 +58,25 @@ private slots:
         QCOMPARE(QApplication::palette().window().color(), blackWindow);
         QVERIFY(frame_->commandAction(ID_VIEW_APPLOOK_OFF_2007_BLACK)->isChecked());
         QVERIFY(!frame_->commandAction(ID_VIEW_APPLOOK_VS_2008)->isChecked());
+    }
+
+    // The look menu marks the Office 2007 entry while one of its looks is chosen,
+    // at start and after a choice from the menu.
+    void lookMenuMarksTheSubmenuOfTheChosenLook()
+    {
+        openAppSettings()->setValue(QStringLiteral("ApplicationLook"), int(ID_VIEW_APPLOOK_OFF_2007_SILVER));
+        startFrame();
+        QAction* office2007 = nullptr;
+        for (QMenu* menu : frame_->findChildren<QMenu*>())
+            if (menu->title() == QStringLiteral("Office 2007(&7)"))
+                office2007 = menu->menuAction();
+        QVERIFY(office2007);
+        QVERIFY(office2007->isChecked());
+        frame_->commandAction(ID_VIEW_APPLOOK_WIN_2000)->trigger();
+        QVERIFY(!office2007->isChecked());
+        frame_->commandAction(ID_VIEW_APPLOOK_OFF_2007_AQUA)->trigger();
+        QVERIFY(office2007->isChecked());
+        QVERIFY(!frame_->commandAction(ID_VIEW_APPLOOK_WIN_2000)->isChecked());
     }
 
     void storeWithoutALookStartsInVisualStudio2008()
