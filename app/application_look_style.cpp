@@ -123,6 +123,10 @@ void ApplicationLookStyle::drawPrimitive(PrimitiveElement element, const QStyleO
         drawMenuRadioDot(option, painter);
         return;
     }
+    if (element == PE_IndicatorBranch) {
+        drawBranch(*option, painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -213,6 +217,17 @@ void ApplicationLookStyle::drawMenuRadioDot(const QStyleOption* option, QPainter
     painter->setBrush(option->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawEllipse(QRectF(option->rect).center(), diameter / 2, diameter / 2);
     painter->restore();
+}
+
+// The base style draws a tree's expand arrows in the window text colour, which
+// the darker looks make light, on the list's light paper. They take the list's
+// text colour instead, which always stands out from it.
+void ApplicationLookStyle::drawBranch(const QStyleOption& option, QPainter* painter, const QWidget* widget) const
+{
+    QStyleOption inked(option);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        inked.palette.setColor(group, QPalette::WindowText, option.palette.color(group, QPalette::Text));
+    QProxyStyle::drawPrimitive(PE_IndicatorBranch, &inked, painter, widget);
 }
 
 void ApplicationLookStyle::drawHotToolButton(const QStyleOption* option, QPainter* painter) const

@@ -43,6 +43,7 @@ private:
     void drawHotToolButton(const QStyleOption* option, QPainter* painter) const;
     void drawMenuItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawMenuRadioDot(const QStyleOption* option, QPainter* painter) const;
+    void drawBranch(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
     void drawDockTitle(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     QIcon captionButtonIcon(StandardPixmap icon) const;
 

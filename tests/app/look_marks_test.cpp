@@ -1,13 +1,17 @@
 // In every look the marks and small images stay visible: the radio dot of the
-// chosen entry in a menu (a dot, not a tick, in the classic look too) and the
-// branches of the settings panes' "expand all" image on their toolbar.
+// chosen entry in a menu (a dot, not a tick, in the classic look too), the
+// branches of the settings panes' "expand all" image on their toolbar, the
+// expand arrows of a tree and every command's image on a toolbar.
 #include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
 
 #include "app/application_look.h"
 #include "app/command_ids.h"
+#include "app/command_table.h"
 #include "panes/property_grid_pane.h"
 
 namespace {
@@ -42,18 +46,24 @@ bool isDot(const QList<QPoint>& points)
     return aspect > 0.7 && aspect < 1.4 && points.size() >= box.width() * box.height() * 0.55;
 }
 
+// Pixels that stand out from the background colour.
+int pixelsStandingOut(const QImage& image, QRgb background)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (lightnessGap(image.pixel(x, y), background) >= kStrongContrast / 2)
+                ++count;
+    return count;
+}
+
 // Pixels of the image's branches (right of and below its box) that stand out
 // from the button's own colour, in the image at the middle of the button.
 int branchPixels(const QImage& button)
 {
     const QPoint origin((button.width() - 16) / 2, (button.height() - 16) / 2);
-    const QRgb background = button.pixel(2, button.height() / 2);
-    int count = 0;
-    for (int y = 9; y < 16; ++y)
-        for (int x = 9; x < 16; ++x)
-            if (lightnessGap(button.pixel(origin + QPoint(x, y)), background) >= kStrongContrast / 2)
-                ++count;
-    return count;
+    return pixelsStandingOut(button.copy(QRect(origin + QPoint(9, 9), QSize(7, 7))),
+                             button.pixel(2, button.height() / 2));
 }
 
 }  // namespace
@@ -121,6 +131,50 @@ private slots:
         QTRY_VERIFY(button->underMouse());
         const int pointedAt = branchPixels(toolBar.grab(button->geometry()).toImage());
         QVERIFY2(pointedAt >= 4, qPrintable(QStringLiteral("branches barely visible when pointed at: %1").arg(pointedAt)));
+    }
+
+    void treeExpandArrowsStandOutFromTheList_data() { chosenMenuEntryShowsAVisibleDot_data(); }
+
+    // The arrow left of an open group row, as the settings panes show them.
+    void treeExpandArrowsStandOutFromTheList()
+    {
+        QFETCH(int, look);
+        applyApplicationLook(look);
+        QTreeWidget tree;
+        auto* group = new QTreeWidgetItem(&tree, {QStringLiteral("解析設定")});
+        new QTreeWidgetItem(group, {QStringLiteral("FILT A")});
+        tree.expandAll();
+        tree.move(300, 300);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        const QRect row = tree.visualItemRect(group);
+        const QImage branch = tree.viewport()->grab(QRect(0, row.top(), tree.indentation(), row.height())).toImage();
+        const int arrow = pixelsStandingOut(branch, tree.palette().color(QPalette::Base).rgb());
+        QVERIFY2(arrow >= 6, qPrintable(QStringLiteral("arrow barely visible: %1").arg(arrow)));
+    }
+
+    void commandImagesStandOutFromTheToolbar_data() { chosenMenuEntryShowsAVisibleDot_data(); }
+
+    void commandImagesStandOutFromTheToolbar()
+    {
+        QFETCH(int, look);
+        applyApplicationLook(look);
+        QToolBar toolBar;
+        toolBar.setIconSize(QSize(16, 16));
+        for (int id : allCommandIds())
+            if (const QIcon icon = commandIcon(id); !icon.isNull())
+                toolBar.addAction(icon, QString::number(id));
+        toolBar.move(300, 300);
+        toolBar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolBar));
+        for (QAction* action : toolBar.actions()) {
+            QWidget* button = toolBar.widgetForAction(action);
+            const QImage image = toolBar.grab(button->geometry()).toImage();
+            const int ink = pixelsStandingOut(image, image.pixel(2, image.height() / 2));
+            QVERIFY2(ink >= 12, qPrintable(QStringLiteral("image of command %1 barely visible: %2")
+                                               .arg(action->text())
+                                               .arg(ink)));
+        }
     }
 };
 
