@@ -164,22 +164,42 @@ int PropertyGrid::cellWidth(const QString& text, bool bold) const
     return QFontMetrics(rowFont(bold)).horizontalAdvance(text) + margin;
 }
 
+// Top-level rows are indented too, for their branch mark.
+int PropertyGrid::nameIndent(const GridProperty& property) const
+{
+    int depth = 1;
+    for (const GridProperty* parent = property.parent(); parent; parent = parent->parent())
+        ++depth;
+    return depth * list_->indentation();
+}
+
 int PropertyGrid::nameColumnWidth() const
 {
     int widest = 0;
     for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
-        if (row.key()->kind() == GridProperty::Kind::Group)
-            continue;
-        int depth = 1;  // top-level rows are indented too, for their branch mark
-        for (const GridProperty* parent = row.key()->parent(); parent; parent = parent->parent())
-            ++depth;
-        widest = std::max(widest, depth * list_->indentation() + cellWidth(row.key()->name(), false));
+        if (row.key()->kind() != GridProperty::Kind::Group)
+            widest = std::max(widest, nameIndent(*row.key()) + cellWidth(row.key()->name(), false));
     }
     return widest;
 }
 
+// The first few characters of the longest name, so that a divider dragged far
+// left still shows which row is which.
+int PropertyGrid::narrowestNameWidth() const
+{
+    constexpr int kLeadingCharacters = 4;
+    const GridProperty* longest = nullptr;
+    for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
+        if (row.key()->kind() != GridProperty::Kind::Group &&
+            (!longest || row.key()->name().size() > longest->name().size()))
+            longest = row.key();
+    }
+    return longest ? nameIndent(*longest) + cellWidth(longest->name().left(kLeadingCharacters), false) : 0;
+}
+
 void PropertyGrid::fitNameColumn()
 {
+    list_->setNarrowestNameWidth(narrowestNameWidth());
     list_->setDefaultNameWidth(nameColumnWidth());
     updateGeometry();
 }

@@ -38,6 +38,8 @@ public:
     QSize sizeHint() const override;
     // Where the divider between names and values starts: every name in full.
     int nameColumnWidth() const;
+    // How far left the divider goes: the first characters of the longest name.
+    int narrowestNameWidth() const;
     void setDialogs(const GridDialogs& dialogs) { dialogs_ = dialogs; }
     const GridDialogs& dialogs() const { return dialogs_; }
 
@@ -67,6 +69,7 @@ private:
     void showRow(QTreeWidgetItem* row, const GridProperty& property);
     QFont rowFont(bool bold) const;
     int cellWidth(const QString& text, bool bold) const;
+    int nameIndent(const GridProperty& property) const;
     void fitNameColumn();
     void describe(const GridProperty* property);
 

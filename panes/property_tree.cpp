@@ -27,6 +27,12 @@ void PropertyTree::setDefaultNameWidth(int width)
     placeDivider(chosenNameWidth_ > 0 ? chosenNameWidth_ : defaultNameWidth_);
 }
 
+void PropertyTree::setNarrowestNameWidth(int width)
+{
+    narrowestNameWidth_ = width;
+    placeDivider(chosenNameWidth_ > 0 ? chosenNameWidth_ : defaultNameWidth_);
+}
+
 void PropertyTree::endOpenEdit()
 {
     QWidget* editor = delegate_->openEditor();
@@ -73,7 +79,7 @@ void PropertyTree::mouseMoveEvent(QMouseEvent* event)
 {
     const int x = event->position().toPoint().x();
     if (dragging_) {
-        chosenNameWidth_ = std::max(kNarrowestColumn, x);
+        chosenNameWidth_ = std::max({kNarrowestColumn, narrowestNameWidth_, x});
         placeDivider(chosenNameWidth_);
         event->accept();
         return;
@@ -107,8 +113,11 @@ bool PropertyTree::onDivider(int x) const
     return std::abs(x - nameWidth()) <= kDividerReach;
 }
 
+// The names keep their first characters; a list too narrow for that still
+// leaves room for the values.
 void PropertyTree::placeDivider(int nameWidth)
 {
     const int widest = std::max(kNarrowestColumn, viewport()->width() - kNarrowestColumn);
-    setColumnWidth(kNameColumn, std::clamp(nameWidth, kNarrowestColumn, widest));
+    const int narrowest = std::max(kNarrowestColumn, narrowestNameWidth_);
+    setColumnWidth(kNameColumn, std::min(std::max(nameWidth, narrowest), widest));
 }

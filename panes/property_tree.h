@@ -16,6 +16,8 @@ public:
 
     // Where the divider stands unless the user moved it.
     void setDefaultNameWidth(int width);
+    // The divider is dragged no further left than this while the list is wide enough.
+    void setNarrowestNameWidth(int width);
     int nameWidth() const { return columnWidth(kNameColumn); }
     // Commits and closes the open value editor, if any.
     void endOpenEdit();
@@ -35,6 +37,7 @@ private:
 
     PropertyGridDelegate* delegate_;
     int defaultNameWidth_ = 0;
+    int narrowestNameWidth_ = 0;
     int chosenNameWidth_ = 0;  // 0 until the user drags the divider
     bool dragging_ = false;
 };

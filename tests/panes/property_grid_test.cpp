@@ -59,6 +59,7 @@ private slots:
     void paletteStaysOnTheScreen_data();
     void paletteStaysOnTheScreen();
     void dividerStartsAfterTheLongestNameAndFollowsTheMouse();
+    void dividerKeepsTheFirstCharactersOfTheLongestName();
 
 private:
     QTreeWidgetItem* rowOf(const QString& name) const;
@@ -451,6 +452,30 @@ void PropertyGridTest::dividerStartsAfterTheLongestNameAndFollowsTheMouse()
     QCOMPARE(list->columnWidth(0), start - 40);
     window_->resize(120, 400);
     QTRY_VERIFY(list->columnWidth(0) < list->viewport()->width());
+}
+
+// Dragged far left, the divider stops where the longest name still shows its
+// first characters; a shorter name shows whole.
+void PropertyGridTest::dividerKeepsTheFirstCharactersOfTheLongestName()
+{
+    auto group = GridProperty::group("H");
+    group->add(GridProperty::number("解析開始周波数", 1.0f, "long"));
+    grid_->addProperty(std::move(group));
+    QTreeWidget* list = grid_->list();
+    const QRect longName = list->visualRect(list->indexFromItem(rowOf("解析開始周波数")));
+    const int start = list->columnWidth(0);
+    const QPoint from(start, longName.center().y());
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), QPoint(2, from.y()));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(2, from.y()));
+
+    const int narrowest = list->columnWidth(0);
+    QCOMPARE(narrowest, grid_->narrowestNameWidth());
+    const int shown = narrowest - longName.left();
+    QVERIFY(shown > QFontMetrics(list->font()).horizontalAdvance("解析開"));
+    QVERIFY(shown < QFontMetrics(list->font()).horizontalAdvance("解析開始周波"));
+    QVERIFY(list->visualRect(list->indexFromItem(rowOf("N"))).width() >=
+            QFontMetrics(list->font()).horizontalAdvance("N"));
 }
 
 QTEST_MAIN(PropertyGridTest)
