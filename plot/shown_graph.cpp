@@ -64,21 +64,19 @@ QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw
     return mime;
 }
 
-bool paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QPaintDevice& device,
-                     const QRectF& page, int dpi)
+void paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QCPPainter& painter,
+                     const QRectF& area, int dpi)
 {
     const double pointsPerPixel = kPointsPerInch / dpi;
-    const QSizeF pagePoints = page.size() * pointsPerPixel;
-    const QSizeF picturePoints = QSizeF(shown.size()).scaled(pagePoints, Qt::KeepAspectRatio);
+    const QSizeF areaPoints = area.size() * pointsPerPixel;
+    const QSize picturePoints = QSizeF(shown.size()).scaled(areaPoints, Qt::KeepAspectRatio).toSize();
     QCustomPlot picture;
-    drawShownGraph(picture, shown, draw, pictureLook(screen, picturePoints.width()), picturePoints.toSize());
-    QCPPainter painter;
-    if (!painter.begin(&device))
-        return false;
+    drawShownGraph(picture, shown, draw, pictureLook(screen, picturePoints.width()), picturePoints);
+    painter.save();
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
-    painter.translate(page.topLeft());
+    painter.translate(area.topLeft());
     painter.scale(1 / pointsPerPixel, 1 / pointsPerPixel);
-    picture.toPainter(&painter, picturePoints.toSize().width(), picturePoints.toSize().height());
-    return painter.end();
+    picture.toPainter(&painter, picturePoints.width(), picturePoints.height());
+    painter.restore();
 }

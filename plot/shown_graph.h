@@ -10,9 +10,9 @@
 #include "plot/plot_export.h"
 #include "plot/plot_look.h"
 
+class QCPPainter;
 class QCustomPlot;
 class QMimeData;
-class QPaintDevice;
 class QRectF;
 
 // Draws the shown graph again, from its data, into a picture's plot.
@@ -29,7 +29,7 @@ bool encodeShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const 
 // The picture at the shown size and look, as an image and as SVG ("image/svg+xml").
 QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen);
 
-// The picture in the shown proportions, as large as fits the page (in the
-// device's pixels at dpi). false when the device cannot be drawn on.
-bool paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QPaintDevice& device,
-                     const QRectF& page, int dpi);
+// The picture in the shown proportions, as large as fits the area (in the
+// painter's device pixels at dpi), at the area's top left.
+void paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, QCPPainter& painter,
+                     const QRectF& area, int dpi);

@@ -396,6 +396,12 @@ void CBrennoView::ExportGraphCsv()
         ShowStopMessage(error);
 }
 
+PrintoutHeading CBrennoView::printoutHeading() const
+{
+    const CMainFrame* frame = mainFrame();
+    return PrintoutHeading{frame ? frame->document()->Title() : QString(), QDate::currentDate()};
+}
+
 void CBrennoView::PrintView()
 {
     QPrinter printer;
@@ -404,11 +410,11 @@ void CBrennoView::PrintView()
         return;
     QString failure;
     const bool printed =
-        modernStyle() ? printPage(printer,
-                                  [this](QPaintDevice& device, const QRectF& page, int dpi) {
-                                      return modernGraph_->paint(data_, device, page, dpi);
-                                  },
-                                  failure)
+        modernStyle() ? printModernGraph(printer, printoutHeading(),
+                                         [this](QCPPainter& painter, const QRectF& area, int dpi) {
+                                             modernGraph_->paint(data_, painter, area, dpi);
+                                         },
+                                         failure)
                       : printGraph(printer, data_, fonts_, failure);
     if (!printed)
         ShowStopMessage(failure.toStdString());

@@ -12,6 +12,7 @@
 #include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
+#include "view/graph_printout.h"
 #include "view/picture_size_panel.h"
 
 class BackgroundRun;
@@ -121,6 +122,8 @@ private:
     void showEditMenu(const QPoint& globalPos);
     void showGraphMenu(const QPoint& globalPos);
     bool modernStyle() const { return style_ == GRAPH_STYLE_MODERN; }
+    // The document's name and today's date, over a modern printout.
+    PrintoutHeading printoutHeading() const;
     void redrawModernGraph();
     void saveModernGraphImage();
     // A settings pane's style choice, once it differs from the view's.

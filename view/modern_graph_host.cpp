@@ -123,7 +123,7 @@ bool ModernGraphHost::encode(const ViewData& view, PlotFormat format, QSizeF siz
     return encodeShownGraph(*plot_, drawingOf(view), look_, format, size, bytes, reason);
 }
 
-bool ModernGraphHost::paint(const ViewData& view, QPaintDevice& device, const QRectF& page, int dpi) const
+void ModernGraphHost::paint(const ViewData& view, QCPPainter& painter, const QRectF& area, int dpi) const
 {
-    return paintShownGraph(*plot_, drawingOf(view), look_, device, page, dpi);
+    paintShownGraph(*plot_, drawingOf(view), look_, painter, area, dpi);
 }

@@ -17,9 +17,9 @@
 #include "plot/plot_look.h"
 
 class GraphExplorer;
+class QCPPainter;
 class QCustomPlot;
 class QFont;
-class QPaintDevice;
 class QPoint;
 class QRectF;
 
@@ -60,8 +60,8 @@ public:
     void copyToClipboard(const ViewData& view) const;
     // size: pixels for raster formats, points for PDF and SVG.
     bool encode(const ViewData& view, PlotFormat format, QSizeF size, QByteArray& bytes, QString& reason) const;
-    // The graph as shown, fitted to the page (device pixels at dpi).
-    bool paint(const ViewData& view, QPaintDevice& device, const QRectF& page, int dpi) const;
+    // The graph as shown, fitted to the area (the painter's device pixels at dpi).
+    void paint(const ViewData& view, QCPPainter& painter, const QRectF& area, int dpi) const;
 
 signals:
     void contextMenuRequested(const QPoint& globalPos);

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "view/brenno_view.h"
+#include "view/graph_printout.h"
 #include "view/modern_graph_host.h"
 
 namespace {
@@ -35,6 +38,27 @@ void chooseFileType(QFileDialog* dialog, const QString& filter)
     types->setCurrentIndex(index);
     emit types->activated(index);
     emit types->textActivated(filter);
+}
+
+// The output of a poppler tool run on a PDF file; empty when it fails.
+QByteArray popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// The box around the pixels darker than light grey within rows.
+QRect inkWithin(const QImage& image, int firstRow, int lastRow)
+{
+    QRect ink;
+    for (int y = std::max(0, firstRow); y <= std::min(lastRow, image.height() - 1); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 }  // namespace
@@ -55,6 +79,7 @@ private slots:
     void savedPictureKeepsTheShownRanges();
     void failedSaveLeavesTheOldFileAndSaysWhy();
     void printoutFitsTheShownPictureToThePage();
+    void printedPageHasTheGraphAcrossThePrintableWidthUnderItsHeading();
     void classicStyleBringsBackTheScrolledCanvas();
 
 private:
@@ -205,7 +230,9 @@ void ModernGraphViewTest::printoutFitsTheShownPictureToThePage()
     QImage page(1200, 1800, QImage::Format_RGB32);
     page.fill(Qt::white);
     const QRect area(40, 60, 1120, 1680);
-    QVERIFY(view_->modernGraph()->paint(view_->data(), page, area, 144));
+    QCPPainter painter(&page);
+    view_->modernGraph()->paint(view_->data(), painter, area, 144);
+    painter.end();
     QRect drawn;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
@@ -215,6 +242,43 @@ void ModernGraphViewTest::printoutFitsTheShownPictureToThePage()
     QVERIFY(drawn.width() > area.width() * 0.9);
     const double shownAspect = double(plot()->height()) / plot()->width();
     QVERIFY(drawn.height() <= area.width() * shownAspect + 2);
+}
+
+// Printed into an A4 PDF and looked at at 72 dpi (a pixel a point): the file
+// name and the date on the first line, the graph below across the printable
+// width, in the shown proportions.
+void ModernGraphViewTest::printedPageHasTheGraphAcrossThePrintableWidthUnderItsHeading()
+{
+    const QString path = dir_.filePath("printout.pdf");
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QString failure;
+    const PrintoutHeading heading{"step response.txt", QDate(2026, 12, 13)};
+    QVERIFY(printModernGraph(
+        printer, heading,
+        [this](QCPPainter& painter, const QRectF& area, int dpi) { view_->modernGraph()->paint(view_->data(), painter, area, dpi); },
+        failure));
+
+    const QString text = QString::fromUtf8(popplerOutput("pdftotext", {path, "-"}));
+    QVERIFY2(text.contains("step response.txt") && text.contains("2026-12-13"), qPrintable(text));
+
+    const QString picture = dir_.filePath("printout");
+    popplerOutput("pdftoppm", {"-r", "72", "-png", "-singlefile", path, picture});
+    const QImage page(picture + ".png");
+    QCOMPARE(page.size(), QSize(595, 842));
+    const QRect printable = printer.pageLayout().paintRectPoints();
+    const QRect all = inkWithin(page, 0, page.height());
+    QVERIFY(printable.adjusted(-1, -1, 1, 1).contains(all));
+
+    const QRect headingInk = inkWithin(page, printable.top(), printable.top() + 10);
+    QVERIFY(headingInk.left() <= printable.left() + 2 && headingInk.right() >= printable.right() - 2);
+    const QRect graph = inkWithin(page, headingInk.bottom() + 2, page.height());
+    QVERIFY(graph.top() > headingInk.bottom() + 2);
+    QVERIFY2(graph.width() > printable.width() * 0.95, qPrintable(QString::number(graph.width())));
+    const double shownAspect = double(plot()->height()) / plot()->width();
+    QVERIFY(graph.height() <= printable.width() * shownAspect + 2);
 }
 
 void ModernGraphViewTest::classicStyleBringsBackTheScrolledCanvas()
