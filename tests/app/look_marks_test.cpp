@@ -66,6 +66,21 @@ int branchPixels(const QImage& button)
                              button.pixel(2, button.height() / 2));
 }
 
+// Shown where the mouse, parked in the corner, does not light anything up.
+bool shownAwayFromTheCorner(QWidget& widget)
+{
+    widget.move(300, 300);
+    widget.show();
+    return QTest::qWaitForWindowExposed(&widget);
+}
+
+// The look of the data row the test runs with.
+void applyTheRowsLook()
+{
+    QFETCH(int, look);
+    applyApplicationLook(look);
+}
+
 }  // namespace
 
 class LookMarksTest : public QObject {
@@ -85,8 +100,7 @@ private slots:
     // Two entries alike but for the mark: where their images differ is the mark.
     void chosenMenuEntryShowsAVisibleDot()
     {
-        QFETCH(int, look);
-        applyApplicationLook(look);
+        applyTheRowsLook();
         QMenu menu;
         QActionGroup group(&menu);
         QAction* chosen = group.addAction(QStringLiteral("Office 2007"));
@@ -116,12 +130,9 @@ private slots:
 
     void expandAllBranchesShowOnTheToolbar()
     {
-        QFETCH(int, look);
-        applyApplicationLook(look);
+        applyTheRowsLook();
         PropertiesToolBar toolBar(QIcon(), QString(), nullptr);
-        toolBar.move(300, 300);
-        toolBar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&toolBar));
+        QVERIFY(shownAwayFromTheCorner(toolBar));
         QWidget* button = toolBar.widgetForAction(toolBar.expandAllAction());
         const int resting = branchPixels(toolBar.grab(button->geometry()).toImage());
         QVERIFY2(resting >= 4, qPrintable(QStringLiteral("branches barely visible: %1").arg(resting)));
@@ -138,15 +149,12 @@ private slots:
     // The arrow left of an open group row, as the settings panes show them.
     void treeExpandArrowsStandOutFromTheList()
     {
-        QFETCH(int, look);
-        applyApplicationLook(look);
+        applyTheRowsLook();
         QTreeWidget tree;
         auto* group = new QTreeWidgetItem(&tree, {QStringLiteral("解析設定")});
         new QTreeWidgetItem(group, {QStringLiteral("FILT A")});
         tree.expandAll();
-        tree.move(300, 300);
-        tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QVERIFY(shownAwayFromTheCorner(tree));
         const QRect row = tree.visualItemRect(group);
         const QImage branch = tree.viewport()->grab(QRect(0, row.top(), tree.indentation(), row.height())).toImage();
         const int arrow = pixelsStandingOut(branch, tree.palette().color(QPalette::Base).rgb());
@@ -157,16 +165,13 @@ private slots:
 
     void commandImagesStandOutFromTheToolbar()
     {
-        QFETCH(int, look);
-        applyApplicationLook(look);
+        applyTheRowsLook();
         QToolBar toolBar;
         toolBar.setIconSize(QSize(16, 16));
         for (int id : allCommandIds())
             if (const QIcon icon = commandIcon(id); !icon.isNull())
                 toolBar.addAction(icon, QString::number(id));
-        toolBar.move(300, 300);
-        toolBar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&toolBar));
+        QVERIFY(shownAwayFromTheCorner(toolBar));
         for (QAction* action : toolBar.actions()) {
             QWidget* button = toolBar.widgetForAction(action);
             const QImage image = toolBar.grab(button->geometry()).toImage();
