@@ -173,28 +173,32 @@ int PropertyGrid::nameIndent(const GridProperty& property) const
     return depth * list_->indentation();
 }
 
-int PropertyGrid::nameColumnWidth() const
+// The widest name cell, each name shown as `shown` makes it.
+int PropertyGrid::widestNameCell(const std::function<QString(const QString&)>& shown) const
 {
     int widest = 0;
     for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
-        if (row.key()->kind() != GridProperty::Kind::Group)
-            widest = std::max(widest, nameIndent(*row.key()) + cellWidth(row.key()->name(), false));
+        const GridProperty& property = *row.key();
+        if (property.kind() != GridProperty::Kind::Group)
+            widest = std::max(widest, nameIndent(property) + cellWidth(shown(property.name()), false));
     }
     return widest;
 }
 
-// The first few characters of the longest name, so that a divider dragged far
-// left still shows which row is which.
+int PropertyGrid::nameColumnWidth() const
+{
+    return widestNameCell([](const QString& name) { return name; });
+}
+
+// Every name's first few characters and the ellipsis after them, so that a
+// divider dragged far left still shows which row is which. The elision wants
+// a few pixels more than the text's own advance to keep the last character.
 int PropertyGrid::narrowestNameWidth() const
 {
     constexpr int kLeadingCharacters = 4;
-    const GridProperty* longest = nullptr;
-    for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
-        if (row.key()->kind() != GridProperty::Kind::Group &&
-            (!longest || row.key()->name().size() > longest->name().size()))
-            longest = row.key();
-    }
-    return longest ? nameIndent(*longest) + cellWidth(longest->name().left(kLeadingCharacters), false) : 0;
+    constexpr int kElisionPadding = 4;
+    return kElisionPadding +
+           widestNameCell([](const QString& name) { return name.left(kLeadingCharacters) + QChar(0x2026); });
 }
 
 void PropertyGrid::fitNameColumn()

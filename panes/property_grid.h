@@ -4,6 +4,7 @@
 #pragma once
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     QSize sizeHint() const override;
     // Where the divider between names and values starts: every name in full.
     int nameColumnWidth() const;
-    // How far left the divider goes: the first characters of the longest name.
+    // How far left the divider goes: every name keeps its first few characters.
     int narrowestNameWidth() const;
     void setDialogs(const GridDialogs& dialogs) { dialogs_ = dialogs; }
     const GridDialogs& dialogs() const { return dialogs_; }
@@ -70,6 +71,7 @@ private:
     QFont rowFont(bool bold) const;
     int cellWidth(const QString& text, bool bold) const;
     int nameIndent(const GridProperty& property) const;
+    int widestNameCell(const std::function<QString(const QString&)>& shown) const;
     void fitNameColumn();
     void describe(const GridProperty* property);
 

@@ -59,7 +59,7 @@ private slots:
     void paletteStaysOnTheScreen_data();
     void paletteStaysOnTheScreen();
     void dividerStartsAfterTheLongestNameAndFollowsTheMouse();
-    void dividerKeepsTheFirstCharactersOfTheLongestName();
+    void dividerKeepsTheFirstCharactersOfEveryName();
 
 private:
     QTreeWidgetItem* rowOf(const QString& name) const;
@@ -454,28 +454,28 @@ void PropertyGridTest::dividerStartsAfterTheLongestNameAndFollowsTheMouse()
     QTRY_VERIFY(list->columnWidth(0) < list->viewport()->width());
 }
 
-// Dragged far left, the divider stops where the longest name still shows its
-// first characters; a shorter name shows whole.
-void PropertyGridTest::dividerKeepsTheFirstCharactersOfTheLongestName()
+// Dragged far left, the divider stops where every name still shows its first
+// characters, wide ones and narrow ones, as the list elides them.
+void PropertyGridTest::dividerKeepsTheFirstCharactersOfEveryName()
 {
     auto group = GridProperty::group("H");
-    group->add(GridProperty::number("解析開始周波数", 1.0f, "long"));
+    group->add(GridProperty::number("解析開始周波数", 1.0f, "wide characters"));
+    group->add(GridProperty::number("a rather long property name", 1.0f, "many narrow characters"));
     grid_->addProperty(std::move(group));
     QTreeWidget* list = grid_->list();
-    const QRect longName = list->visualRect(list->indexFromItem(rowOf("解析開始周波数")));
     const int start = list->columnWidth(0);
-    const QPoint from(start, longName.center().y());
+    const QPoint from(start, list->visualItemRect(rowOf("N")).center().y());
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
     QTest::mouseMove(list->viewport(), QPoint(2, from.y()));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(2, from.y()));
+    QVERIFY(list->columnWidth(0) < start);
 
-    const int narrowest = list->columnWidth(0);
-    QCOMPARE(narrowest, grid_->narrowestNameWidth());
-    const int shown = narrowest - longName.left();
-    QVERIFY(shown > QFontMetrics(list->font()).horizontalAdvance("解析開"));
-    QVERIFY(shown < QFontMetrics(list->font()).horizontalAdvance("解析開始周波"));
-    QVERIFY(list->visualRect(list->indexFromItem(rowOf("N"))).width() >=
-            QFontMetrics(list->font()).horizontalAdvance("N"));
+    const int textMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (const QString name : {"解析開始周波数", "a rather long property name", "N"}) {
+        const QRect cell = list->visualRect(list->indexFromItem(rowOf(name)));
+        const QString shown = QFontMetrics(list->font()).elidedText(name, Qt::ElideRight, cell.width() - textMargins);
+        QVERIFY2(shown.startsWith(name.left(4)), qPrintable(name + " shows as " + shown));
+    }
 }
 
 QTEST_MAIN(PropertyGridTest)
