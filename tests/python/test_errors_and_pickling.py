@@ -25,6 +25,13 @@ LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
     (lambda p: p.bode(1e19, 2e19, 20), brenno.RunError, "has no part below the largest frequency"),
     (lambda p: p.bode(0.1, 10, "many"), TypeError, ""),
     (lambda p: p.evaluate("abc"), TypeError, "complex128"),
+    (lambda p: p.bode(0.1, 10), TypeError, "start, end and count go together"),
+    (lambda p: p.filt(count=5), TypeError, "start, end and count go together"),
+    (lambda p: p.bode(hz=True), TypeError, "hz applies to a given range"),
+    (lambda p: p.step_info(k1=5), TypeError, "a, b, k1 and k2 apply to a given range"),
+    (lambda p: p.filt(0.1, 4, 5, tolerance=0), ValueError, "tolerance must be a positive finite number, not 0.0"),
+    (lambda p: p.filt(0.1, 4, 5, tolerance=float("inf")), ValueError, "tolerance must be a positive finite"),
+    (lambda p: p.filt(0.1, 4, 5, a=float("nan")), ValueError, "a must be a finite number, not nan"),
 ])
 def test_bad_calls_raise_clear_exceptions(call, error, message):
     with pytest.raises(error, match=message):
