@@ -78,6 +78,7 @@ private slots:
         QTest::newRow("user toolbars") << StoredValues{{"Toolbars/User/size", kHugeSize}};
         QTest::newRow("built-in toolbars") << StoredValues{{"Toolbars/BuiltIn/size", kHugeSize}};
         QTest::newRow("button images") << StoredValues{{"Toolbars/Images/size", kHugeSize}};
+        QTest::newRow("torn-off tabs") << StoredValues{{"DetachedTabs", QStringList{"-1", "4", "x", "2", "2"}}};
         QTest::newRow("hidden pane of no size or side")
             << StoredValues{{"AutoHiddenPanes/size", 2},
                             {"AutoHiddenPanes/1/pane", "PropertiesWndFILT"},
