@@ -59,6 +59,8 @@ TEST(PixelPolyline, EveryPointStaysWithinTheToleranceOfTheThinnedLine)
          600},
         // A corner and a reversal: both must survive.
         {"corner", {{0, 0}, {10, 0}, {20, 0}, {20, 10}, {20, 20}, {10, 20}, {0, 20}}, 5},
+        // A corner just before the end.
+        {"last corner", {{0, 0}, {10, 0}, {20, 0}, {20, 10}}, 3},
         // Noise at a tenth of a pixel is not shown.
         {"noise", sampled(1000, [](double t) { return QPointF(500 * t, 100 + 0.1 * std::sin(4000 * t)); }), 3},
     };
