@@ -4,9 +4,6 @@
 
 namespace {
 
-// A quarter of a pixel: below what antialiasing shows.
-constexpr double kPixelTolerance = 0.25;
-
 bool isFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // The directions from an anchor that pass within the tolerance of every
