@@ -123,7 +123,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
     case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
-    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph_->zoomAboutMinusOne(); break;
+    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph()->zoomAboutMinusOne(); break;
     case ID_CLOSED_LOOP_CIRCLES:
         modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());
         RepaintView();
@@ -406,7 +406,7 @@ void CBrennoView::PrintView()
     const bool printed =
         modernStyle() ? printPage(printer,
                                   [this](QPaintDevice& device, const QRectF& page, int dpi) {
-                                      return modernGraph_->paint(data_, device, page, dpi);
+                                      return modernGraph()->paint(data_, device, page, dpi);
                                   },
                                   failure)
                       : printGraph(printer, data_, fonts_, failure);
@@ -436,7 +436,7 @@ void CBrennoView::SaveGraphImage()
 // The shown size in pixels to start with; millimetres as last chosen.
 void CBrennoView::saveModernGraphImage()
 {
-    pictureSize_.pixels = modernGraph_->shownSize();
+    pictureSize_.pixels = modernGraph()->shownSize();
     const QString path = askModernGraphImagePath(this, pictureSize_);
     if (path.isEmpty())
         return;
@@ -445,7 +445,7 @@ void CBrennoView::saveModernGraphImage()
     QString reason =
         QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
     const bool made = plotFormatOf(path, format) &&
-                      modernGraph_->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
+                      modernGraph()->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
     if (!made || writeImageFile(path, bytes, &reason) < 0)
         showSaveImageFailed(this, kImageSaveFailed, path, reason);
 }
@@ -453,7 +453,7 @@ void CBrennoView::saveModernGraphImage()
 void CBrennoView::CopyGraph()
 {
     if (modernStyle() && data_.pointCount > 0)
-        modernGraph_->copyToClipboard(data_);
+        modernGraph()->copyToClipboard(data_);
 }
 
 void CBrennoView::ChangeImageSize()
@@ -529,12 +529,29 @@ void CBrennoView::RepaintView()
 {
     viewport()->update();
     if (modernStyle())
-        redrawModernGraph();
+        markModernGraphStale();
 }
 
-void CBrennoView::redrawModernGraph()
+void CBrennoView::markModernGraphStale()
 {
+    if (modernGraphStale_)
+        return;
+    modernGraphStale_ = true;
+    QMetaObject::invokeMethod(this, &CBrennoView::bringModernGraphUpToDate, Qt::QueuedConnection);
+}
+
+void CBrennoView::bringModernGraphUpToDate()
+{
+    if (!modernGraphStale_)
+        return;
+    modernGraphStale_ = false;
     modernGraph_->redraw(data_, data_.graphMode == GRAPH_FILT ? fonts_.filt : fonts_.bode);
+}
+
+ModernGraphHost* CBrennoView::modernGraph()
+{
+    bringModernGraphUpToDate();
+    return modernGraph_;
 }
 
 void CBrennoView::ShowStopMessage(const std::string& utf8)

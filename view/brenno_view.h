@@ -34,8 +34,9 @@ public:
     const GraphFonts& fonts() const { return fonts_; }
 
     GraphStyle graphStyle() const { return style_; }
-    // The modern graph, shown in place of the classic canvas in the modern style.
-    ModernGraphHost* modernGraph() const { return modernGraph_; }
+    // The modern graph, shown in place of the classic canvas in the modern
+    // style; drawn again first if a repaint asked for it since it last was.
+    ModernGraphHost* modernGraph();
     // The style in the view, the menu and both settings panes; the classic
     // canvas scrolls, the modern graph fills the view.
     void ShowGraphStyle(GraphStyle style);
@@ -121,7 +122,11 @@ private:
     void showEditMenu(const QPoint& globalPos);
     void showGraphMenu(const QPoint& globalPos);
     bool modernStyle() const { return style_ == GRAPH_STYLE_MODERN; }
-    void redrawModernGraph();
+    // A run's end repaints more than once (a family's finish after its first
+    // curve's): the modern graph is drawn once, when the event loop comes
+    // back or before anything reads it, whichever is first.
+    void markModernGraphStale();
+    void bringModernGraphUpToDate();
     void saveModernGraphImage();
     // A settings pane's style choice, once it differs from the view's.
     void takePaneGraphStyle(int paneStyle);
@@ -138,6 +143,7 @@ private:
     GraphMouse mouse_;
     GraphStyle style_ = GRAPH_STYLE_CLASSIC;
     ModernGraphHost* modernGraph_;
+    bool modernGraphStale_ = false;
     PictureSize pictureSize_;  // the last modern picture size chosen
     BackgroundRun* run_;
     // A program opened during a run drops its code once the engine is done with it.
