@@ -138,6 +138,8 @@ void CMainFrame::UpdateCommandUI()
     recentFiles_->setEnabled(view_->CommandEnabled(ID_FILE_OPEN).value_or(true));
 }
 
+QWidget* CMainFrame::editFocus() const { return editStateWatch_->focus(); }
+
 void CMainFrame::ApplyLook(int look)
 {
     appLook_ = look;
