@@ -243,6 +243,11 @@ void CMainFrame::createMenus()
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    addAction(menuKey);
 }
 
 QMenu* CMainFrame::addMenu(const QString& title, std::initializer_list<int> ids)

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Opening { AltE, AltThenDown };
+enum class Opening { AltE, AltThenDown, F10ThenRight };
 enum class Selection { GraphDataRows, EditorText, CompileText };
 
 QMenu* editMenu(const CMainFrame& frame)
@@ -71,6 +71,8 @@ private slots:
             << Selection::EditorText << Opening::AltE << QList<bool>{false, true, true, true} << QString("H(s)");
         QTest::newRow("editor text, Alt then Down")
             << Selection::EditorText << Opening::AltThenDown << QList<bool>{false, true, true, true} << QString("H(s)");
+        QTest::newRow("graph data rows, F10 then Right")
+            << Selection::GraphDataRows << Opening::F10ThenRight << QList<bool>{false, false, true, false} << heading;
         QTest::newRow("compile output, Alt+E")
             << Selection::CompileText << Opening::AltE << QList<bool>{false, true, true, true} << QString("コンパイル");
     }
@@ -147,8 +149,13 @@ private:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
             return;
         }
+        if (opening == Opening::F10ThenRight) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);  // ファイル to 編集
+            return;
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
-        QTest::keyClick(frame_->menuBar(), Qt::Key_Right);  // ファイル to 編集
+        QTest::keyClick(frame_->menuBar(), Qt::Key_Right);
         QTest::keyClick(frame_->menuBar(), Qt::Key_Down);
     }
 
