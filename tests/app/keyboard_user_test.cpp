@@ -1,21 +1,28 @@
-// Menus opened from the keyboard show the commands' states for the widget the
-// keyboard was in, and their commands act there, as menus opened by the mouse do.
+// What a user who works from the keyboard finds: menus opened from the
+// keyboard show the commands' states for the widget the keyboard was in, and
+// act there, as menus opened by the mouse do; the pane that has the focus
+// shows it in its caption, in every look.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/pane_title_bar.h"
 #include "app_test_support.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
+#include "panes/properties_wnd_bode.h"
 #include "tests/support/run_end.h"
+#include "view/brenno_view.h"
 
 namespace {
 
@@ -39,12 +46,19 @@ void selectStart(QPlainTextEdit* edit, int length)
     edit->setTextCursor(cursor);
 }
 
+const int kAllLooks[] = {ID_VIEW_APPLOOK_WIN_2000,      ID_VIEW_APPLOOK_OFF_XP,         ID_VIEW_APPLOOK_WIN_XP,
+                         ID_VIEW_APPLOOK_OFF_2003,      ID_VIEW_APPLOOK_VS_2005,        ID_VIEW_APPLOOK_VS_2008,
+                         ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
+                         ID_VIEW_APPLOOK_OFF_2007_AQUA};
+
+PaneTitleBar* titleBar(const QDockWidget* pane) { return qobject_cast<PaneTitleBar*>(pane->titleBarWidget()); }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Opening)
 Q_DECLARE_METATYPE(Selection)
 
-class KeyboardMenusTest : public QObject {
+class KeyboardUserTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,6 +123,48 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), focus);
     }
 
+    // F6 and Shift+F6, a click into a pane, the view taking the focus; the
+    // menu bar holding the keyboard for a while leaves the caption as it is.
+    void captionFollowsTheFocus()
+    {
+        frame_->editTextWnd()->editor()->setFocus();
+        QTRY_COMPARE(focusedPanes(), QStringList{"EditTextWnd"});
+
+        frame_->commandAction(ID_NEXT_PANE)->trigger();
+        QCOMPARE(focusedPanes(), QStringList{"PropertiesWndFILT"});
+        frame_->commandAction(ID_PREV_PANE)->trigger();
+        frame_->commandAction(ID_PREV_PANE)->trigger();
+        QCOMPARE(focusedPanes(), QStringList{"OutputWnd"});
+
+        QTreeWidget* bodeList = frame_->propertiesWndBode()->grid()->list();
+        QTest::mouseClick(bodeList->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(focusedPanes(), QStringList{"PropertiesWndBODE"});
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame_->menuBar()));
+        QCOMPARE(focusedPanes(), QStringList{"PropertiesWndBODE"});
+        QTest::keyClick(frame_->menuBar(), Qt::Key_Escape);
+
+        frame_->view()->setFocus();
+        QTRY_COMPARE(focusedPanes(), QStringList{});
+    }
+
+    // The focused caption stands apart from the others in every look.
+    void everyLookDrawsTheFocusedCaptionApart()
+    {
+        PaneTitleBar* caption = titleBar(frame_->editTextWnd());
+        for (int look : kAllLooks) {
+            frame_->ApplyLook(look);
+            frame_->view()->setFocus();
+            QTRY_VERIFY(!caption->showsFocus());
+            const QImage unfocused = caption->grab().toImage();
+            frame_->editTextWnd()->editor()->setFocus();
+            QTRY_VERIFY(caption->showsFocus());
+            QVERIFY2(caption->grab().toImage() != unfocused, qPrintable(QString::number(look)));
+        }
+        frame_->ApplyLook(ID_VIEW_APPLOOK_VS_2008);
+    }
+
 private:
     // Puts the keyboard focus where the selection is; null if it could not be made.
     QWidget* select(Selection selection)
@@ -159,9 +215,18 @@ private:
         QTest::keyClick(frame_->menuBar(), Qt::Key_Down);
     }
 
+    QStringList focusedPanes() const
+    {
+        QStringList panes;
+        for (const QDockWidget* pane : frame_->findChildren<QDockWidget*>())
+            if (titleBar(pane) && titleBar(pane)->showsFocus())
+                panes << pane->objectName();
+        return panes;
+    }
+
     QTemporaryDir settingsDir_;
     std::unique_ptr<CMainFrame> frame_;
 };
 
-QTEST_MAIN(KeyboardMenusTest)
-#include "keyboard_menus_test.moc"
+QTEST_MAIN(KeyboardUserTest)
+#include "keyboard_user_test.moc"
