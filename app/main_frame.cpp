@@ -246,7 +246,8 @@ void CMainFrame::createMenus()
     // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
-    connect(menuKey, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    connect(menuKey, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     addAction(menuKey);
 }
 
