@@ -140,6 +140,8 @@ void CMainFrame::UpdateCommandUI()
     recentFiles_->setEnabled(view_->CommandEnabled(ID_FILE_OPEN).value_or(true));
 }
 
+QWidget* CMainFrame::editFocus() const { return editStateWatch_->focus(); }
+
 void CMainFrame::ApplyLook(int look)
 {
     appLook_ = look;
@@ -244,6 +246,12 @@ void CMainFrame::createMenus()
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    addAction(menuKey);
 }
 
 QMenu* CMainFrame::addMenu(const QString& title, std::initializer_list<int> ids)

@@ -111,7 +111,7 @@ void CBrennoView::OnInitialUpdate()
 bool CBrennoView::OnCommand(int id)
 {
     if (isEditCommand(id)) {
-        routeEditCommand(id, QApplication::focusWidget());
+        routeEditCommand(id, editFocus());
         return true;
     }
     switch (id) {
@@ -196,7 +196,7 @@ void CBrennoView::ChooseGraphStyle(GraphStyle style)
 std::optional<bool> CBrennoView::CommandEnabled(int id) const
 {
     if (isEditCommand(id))
-        return editCommandEnabled(id, QApplication::focusWidget());
+        return editCommandEnabled(id, editFocus());
     if (waitsForRun(id))
         return !RunInProgress();
     switch (id) {
@@ -662,3 +662,9 @@ QPoint CBrennoView::scrollPosition() const
 }
 
 CMainFrame* CBrennoView::mainFrame() const { return qobject_cast<CMainFrame*>(window()); }
+
+QWidget* CBrennoView::editFocus() const
+{
+    const CMainFrame* frame = mainFrame();
+    return frame ? frame->editFocus() : QApplication::focusWidget();
+}

@@ -136,6 +136,8 @@ private:
     void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
     void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     CMainFrame* mainFrame() const;
+    // The widget the edit commands act on.
+    QWidget* editFocus() const;
     QPoint scrollPosition() const;
 
     ViewData data_;
