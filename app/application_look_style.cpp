@@ -131,19 +131,23 @@ void ApplicationLookStyle::drawPrimitive(PrimitiveElement element, const QStyleO
 }
 
 // The pane captions' float and close buttons are drawn in the caption's text
-// colour, so that they stay visible on every caption gradient; a classic look
-// puts them on raised buttons and draws them in the button text colour.
+// colour, so that they stay visible on every caption gradient, the focused
+// pane's included (an option with State_HasFocus asks for that one); a classic
+// look puts them on raised buttons and draws them in the button text colour.
 QIcon ApplicationLookStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    return isCaptionButton(icon) ? captionButtonIcon(icon) : QProxyStyle::standardIcon(icon, option, widget);
+    if (!isCaptionButton(icon))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    return captionButtonIcon(icon, option && option->state.testFlag(State_HasFocus));
 }
 
-QIcon ApplicationLookStyle::captionButtonIcon(StandardPixmap icon) const
+QIcon ApplicationLookStyle::captionButtonIcon(StandardPixmap icon, bool focused) const
 {
     QPixmap pixmap(kCaptionIconSize, kCaptionIconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor(colors_.classic ? colors_.buttonText : colors_.captionText), 1.5));
+    const QRgb captionText = focused ? colors_.focusText : colors_.captionText;
+    painter.setPen(QPen(QColor(colors_.classic ? colors_.buttonText : captionText), 1.5));
     const int last = kCaptionIconSize - 2;
     if (icon == SP_PanePinned || icon == SP_PaneUnpinned) {
         drawPin(painter, icon == SP_PaneUnpinned);
@@ -249,11 +253,13 @@ void ApplicationLookStyle::drawDockTitle(const QStyleOption* option, QPainter* p
     const auto* title = qstyleoption_cast<const QStyleOptionDockWidget*>(option);
     if (!title)
         return;
+    const bool focused = title->state.testFlag(State_HasFocus);
     painter->save();
-    painter->fillRect(title->rect, verticalGradient(title->rect, colors_.captionTop, colors_.captionBottom));
+    painter->fillRect(title->rect, focused ? verticalGradient(title->rect, colors_.focusTop, colors_.focusBottom)
+                                           : verticalGradient(title->rect, colors_.captionTop, colors_.captionBottom));
     const QRect textArea = subElementRect(SE_DockWidgetTitleBarText, option, widget);
     const QString text = title->fontMetrics.elidedText(title->title, Qt::ElideRight, textArea.width());
-    painter->setPen(QColor(colors_.captionText));
+    painter->setPen(QColor(focused ? colors_.focusText : colors_.captionText));
     painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
 }

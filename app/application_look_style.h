@@ -13,7 +13,8 @@ struct LookColors {
     QRgb window, windowText, button, buttonText, base, text, highlight, highlightedText;
     QRgb barTop, barBottom, barBorder;
     QRgb hotFill, hotBorder;
-    QRgb captionTop, captionBottom, captionText;
+    QRgb captionTop, captionBottom, captionText;  // a pane's caption
+    QRgb focusTop, focusBottom, focusText;        // the caption of the pane that has the focus
 };
 
 QPalette lookPalette(const LookColors& colors);
@@ -44,8 +45,9 @@ private:
     void drawMenuItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawMenuRadioDot(const QStyleOption* option, QPainter* painter) const;
     void drawBranch(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+    // The caption of the pane that has the focus (State_HasFocus) stands out.
     void drawDockTitle(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
-    QIcon captionButtonIcon(StandardPixmap icon) const;
+    QIcon captionButtonIcon(StandardPixmap icon, bool focused) const;
 
     int lookId_;
     LookColors colors_;

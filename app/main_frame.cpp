@@ -22,12 +22,14 @@
 #include "app/command_table.h"
 #include "app/file_drop_router.h"
 #include "app/key_state_indicators.h"
+#include "app/pane_title_bar.h"
 #include "app/recent_files.h"
 #include "app/run_status.h"
 #include "app/toolbar_commands.h"
 #include "app/toolbar_customizer.h"
 #include "app/user_images.h"
 #include "app/user_toolbars.h"
+#include "panes/detachable_tabs.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
@@ -138,6 +140,8 @@ void CMainFrame::UpdateCommandUI()
     recentFiles_->setEnabled(view_->CommandEnabled(ID_FILE_OPEN).value_or(true));
 }
 
+QWidget* CMainFrame::editFocus() const { return editStateWatch_->focus(); }
+
 void CMainFrame::ApplyLook(int look)
 {
     appLook_ = look;
@@ -185,6 +189,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     settings->setValue(QLatin1String(kStateKey), saveState());
     settings->setValue(QLatin1String(kStatusBarKey), commandAction(ID_VIEW_STATUS_BAR)->isChecked());
     autoHideArea_->save(*settings);
+    outputWnd_->detachableTabs()->save(*settings);
     event->accept();
 }
 
@@ -241,6 +246,12 @@ void CMainFrame::createMenus()
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    addAction(menuKey);
 }
 
 QMenu* CMainFrame::addMenu(const QString& title, std::initializer_list<int> ids)
@@ -349,6 +360,9 @@ void CMainFrame::createDockPanes()
 
     for (QDockWidget* pane : QList<QDockWidget*>{outputWnd_, propertiesWndBode_, propertiesWndFilt_, editTextWnd_})
         autoHideArea_->managePane(pane);
+    // A tab torn off the output pane gets the caption of the other panes; floating, it has no pin.
+    connect(outputWnd_->detachableTabs(), &DetachableTabs::detached, this,
+            [](QDockWidget* pane) { pane->setTitleBarWidget(new PaneTitleBar(pane)); });
 
     const auto route = [this](int id) { OnCommand(id); };
     connect(editTextWnd_, &CEditTextWnd::commandSent, this, route);
@@ -408,12 +422,14 @@ void CMainFrame::setRunInputsEnabled(bool enabled)
 // the panes hidden at an edge: they must leave the docks before the saved dock
 // state is restored, since a window still to be maximized keeps a copy of that
 // state to apply once it is shown, a copy that would still hold the panes.
+// Tabs torn off the output pane come off again, for that state to place them.
 void CMainFrame::restoreLayout()
 {
     auto settings = openAppSettings();
     userToolbars_->setUserImages(loadUserImages(kUserImagesFile));
     userToolbars_->restore(*settings);
     autoHideArea_->restore(*settings);
+    outputWnd_->detachableTabs()->restore(*settings);
     if (!restoreWindowLayout(*settings))
         noteUnreadableLayout();
     const bool statusBarShown = settings->value(QLatin1String(kStatusBarKey), true).toBool();

@@ -46,6 +46,8 @@ public:
     void OnCommand(int id);
     // Enable states that follow the view's data and the keyboard focus.
     void UpdateCommandUI();
+    // Where the edit commands act; the menu bar taking the keyboard leaves it.
+    QWidget* editFocus() const;
     // Restyles the whole application in the look, records it and stores it in the settings.
     void ApplyLook(int look);
     // Another start of Brenno handed its file (or none) to this copy: the window

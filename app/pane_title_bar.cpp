@@ -1,7 +1,9 @@
 #include "app/pane_title_bar.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionDockWidget>
 #include <QToolButton>
@@ -27,12 +29,26 @@ PaneTitleBar::PaneTitleBar(QDockWidget* pane)
     connect(pane_, &QDockWidget::topLevelChanged, this, &PaneTitleBar::updateButtons);
     connect(pane_, &QDockWidget::featuresChanged, this, &PaneTitleBar::updateButtons);
     connect(pane_, &QDockWidget::windowTitleChanged, this, [this] { update(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     updateButtons();
 }
 
 void PaneTitleBar::setPinned(bool pinned)
 {
     pinned_ = pinned;
+    updateButtons();
+}
+
+// The menu bar holds the keyboard only while a menu is in use; the pane keeps
+// its caption meanwhile, as the focus goes back to it afterwards.
+void PaneTitleBar::followFocus(QWidget* focus)
+{
+    if (qobject_cast<QMenuBar*>(focus))
+        return;
+    const bool focused = focus && (focus == pane_ || pane_->isAncestorOf(focus));
+    if (focused == focused_)
+        return;
+    focused_ = focused;
     updateButtons();
 }
 
@@ -53,9 +69,12 @@ void PaneTitleBar::updateButtons()
     pin_->setVisible(!pane_->isFloating());
     float_->setVisible(pinned_ && features.testFlag(QDockWidget::DockWidgetFloatable));
     close_->setVisible(features.testFlag(QDockWidget::DockWidgetClosable));
-    pin_->setIcon(style()->standardIcon(pinned_ ? SP_PanePinned : SP_PaneUnpinned, nullptr, this));
-    float_->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, this));
-    close_->setIcon(style()->standardIcon(QStyle::SP_DockWidgetCloseButton, nullptr, this));
+    QStyleOption caption;
+    caption.initFrom(this);
+    caption.state.setFlag(QStyle::State_HasFocus, focused_);
+    pin_->setIcon(style()->standardIcon(pinned_ ? SP_PanePinned : SP_PaneUnpinned, &caption, this));
+    float_->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton, &caption, this));
+    close_->setIcon(style()->standardIcon(QStyle::SP_DockWidgetCloseButton, &caption, this));
     const int side = buttonSide();
     for (QToolButton* button : {pin_, float_, close_})
         button->setFixedSize(side, side);
@@ -100,6 +119,7 @@ void PaneTitleBar::paintEvent(QPaintEvent*)
     option.closable = !close_->isHidden();
     option.floatable = !float_->isHidden();
     option.movable = pane_->features().testFlag(QDockWidget::DockWidgetMovable);
+    option.state.setFlag(QStyle::State_HasFocus, focused_);
     style()->drawControl(QStyle::CE_DockWidgetTitle, &option, &painter, pane_);
     if (!pin_->isHidden())
         option.rect.setRight(pin_->x() + (option.closable ? close_->width() : 0) +

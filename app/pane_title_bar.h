@@ -1,6 +1,7 @@
 // A pane's caption: the title drawn as the look draws pane captions, and the
-// pin, float and close buttons. Dragging and double-clicking the caption are
-// left to the pane.
+// pin, float and close buttons. The caption of the pane that has the keyboard
+// focus is drawn as the focused one. Dragging and double-clicking the caption
+// are left to the pane.
 #pragma once
 #include <QWidget>
 
@@ -15,6 +16,8 @@ public:
     // A pinned pane stays docked; an unpinned one hides at the window's edge.
     void setPinned(bool pinned);
     bool isPinned() const { return pinned_; }
+    // The keyboard focus is in the pane.
+    bool showsFocus() const { return focused_; }
 
     QToolButton* pinButton() const { return pin_; }
     QToolButton* floatButton() const { return float_; }
@@ -33,6 +36,7 @@ protected:
 
 private:
     QToolButton* addButton(const QString& tip);
+    void followFocus(QWidget* focus);
     void updateButtons();
     int buttonSide() const;
 
@@ -41,4 +45,5 @@ private:
     QToolButton* float_;
     QToolButton* close_;
     bool pinned_ = true;
+    bool focused_ = false;
 };

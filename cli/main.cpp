@@ -3,12 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "analysis/analysis_runs.h"
-#include "analysis/atomic_file_write.h"
 #include "analysis/family_outputs.h"
 #include "analysis/family_run.h"
 #include "analysis/graph_csv.h"
@@ -17,6 +15,7 @@
 #include "analysis/readings_listing.h"
 #include "cli/cli_hooks.h"
 #include "cli/cli_options.h"
+#include "cli/command_output.h"
 #include "cli/curve_output.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
@@ -27,18 +26,10 @@
 
 namespace {
 
-// --image -: the name chooses the format and names the picture in messages.
-constexpr const char* kStandardOutputPicture = "standard output.png";
-
 constexpr int kExitClean = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitDividedByZero = 2;
 constexpr int kExitUsage = 64;
-
-void printError(const std::string& message)
-{
-    std::fprintf(stderr, "brenno-cli: %s\n", message.c_str());
-}
 
 // A run's message as the output pane shows it, ended as a terminal line.
 void printMessage(std::string text)
@@ -60,17 +51,6 @@ void printRunMessages(const CliHooks& hooks, const ViewData& view)
         printMessage(view.curves[i].legend + ": " + (i == 0 ? first : view.curves[i].message));
 }
 
-bool writeStandardOutput(const std::string& bytes)
-{
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    if (std::fflush(stdout) == 0 && written)
-        return true;
-    printError("standard output: cannot write");
-    return false;
-}
-
-bool writesToFile(const std::string& path) { return !path.empty() && path != kStandardStream; }
-
 ImageRequest imageRequest(const CliOptions& options)
 {
     ImageRequest request;
@@ -82,9 +62,6 @@ ImageRequest imageRequest(const CliOptions& options)
     return request;
 }
 
-// Draws a picture for path (which names its format) into bytes; false with error set.
-using PictureMaker = std::function<bool(const std::string& path, std::string& bytes, std::string& error)>;
-
 PictureMaker runPicture(const CliOptions& options, const ViewData& view)
 {
     return [&view, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
@@ -92,22 +69,19 @@ PictureMaker runPicture(const CliOptions& options, const ViewData& view)
     };
 }
 
-// false with the error printed.
-bool makePicture(const PictureMaker& make, const std::string& path, std::string& bytes)
+// The CSV unless it goes to a file or a picture or listing was asked for instead.
+bool csvOnStandardOutput(const CliOptions& options)
 {
-    std::string error;
-    if (make(path, bytes, error))
-        return true;
-    printError(error);
-    return false;
+    const bool csvByDefault = !options.code && !options.points && options.csvPath.empty() && options.imagePath.empty();
+    return csvByDefault || options.csvPath == kStandardStream;
 }
 
-// The picture for --image -, else the listings asked for, else the CSV unless
-// it goes to a file or a picture was asked for instead.
-bool standardOutputText(const CliOptions& options, const ViewData& view, std::string& text)
+// The listings asked for, else the CSV when it goes to standard output.
+std::string standardOutputText(const CliOptions& options, const ViewData& view, const std::string& csv)
 {
-    if (options.imagePath == kStandardStream)
-        return makePicture(runPicture(options, view), kStandardOutputPicture, text);
+    if (csvOnStandardOutput(options))
+        return csv;
+    std::string text;
     if (options.code)
         text += listingText(codeListing());
     if (options.points) {
@@ -115,53 +89,14 @@ bool standardOutputText(const CliOptions& options, const ViewData& view, std::st
             text += '\n';
         text += listingText(familyResultListing(view));
     }
-    const bool csvByDefault = !options.code && !options.points && options.csvPath.empty() && options.imagePath.empty();
-    if (csvByDefault || options.csvPath == kStandardStream)
-        text = familyCsvText(view);
-    return true;
+    return text;
 }
 
-bool reportWriteFailure(const std::string& path, const FileWriteFailure& failure)
-{
-    printError("Couldn't write " + path + ": " + failure.reason);
-    return false;
-}
-
-// Beside its target, or straight into a pipe or device, which a command may write.
-bool prepareOutput(PreparedFile& file, const std::string& path, const std::string& bytes)
-{
-    FileWriteFailure failure;
-    return file.prepare(path, bytes, PreparedFile::OtherTargets::WrittenStraight, failure) ||
-           reportWriteFailure(path, failure);
-}
-
-bool prepareImage(PreparedFile& file, const std::string& path, const PictureMaker& make)
-{
-    std::string bytes;
-    return makePicture(make, path, bytes) && prepareOutput(file, path, bytes);
-}
-
-bool placeOutput(PreparedFile& file, const std::string& path)
-{
-    FileWriteFailure failure;
-    return file.place(failure) || reportWriteFailure(path, failure);
-}
-
-// All of the output is made before any file takes its target's place, so a
-// failure or an interrupt until then leaves every file as it was; only the
-// renames come after.
 bool writeResults(const CliOptions& options, const ViewData& view)
 {
-    PreparedFile csv;
-    PreparedFile image;
-    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, familyCsvText(view)))
-        return false;
-    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, runPicture(options, view)))
-        return false;
-    std::string text;
-    if (!standardOutputText(options, view, text) || !writeStandardOutput(text))
-        return false;
-    return placeOutput(csv, options.csvPath) && placeOutput(image, options.imagePath);
+    const bool csvWritten = csvOnStandardOutput(options) || !options.csvPath.empty();
+    const std::string csv = csvWritten ? familyCsvText(view) : std::string();
+    return writeCommandOutput(options, csv, runPicture(options, view), standardOutputText(options, view, csv));
 }
 
 // A family's readings: a block a curve, headed by its legend as a "curve, LEGEND"
@@ -216,35 +151,15 @@ PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const 
     };
 }
 
-// The picture for --image -, else the summary, else the CSV unless it goes to
-// a file or a picture was asked for instead.
-bool curveStandardOutput(const CliOptions& options, const PictureMaker& picture, const CurveOutput& output,
-                         std::string& text)
+// The summary, else the CSV unless it goes to a file or a picture was asked for instead.
+std::string curveStandardOutput(const CliOptions& options, const CurveOutput& output)
 {
-    if (options.imagePath == kStandardStream)
-        return makePicture(picture, kStandardOutputPicture, text);
     const bool csvByDefault = options.csvPath.empty() && options.imagePath.empty();
     if (options.summary)
-        text = output.summary;
-    else if (csvByDefault || options.csvPath == kStandardStream)
-        text = output.csv;
-    return true;
-}
-
-// As for a run's results, every file is made before any takes its target's place.
-bool writeCurveFiles(const CliOptions& options, const ViewData& view, const CurveOutput& output)
-{
-    const PictureMaker picture = loopPicture(options, view, output);
-    PreparedFile csv;
-    PreparedFile image;
-    if (writesToFile(options.csvPath) && !prepareOutput(csv, options.csvPath, output.csv))
-        return false;
-    if (writesToFile(options.imagePath) && !prepareImage(image, options.imagePath, picture))
-        return false;
-    std::string text;
-    if (!curveStandardOutput(options, picture, output, text) || !writeStandardOutput(text))
-        return false;
-    return placeOutput(csv, options.csvPath) && placeOutput(image, options.imagePath);
+        return output.summary;
+    if (csvByDefault || options.csvPath == kStandardStream)
+        return output.csv;
+    return std::string();
 }
 
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
@@ -271,7 +186,9 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     }
     for (const std::string& note : output.notes)
         printError(note);
-    return writeCurveFiles(options, view, output) ? kExitClean : kExitFailed;
+    const bool written =
+        writeCommandOutput(options, output.csv, loopPicture(options, view, output), curveStandardOutput(options, output));
+    return written ? kExitClean : kExitFailed;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;

@@ -2,7 +2,8 @@
 matplotlib from Brenno's exact values; with python-control installed, the
 exact frequency response goes to control.frd for its tools.
 
-Run: python3 examples/bode_and_step.py (python3-matplotlib; python3-control optional)."""
+Run: python3 examples/bode_and_step.py (python3-matplotlib; python3-control optional);
+the picture is also saved as bode_and_step.png in the working folder."""
 import matplotlib.pyplot as plt
 import numpy as np
 
@@ -28,6 +29,7 @@ response.plot(t, level)
 response.set_xlabel("t [s]")
 response.set_ylabel("closed-loop step response")
 figure.tight_layout()
+figure.savefig("bode_and_step.png", dpi=100)
 plt.show()
 
 try:

@@ -87,7 +87,7 @@ COutputWnd::COutputWnd(QWidget* parent)
     tabs_->addTab(codeList_, QStringLiteral("内部コード"));
     tabs_->addTab(resultList_, QStringLiteral("グラフデータ"));
     tabs_->addTab(readingsList_, QStringLiteral("読み取り値"));
-    new DetachableTabs(tabs_);
+    detachableTabs_ = new DetachableTabs(tabs_);
     setWidget(tabs_);
 
     SetCompileOutput(QString::fromUtf8(kInitialCompileText));

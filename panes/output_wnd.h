@@ -6,6 +6,7 @@
 
 #include "analysis/listing.h"
 
+class DetachableTabs;
 class QPlainTextEdit;
 class QTableWidget;
 class QTabWidget;
@@ -33,6 +34,7 @@ public:
     void UpdateFonts();
 
     QTabWidget* tabs() const { return tabs_; }
+    DetachableTabs* detachableTabs() const { return detachableTabs_; }
     QPlainTextEdit* compileEdit() const { return compileEdit_; }
     QTableWidget* codeList() const { return codeList_; }
     QTableWidget* resultList() const { return resultList_; }
@@ -44,5 +46,6 @@ private:
     QTableWidget* codeList_;
     QTableWidget* resultList_;
     QTableWidget* readingsList_;
+    DetachableTabs* detachableTabs_ = nullptr;
     QFont font_;
 };

@@ -31,11 +31,15 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
     if (!property)
         return nullptr;
     QWidget* editor = createPropertyEditor(*property, grid_->dialogs(), parent);
-    if (auto* colour = qobject_cast<ColourEditor*>(editor))
+    if (auto* colour = qobject_cast<ColourEditor*>(editor)) {
         connect(colour, &ColourEditor::picked, this, [this, editor] { finishNow(editor); });
-    if (auto* font = qobject_cast<FontEditor*>(editor))
+        connect(colour, &ColourEditor::cancelled, this, [this, editor] { abandon(editor); });
+    }
+    if (auto* font = qobject_cast<FontEditor*>(editor)) {
         connect(font, &FontEditor::fontPicked, this,
                 [this, property](const QFont& picked) { grid_->fontPicked(*property, picked); });
+        connect(font, &FontEditor::cancelled, this, [this, editor] { abandon(editor); });
+    }
     open_ = editor;
     openIndex_ = index;
     return editor;
@@ -67,6 +71,13 @@ bool PropertyGridDelegate::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// As Esc in a line edit: the editor closes and the editing does not end, so
+// nothing reaches the view.
+void PropertyGridDelegate::abandon(QWidget* editor) const
+{
+    emit const_cast<PropertyGridDelegate*>(this)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void PropertyGridDelegate::finishNow(QWidget* editor) const

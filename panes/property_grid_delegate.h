@@ -1,5 +1,6 @@
 // Opens the in-place editors of the property grid and reports each end of an
-// edit back to the grid, whether or not the value changed.
+// edit back to the grid, whether or not the value changed; an edit abandoned
+// with Esc is no end of an edit.
 #pragma once
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -27,6 +28,7 @@ protected:
 
 private:
     void finishNow(QWidget* editor) const;
+    void abandon(QWidget* editor) const;
 
     PropertyGrid* grid_;
     mutable QPointer<QWidget> open_;

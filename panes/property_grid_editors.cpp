@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,7 +94,7 @@ void markCurrent(QToolButton* button)
 
 // The popup of the colour editor; it closes itself after any pick. It opens
 // on the current colour (none: on the automatic button); the arrow keys move
-// between its buttons, Space presses one, Escape closes it.
+// between its buttons, Space presses one.
 QFrame* createPalette(ColourEditor* editor, Colorref automaticColour, std::optional<Colorref> current,
                       const std::function<void()>& pickAutomatic, const std::function<void(Colorref)>& pickColour,
                       const std::function<void()>& pickOther)
@@ -260,6 +261,11 @@ void ColourEditor::openPalette()
         [this](Colorref colour) { pickColour(colour); }, [this] { pickOther(); });
     setProperty(kEditorBusy, true);
     connect(palette, &QObject::destroyed, this, [this] { setProperty(kEditorBusy, false); });
+    auto* escape = new QShortcut(QKeySequence::Cancel, palette, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this, palette] {
+        palette->close();
+        emit cancelled();
+    });
     palette->adjustSize();
     palette->move(popupPosition(*this, palette->size()));
     palette->show();
@@ -298,6 +304,8 @@ void ColourEditor::pickOther()
     }
     if (chosen)
         pickColour(toColorref(*chosen));
+    else
+        emit cancelled();
 }
 
 void ColourEditor::showValue()
@@ -333,8 +341,10 @@ void FontEditor::openDialog()
         BusyEditor busy(this);
         chosen = dialogs_.pickFont(font_, this);
     }
-    if (!chosen)
+    if (!chosen) {
+        emit cancelled();
         return;
+    }
     font_ = *chosen;
     text_->setText(showFont(font_));
     emit fontPicked(font_);

@@ -46,6 +46,9 @@ public:
 signals:
     // A colour was picked; the edit is over.
     void picked();
+    // The palette was closed with Esc, or the colour dialog cancelled: the edit
+    // is abandoned with the value as it was.
+    void cancelled();
 
 protected:
     // Space, F4 and Alt+Down open the palette.
@@ -75,6 +78,8 @@ public:
 
 signals:
     void fontPicked(const QFont& font);
+    // The font dialog was cancelled: the edit is abandoned.
+    void cancelled();
 
 protected:
     // Space, F4 and Alt+Down open the font dialog.

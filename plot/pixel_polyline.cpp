@@ -4,9 +4,6 @@
 
 namespace {
 
-// A quarter of a pixel: below what antialiasing shows.
-constexpr double kPixelTolerance = 0.25;
-
 bool isFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // The directions from an anchor that pass within the tolerance of every
@@ -73,7 +70,7 @@ QVector<QPointF> thinnedToPixels(const QVector<QPointF>& line, double tolerance)
     DirectionWindow window;
     kept.append(line.front());
     window.restart(line.front());
-    for (int i = 1; i + 1 < line.size(); ++i) {
+    for (int i = 1; i < line.size(); ++i) {
         const QPointF& p = line[i];
         if (!isFinite(p) || !isFinite(kept.back())) {
             // The line ends at the last point before a gap and starts again at the first after it.
@@ -89,7 +86,9 @@ QVector<QPointF> thinnedToPixels(const QVector<QPointF>& line, double tolerance)
         window.restart(line[i - 1]);
         window.admits(p, tolerance);
     }
-    kept.append(line.back());
+    // The last point, unless it already came as a gap or the first point after one.
+    if (isFinite(line.back()) && kept.back() != line.back())
+        kept.append(line.back());
     return kept;
 }
 

@@ -8,6 +8,9 @@
 #include <QVector>
 #include <qcustomplot.h>
 
+// A quarter of a pixel: below what antialiasing shows.
+constexpr double kPixelTolerance = 0.25;
+
 QVector<QPointF> thinnedToPixels(const QVector<QPointF>& line, double tolerance);
 
 // A graph whose line is drawn thinned; its data, marks and readout keep every point.

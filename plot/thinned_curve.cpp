@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "plot/pixel_polyline.h"
 
 namespace {
 
-// How far, in pixels, a point left out may lie from the last point drawn.
-constexpr double kPointTolerance = 0.25;
 // The cells the line passes through, in pixels: a stretch within cells passed
 // before lies within a cell's diagonal (0.7 pixel) of the line drawn there.
 constexpr double kCellSize = 0.5;
@@ -78,69 +79,56 @@ private:
     std::vector<float> firstPassed_;
 };
 
-}  // namespace
-
-std::vector<size_t> pointsToDraw(const std::vector<QPointF>& pixels, const QRectF& area)
+// The line without the stretches that only pass over cells passed before; the
+// line drawn ends where such a stretch starts and goes on, after a lifted pen,
+// from where it ends.
+QVector<QPointF> withoutRetracedStretches(const QVector<QPointF>& line, const QRectF& area)
 {
-    std::vector<size_t> drawn;
+    QVector<QPointF> kept;
+    kept.reserve(line.size());
     PassedCells cells(area);
     double along = 0;
-    bool lineGoesOn = false;  // the next point may join the line drawn to the last one
-    bool leavingOut = false;  // within a stretch of the line left out
-    size_t lastDrawn = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const QPointF& p = pixels[i];
-        if (!drawable(p) || (!lineGoesOn && !leavingOut)) {
-            drawn.push_back(i);
-            lastDrawn = i;
-            lineGoesOn = drawable(p);
+    bool leavingOut = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QPointF& p = line[i];
+        if (i == 0 || !drawable(p) || !drawable(line[i - 1])) {
+            kept.append(p);
             leavingOut = false;
             continue;
         }
-        along += distance(pixels[i - 1], p);
-        if (cells.passedBefore(pixels[i - 1], p, along)) {
-            // The line drawn ends where the stretch left out starts.
-            if (!leavingOut && lastDrawn != i - 1)
-                drawn.push_back(i - 1);
+        along += distance(line[i - 1], p);
+        if (cells.passedBefore(line[i - 1], p, along)) {
             leavingOut = true;
             continue;
         }
         if (leavingOut) {
-            drawn.insert(drawn.end(), {kPenLifted, i - 1});
-            lastDrawn = i - 1;
+            kept << QPointF(qQNaN(), qQNaN()) << line[i - 1];
             leavingOut = false;
         }
-        cells.pass(pixels[i - 1], p, along);
-        if (i + 1 == pixels.size() || distance(p, pixels[lastDrawn]) > kPointTolerance) {
-            drawn.push_back(i);
-            lastDrawn = i;
-        }
+        cells.pass(line[i - 1], p, along);
+        kept.append(p);
     }
-    return drawn;
+    return kept;
 }
 
-void ThinnedCurve::draw(QCPPainter* painter)
+}  // namespace
+
+QVector<QPointF> loopLineToDraw(const QVector<QPointF>& line, const QRectF& area, Qt::PenStyle style)
 {
-    const QSharedPointer<QCPCurveDataContainer> all = mDataContainer;
+    const QVector<QPointF> fresh = withoutRetracedStretches(line, area);
+    // A dash pattern runs along the line's length, which every chord of the
+    // pixel polyline shortens: hundreds of turns would shift the dashes away
+    // from where the whole curve puts them.
+    return style == Qt::SolidLine ? thinnedToPixels(fresh, kPixelTolerance) : fresh;
+}
+
+void ThinnedCurve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const
+{
     const QRect area = keyAxis()->axisRect()->rect();
     // Fewer points than the area's rim has pixels cost less to draw than to thin.
-    if (all->size() <= 2 * (area.width() + area.height())) {
-        QCPCurve::draw(painter);
+    if (lines.size() <= 2 * (area.width() + area.height())) {
+        QCPCurve::drawCurveLine(painter, lines);
         return;
     }
-    std::vector<QPointF> pixels;
-    pixels.reserve(all->size());
-    for (const QCPCurveData& point : *all)
-        pixels.emplace_back(keyAxis()->coordToPixel(point.key), valueAxis()->coordToPixel(point.value));
-    QVector<QCPCurveData> drawn;
-    for (size_t i : pointsToDraw(pixels, area)) {
-        if (i == kPenLifted)
-            drawn.push_back(QCPCurveData(drawn.back().t, qQNaN(), qQNaN()));
-        else
-            drawn.push_back(*(all->constBegin() + static_cast<int>(i)));
-    }
-    mDataContainer = QSharedPointer<QCPCurveDataContainer>::create();
-    mDataContainer->add(drawn, true);
-    QCPCurve::draw(painter);
-    mDataContainer = all;
+    QCPCurve::drawCurveLine(painter, loopLineToDraw(lines, area, painter->pen().style()));
 }

@@ -6,6 +6,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ constexpr long long kShortEvaluation = 4096;
 py::handle compileErrorType;
 py::handle runErrorType;
 py::handle divisionWarningType;
+py::handle toleranceWarningType;
 
 // The core's texts are UTF-8; a byte that is not stays visible as U+FFFD.
 py::str decoded(const std::string& utf8)
@@ -44,15 +47,23 @@ py::str decoded(const std::string& utf8)
     throw py::error_already_set();
 }
 
+// A number as Python shows it.
+std::string shown(double value)
+{
+    return py::repr(py::float_(value)).cast<std::string>();
+}
+
 void requireFinite(double value, const char* name)
 {
     if (!std::isfinite(value))
-        throw py::value_error(std::string(name) + " must be a finite number, not " + std::to_string(value));
+        throw py::value_error(std::string(name) + " must be a finite number, not " + shown(value));
 }
 
+using Number = std::optional<double>;
+using Name = std::optional<std::string>;
+
 // The curves of probe= and vary=, read as brenno-cli reads --probe and --vary.
-FamilyRequest familyOf(const std::optional<std::string>& probe, const std::optional<std::string>& vary,
-                       bool geometricRange)
+FamilyRequest familyOf(const Name& probe, const Name& vary, bool geometricRange)
 {
     FamilyRequest family;
     std::string error;
@@ -65,6 +76,16 @@ FamilyRequest familyOf(const std::optional<std::string>& probe, const std::optio
         throw py::value_error(error);
     return family;
 }
+
+// A call's range: all three or none.
+struct Range {
+    Number start, end;
+    std::optional<int> count;
+};
+
+struct FiltParameters {
+    Number a, b, k1, k2;
+};
 
 class Program {
 public:
@@ -106,35 +127,33 @@ public:
         if (!finished)
             raise(runErrorType, evaluation.error);
         if (evaluation.nearZero > 0)
-            warnDivision(std::to_string(evaluation.nearZero) + " of the evaluations divided by a value near zero");
+            warn(divisionWarningType,
+                 std::to_string(evaluation.nearZero) + " of the evaluations divided by a value near zero");
         return values;
     }
 
-    py::object bode(double start, double end, int count, bool geo, bool hz, const std::optional<std::string>& probe,
-                    const std::optional<std::string>& vary) const
+    py::object bode(const Range& range, bool geo, bool hz, const Name& probe, const Name& vary) const
     {
-        return curvesOf(run(bodeRequest(start, end, count, geo, hz, probe, vary, false)), bodeArrays);
+        return curvesOf(run(bodeRequest(range, geo, hz, probe, vary, false)), bodeArrays);
     }
 
-    py::object filt(double start, double end, int count, double a, double b, double k1, double k2, bool error,
-                    const std::optional<std::string>& probe, const std::optional<std::string>& vary,
-                    bool geo) const
+    py::object filt(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
+                    const Name& probe, const Name& vary, bool geo) const
     {
-        const RunRequest request = filtRequest(start, end, count, a, b, k1, k2, error, probe, vary, geo, false);
-        return curvesOf(run(request), error ? filtArraysWithError : filtArrays);
+        const RunRequest request = filtRequest(range, parameters, error, tolerance, probe, vary, geo, false);
+        // The levels' error estimates come with them whenever the run took them, as in brenno-cli's CSV.
+        return curvesOf(run(request), error || tolerance ? filtArraysWithError : filtArrays);
     }
 
-    py::object margins(double start, double end, int count, bool geo, bool hz,
-                       const std::optional<std::string>& probe, const std::optional<std::string>& vary) const
+    py::object margins(const Range& range, bool geo, bool hz, const Name& probe, const Name& vary) const
     {
-        return curvesOf(run(bodeRequest(start, end, count, geo, hz, probe, vary, true)), marginsOf);
+        return curvesOf(run(bodeRequest(range, geo, hz, probe, vary, true)), marginsOf);
     }
 
-    py::object stepInfo(double start, double end, int count, double a, double b, double k1, double k2, bool error,
-                        const std::optional<std::string>& probe, const std::optional<std::string>& vary,
-                        bool geo) const
+    py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
+                        const Name& probe, const Name& vary, bool geo) const
     {
-        return curvesOf(run(filtRequest(start, end, count, a, b, k1, k2, error, probe, vary, geo, true)), stepInfoOf);
+        return curvesOf(run(filtRequest(range, parameters, error, tolerance, probe, vary, geo, true)), stepInfoOf);
     }
 
 private:
@@ -142,8 +161,8 @@ private:
 
     // The run brenno-cli makes of the same options, with the family read as its
     // --probe and --vary; setup numbers must be finite, as it reads them.
-    static RunRequest requestOf(const CliOptions& options, const std::optional<std::string>& probe,
-                                const std::optional<std::string>& vary, bool geo, bool readings)
+    static RunRequest requestOf(const CliOptions& options, const Name& probe, const Name& vary, bool geo,
+                                bool readings)
     {
         RunRequest request;
         request.graphMode = options.analysis == CLI_BODE ? GRAPH_BODE : GRAPH_FILT;
@@ -153,40 +172,74 @@ private:
         return request;
     }
 
-    static CliOptions rangeOptions(CliAnalysis analysis, double start, double end, int count)
+    // start, end and count together, or none of them: the program's own
+    // setup then, as brenno-cli --from-program takes it.
+    static CliOptions rangeOptions(CliAnalysis analysis, const Range& range)
     {
-        requireFinite(start, "start");
-        requireFinite(end, "end");
         CliOptions options;
         options.analysis = analysis;
-        options.start = start;
-        options.end = end;
-        options.count = count;
+        const int given = range.start.has_value() + range.end.has_value() + range.count.has_value();
+        if (given == 0) {
+            options.fromProgram = true;
+            return options;
+        }
+        if (given != 3)
+            throw py::type_error(
+                "start, end and count go together: give all three, or none for the program's own setup");
+        requireFinite(*range.start, "start");
+        requireFinite(*range.end, "end");
+        options.start = range.start;
+        options.end = range.end;
+        options.count = range.count;
         return options;
     }
 
-    static RunRequest bodeRequest(double start, double end, int count, bool geo, bool hz,
-                                  const std::optional<std::string>& probe, const std::optional<std::string>& vary,
+    // Without a range the program's FREQ or OMEGA statement decides the sweep
+    // and its units; geo then spaces a vary= range only.
+    static RunRequest bodeRequest(const Range& range, bool geo, bool hz, const Name& probe, const Name& vary,
                                   bool readings)
     {
-        CliOptions options = rangeOptions(CLI_BODE, start, end, count);
-        options.inOmega = hz ? 0 : 1;
-        options.arithmetic = geo ? 0 : 1;
+        CliOptions options = rangeOptions(CLI_BODE, range);
+        if (options.fromProgram && hz)
+            throw py::type_error("hz applies to a given range; the program's FREQ or OMEGA statement gives its own");
+        if (!options.fromProgram) {
+            options.inOmega = hz ? 0 : 1;
+            options.arithmetic = geo ? 0 : 1;
+        }
         return requestOf(options, probe, vary, geo, readings);
     }
 
-    static RunRequest filtRequest(double start, double end, int count, double a, double b, double k1, double k2,
-                                  bool error, const std::optional<std::string>& probe,
-                                  const std::optional<std::string>& vary, bool geo, bool readings)
+    static RunRequest filtRequest(const Range& range, const FiltParameters& parameters, bool error,
+                                  const Number& tolerance, const Name& probe, const Name& vary, bool geo,
+                                  bool readings)
     {
-        requireFinite(a, "a");
-        requireFinite(b, "b");
-        requireFinite(k1, "k1");
-        requireFinite(k2, "k2");
-        CliOptions options = rangeOptions(CLI_FILT, start, end, count);
-        options.filt = {a, b, k1, k2};
+        CliOptions options = rangeOptions(CLI_FILT, range);
+        options.filt = filtParametersOf(parameters, options.fromProgram);
+        if (tolerance && !(std::isfinite(*tolerance) && *tolerance > 0))
+            throw py::value_error("tolerance must be a positive finite number, not " + shown(*tolerance));
+        options.tolerance = tolerance;
         options.errorEstimate = error;
         return requestOf(options, probe, vary, geo, readings);
+    }
+
+    // The FILT parameters given, the others as a new view has them; none
+    // given, the setup's own.
+    static std::optional<std::array<double, 4>> filtParametersOf(const FiltParameters& given, bool fromProgram)
+    {
+        const std::array<const Number*, 4> numbers = {&given.a, &given.b, &given.k1, &given.k2};
+        if (std::none_of(numbers.begin(), numbers.end(), [](const Number* n) { return n->has_value(); }))
+            return std::nullopt;
+        if (fromProgram)
+            throw py::type_error("a, b, k1 and k2 apply to a given range; the program's FILT statement gives its own");
+        const AnalysisSettings initial;
+        const std::array<double, 4> defaults = {initial.filtA, initial.filtB, initial.filtK1, initial.filtK2};
+        const std::array<const char*, 4> names = {"a", "b", "k1", "k2"};
+        std::array<double, 4> chosen{};
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            chosen[i] = numbers[i]->value_or(defaults[i]);
+            requireFinite(chosen[i], names[i]);
+        }
+        return chosen;
     }
 
     // A run that failed raises (a stopped one raised KeyboardInterrupt); one that divided by zero
@@ -199,15 +252,36 @@ private:
         if (result.outcome == RUN_FAILED)
             raise(runErrorType, result.message);
         if (result.outcome == RUN_DIVIDED_BY_ZERO)
-            warnDivision(result.message);
+            warn(divisionWarningType, result.message);
+        if (request.settings.filtTolerance > 0)
+            warnToleranceMissed(result, request.settings.filtTolerance);
         return result;
     }
 
-    static void warnDivision(const std::string& message)
+    // A FILT run that could not bring every level's error estimate below the
+    // tolerance keeps its best choice, and says so.
+    static void warnToleranceMissed(const RunResult& result, double tolerance)
+    {
+        for (const CurveResult& curve : result.curves) {
+            const auto missed = std::count_if(curve.levelErrors.begin(), curve.levelErrors.end(),
+                                              [tolerance](double error) { return !(error < tolerance); });
+            if (missed == 0)
+                continue;
+            const AnalysisSettings& chosen = curve.settings;
+            warn(toleranceWarningType, (curve.legend.empty() ? "" : curve.legend + ": ") +
+                                           "the error estimate is at or above the tolerance " + shown(tolerance) +
+                                           ", or unknown, at " + std::to_string(missed) + " of " +
+                                           std::to_string(curve.levelErrors.size()) +
+                                           " times with the best FILT found, A = " + shown(chosen.filtA) +
+                                           ", K1 = " + shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2));
+        }
+    }
+
+    static void warn(py::handle type, const std::string& message)
     {
         // Made valid UTF-8 first, which the warning's text must be.
         const std::string text = decoded(message);
-        if (PyErr_WarnEx(divisionWarningType.ptr(), text.c_str(), 1) != 0)
+        if (PyErr_WarnEx(type.ptr(), text.c_str(), 1) != 0)
             throw py::error_already_set();
     }
 
@@ -276,6 +350,25 @@ Program programOf(const py::object& text)
     return Program(text.cast<std::string>());
 }
 
+// A Bode call's arguments as Python passes them, gathered for method.
+template <py::object (Program::*method)(const Range&, bool, bool, const Name&, const Name&) const>
+py::object bodeCall(const Program& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
+                    const Name& probe, const Name& vary)
+{
+    return (program.*method)(Range{start, end, count}, geo, hz, probe, vary);
+}
+
+// A FILT call's arguments as Python passes them, gathered for method.
+template <py::object (Program::*method)(const Range&, const FiltParameters&, bool, const Number&, const Name&,
+                                        const Name&, bool) const>
+py::object filtCall(const Program& program, Number start, Number end, std::optional<int> count, Number a, Number b,
+                    Number k1, Number k2, bool error, const Number& tolerance, const Name& probe, const Name& vary,
+                    bool geo)
+{
+    return (program.*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe, vary,
+                             geo);
+}
+
 // A new exception type named brenno.NAME, also in the module.
 py::handle newException(py::module_& module, const char* name, const char* doc, py::handle base)
 {
@@ -296,6 +389,9 @@ void defineExceptions(py::module_& module)
         newException(module, "RunError", "The run refused its setup or failed; the message says why.", base);
     divisionWarningType = newException(module, "DivisionWarning", "Some evaluations divided by a value near zero.",
                                        PyExc_RuntimeWarning);
+    toleranceWarningType = newException(module, "ToleranceWarning",
+                                        "A FILT run's error estimate stayed at or above its tolerance at some times.",
+                                        PyExc_RuntimeWarning);
 }
 
 }  // namespace
@@ -311,19 +407,25 @@ PYBIND11_MODULE(_brenno, module)
         .def("code", &Program::code, "The internal code listing, as brenno-cli --code prints it.")
         .def("evaluate", &Program::evaluate, py::arg("s"),
              "The probe's values at every s of a complex array, in the array's shape.")
-        .def("bode", &Program::bode, py::arg("start"), py::arg("end"), py::arg("count"), py::arg("geo") = true,
-             py::arg("hz") = false, py::kw_only(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
-             "A Bode run: (omega in rad/s, complex H).")
-        .def("filt", &Program::filt, py::arg("start"), py::arg("end"), py::arg("count"), py::arg("a") = 4.0,
-             py::arg("b") = 0.0, py::arg("k1") = 4.0, py::arg("k2") = 0.2, py::arg("error") = false, py::kw_only(),
-             py::arg("probe") = py::none(), py::arg("vary") = py::none(), py::arg("geo") = false,
-             "A FILT run: (t, level) or, with error, (t, level, error estimate).")
-        .def("margins", &Program::margins, py::arg("start"), py::arg("end"), py::arg("count"),
-             py::arg("geo") = true, py::arg("hz") = false, py::kw_only(), py::arg("probe") = py::none(),
-             py::arg("vary") = py::none(), "The stability margins of a Bode run, with python-control's names.")
-        .def("step_info", &Program::stepInfo, py::arg("start"), py::arg("end"), py::arg("count"),
-             py::arg("a") = 4.0, py::arg("b") = 0.0, py::arg("k1") = 4.0, py::arg("k2") = 0.2,
-             py::arg("error") = false, py::kw_only(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
+        .def("bode", &bodeCall<&Program::bode>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+             py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
+             py::arg("probe") = py::none(), py::arg("vary") = py::none(),
+             "A Bode run: (omega in rad/s, complex H); without a range, the program's FREQ or OMEGA.")
+        .def("filt", &filtCall<&Program::filt>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+             py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
+             py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
+             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
+             py::arg("geo") = false,
+             "A FILT run: (t, level) or, with error or tolerance, (t, level, error estimate); without a range, "
+             "the program's TIME and FILT.")
+        .def("margins", &bodeCall<&Program::margins>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+             py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
+             py::arg("probe") = py::none(), py::arg("vary") = py::none(),
+             "The stability margins of a Bode run, with python-control's names.")
+        .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+             py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
+             py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
+             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
         .def("__repr__", [](const Program& program) { return "brenno.Program(" + py::repr(py::str(program.text())).cast<std::string>() + ")"; })
         .def(py::pickle([](const Program& program) { return py::make_tuple(program.text()); },

@@ -48,6 +48,9 @@ Description: Brenno's transfer-function engine for Python
  keys them.
 CONTROL
 find "$root" -type d -exec chmod 0755 {} +
+# What debsums checks an installed package against.
+(cd "$root" && find usr -type f -exec md5sum {} + | sort -k 2) >"$root/DEBIAN/md5sums"
+chmod 0644 "$root/DEBIAN/md5sums"
 deb="$build/python3-brenno_${version}_${arch}.deb"
 dpkg-deb --root-owner-group --build "$root" "$deb" >/dev/null
 echo "$deb"

@@ -150,7 +150,9 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
         return !progress.cancelRequested;
     };
     RunResult result;
-    result.outcome = runFamily(*view, hooks, request.graphMode, 0, familyCurves(request.family), compute);
+    const int useProgram =
+        request.graphMode == GRAPH_BODE ? request.settings.useProgramFreq : request.settings.useProgramTime;
+    result.outcome = runFamily(*view, hooks, request.graphMode, useProgram, familyCurves(request.family), compute);
     result.message = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     result.curves = shownCurves(*view);
     if (result.outcome != RUN_STOPPED)

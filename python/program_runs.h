@@ -47,7 +47,8 @@ struct Evaluation {
 bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
                      std::complex<double>* values, RunProgress& progress, Evaluation& evaluation);
 
-// A run as brenno-cli makes it from its options.
+// A run as brenno-cli makes it from its options; the settings say whether
+// it takes its setup from the program's own statements.
 struct RunRequest {
     int graphMode = GRAPH_BODE;
     AnalysisSettings settings;

@@ -111,7 +111,7 @@ void CBrennoView::OnInitialUpdate()
 bool CBrennoView::OnCommand(int id)
 {
     if (isEditCommand(id)) {
-        routeEditCommand(id, QApplication::focusWidget());
+        routeEditCommand(id, editFocus());
         return true;
     }
     switch (id) {
@@ -123,7 +123,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
     case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
-    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph_->zoomAboutMinusOne(); break;
+    case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph()->zoomAboutMinusOne(); break;
     case ID_CLOSED_LOOP_CIRCLES:
         modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());
         RepaintView();
@@ -196,7 +196,7 @@ void CBrennoView::ChooseGraphStyle(GraphStyle style)
 std::optional<bool> CBrennoView::CommandEnabled(int id) const
 {
     if (isEditCommand(id))
-        return editCommandEnabled(id, QApplication::focusWidget());
+        return editCommandEnabled(id, editFocus());
     if (waitsForRun(id))
         return !RunInProgress();
     switch (id) {
@@ -412,7 +412,7 @@ void CBrennoView::PrintView()
     const bool printed =
         modernStyle() ? printModernGraph(printer, printoutHeading(),
                                          [this](QCPPainter& painter, const QRectF& area, int dpi) {
-                                             modernGraph_->paint(data_, painter, area, dpi);
+                                             modernGraph()->paint(data_, painter, area, dpi);
                                          },
                                          failure)
                       : printGraph(printer, data_, fonts_, failure);
@@ -442,7 +442,7 @@ void CBrennoView::SaveGraphImage()
 // The shown size in pixels to start with; millimetres as last chosen.
 void CBrennoView::saveModernGraphImage()
 {
-    pictureSize_.pixels = modernGraph_->shownSize();
+    pictureSize_.pixels = modernGraph()->shownSize();
     const QString path = askModernGraphImagePath(this, pictureSize_);
     if (path.isEmpty())
         return;
@@ -451,7 +451,7 @@ void CBrennoView::saveModernGraphImage()
     QString reason =
         QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
     const bool made = plotFormatOf(path, format) &&
-                      modernGraph_->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
+                      modernGraph()->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
     if (!made || writeImageFile(path, bytes, &reason) < 0)
         showSaveImageFailed(this, kImageSaveFailed, path, reason);
 }
@@ -459,7 +459,7 @@ void CBrennoView::saveModernGraphImage()
 void CBrennoView::CopyGraph()
 {
     if (modernStyle() && data_.pointCount > 0)
-        modernGraph_->copyToClipboard(data_);
+        modernGraph()->copyToClipboard(data_);
 }
 
 void CBrennoView::ChangeImageSize()
@@ -535,12 +535,29 @@ void CBrennoView::RepaintView()
 {
     viewport()->update();
     if (modernStyle())
-        redrawModernGraph();
+        markModernGraphStale();
 }
 
-void CBrennoView::redrawModernGraph()
+void CBrennoView::markModernGraphStale()
 {
+    if (modernGraphStale_)
+        return;
+    modernGraphStale_ = true;
+    QMetaObject::invokeMethod(this, &CBrennoView::bringModernGraphUpToDate, Qt::QueuedConnection);
+}
+
+void CBrennoView::bringModernGraphUpToDate()
+{
+    if (!modernGraphStale_)
+        return;
+    modernGraphStale_ = false;
     modernGraph_->redraw(data_, data_.graphMode == GRAPH_FILT ? fonts_.filt : fonts_.bode);
+}
+
+ModernGraphHost* CBrennoView::modernGraph()
+{
+    bringModernGraphUpToDate();
+    return modernGraph_;
 }
 
 void CBrennoView::ShowStopMessage(const std::string& utf8)
@@ -651,3 +668,9 @@ QPoint CBrennoView::scrollPosition() const
 }
 
 CMainFrame* CBrennoView::mainFrame() const { return qobject_cast<CMainFrame*>(window()); }
+
+QWidget* CBrennoView::editFocus() const
+{
+    const CMainFrame* frame = mainFrame();
+    return frame ? frame->editFocus() : QApplication::focusWidget();
+}

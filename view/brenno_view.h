@@ -35,8 +35,9 @@ public:
     const GraphFonts& fonts() const { return fonts_; }
 
     GraphStyle graphStyle() const { return style_; }
-    // The modern graph, shown in place of the classic canvas in the modern style.
-    ModernGraphHost* modernGraph() const { return modernGraph_; }
+    // The modern graph, shown in place of the classic canvas in the modern
+    // style; drawn again first if a repaint asked for it since it last was.
+    ModernGraphHost* modernGraph();
     // The style in the view, the menu and both settings panes; the classic
     // canvas scrolls, the modern graph fills the view.
     void ShowGraphStyle(GraphStyle style);
@@ -124,7 +125,11 @@ private:
     bool modernStyle() const { return style_ == GRAPH_STYLE_MODERN; }
     // The document's name and today's date, over a modern printout.
     PrintoutHeading printoutHeading() const;
-    void redrawModernGraph();
+    // A run's end repaints more than once (a family's finish after its first
+    // curve's): the modern graph is drawn once, when the event loop comes
+    // back or before anything reads it, whichever is first.
+    void markModernGraphStale();
+    void bringModernGraphUpToDate();
     void saveModernGraphImage();
     // A settings pane's style choice, once it differs from the view's.
     void takePaneGraphStyle(int paneStyle);
@@ -134,6 +139,8 @@ private:
     void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
     void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     CMainFrame* mainFrame() const;
+    // The widget the edit commands act on.
+    QWidget* editFocus() const;
     QPoint scrollPosition() const;
 
     ViewData data_;
@@ -141,6 +148,7 @@ private:
     GraphMouse mouse_;
     GraphStyle style_ = GRAPH_STYLE_CLASSIC;
     ModernGraphHost* modernGraph_;
+    bool modernGraphStale_ = false;
     PictureSize pictureSize_;  // the last modern picture size chosen
     BackgroundRun* run_;
     // A program opened during a run drops its code once the engine is done with it.

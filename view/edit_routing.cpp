@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -102,7 +103,10 @@ std::optional<bool> editCommandEnabled(int id, QWidget* focus)
 
 EditStateWatch::EditStateWatch(QObject* parent) : QObject(parent)
 {
+    follow(QApplication::focusWidget());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (qobject_cast<QMenuBar*>(now))
+            return;
         follow(now);
         emit changed();
     });
@@ -110,6 +114,7 @@ EditStateWatch::EditStateWatch(QObject* parent) : QObject(parent)
 
 void EditStateWatch::follow(QWidget* focus)
 {
+    focus_ = focus;
     disconnect(selectionConnection_);
     disconnect(undoConnection_);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <optional>
 
 class QWidget;
@@ -23,12 +24,18 @@ class EditStateWatch : public QObject {
 public:
     explicit EditStateWatch(QObject* parent = nullptr);
 
+    // The widget the edit commands act on: the focus widget, or while the menu
+    // bar holds the keyboard (Alt, a menu opened from the keyboard) the widget
+    // it took the keyboard from and gives it back to.
+    QWidget* focus() const { return focus_; }
+
 signals:
     void changed();
 
 private:
     void follow(QWidget* focus);
 
+    QPointer<QWidget> focus_;
     QMetaObject::Connection selectionConnection_;
     QMetaObject::Connection undoConnection_;
 };

@@ -61,6 +61,7 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
         clearPlot(*plot_, look_);
     }
     plot_->replot();
+    emit redrawn();
 }
 
 void ModernGraphHost::showLoop(std::vector<TaggedLoop> curves, const LoopGraphRequest& request)

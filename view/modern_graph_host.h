@@ -67,6 +67,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
     // The value under the cursor on one line; empty off the curves.
     void readoutChanged(const QString& text);
+    // The graph was drawn again from the view's data.
+    void redrawn();
 
 private:
     struct ShownLoop {

@@ -1,5 +1,5 @@
 """Brenno's engine: transfer-function programs evaluated exactly over numpy arrays."""
-from typing import Dict, Optional, Tuple, Union, overload
+from typing import Dict, Literal, Optional, Tuple, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -16,11 +16,15 @@ class RunError(Error):
 class DivisionWarning(RuntimeWarning):
     """Some evaluations divided by a value near zero; their values are the guarded quotient's."""
 
-FloatArray = npt.NDArray[np.float64]
-ComplexArray = npt.NDArray[np.complex128]
-BodeCurve = Tuple[FloatArray, ComplexArray]
-FiltCurve = Union[Tuple[FloatArray, FloatArray], Tuple[FloatArray, FloatArray, FloatArray]]
-Readings = Dict[str, Optional[float]]
+class ToleranceWarning(RuntimeWarning):
+    """A FILT run's error estimate stayed at or above its tolerance at some times; the run kept the
+    FILT parameters that left the fewest there."""
+
+_FloatArray = npt.NDArray[np.float64]
+_ComplexArray = npt.NDArray[np.complex128]
+_BodeCurve = Tuple[_FloatArray, _ComplexArray]
+_FiltCurve = Union[Tuple[_FloatArray, _FloatArray], Tuple[_FloatArray, _FloatArray, _FloatArray]]
+_Readings = Dict[str, Optional[float]]
 
 class Program:
     """A compiled Brenno program. Pickled, it keeps its text, so that process
@@ -31,6 +35,13 @@ class Program:
     its constant K), as brenno-cli's --probe and --vary, every analysis returns
     a dict from each curve's legend ("K = 2", or the function's name) to what
     a single run returns.
+
+    The analyses take their range as start, end and count together. Without
+    any of the three they take the program's own setup, as brenno-cli
+    --from-program does: bode and margins its FREQ or OMEGA statement, filt
+    and step_info its TIME and FILT statements; a program without them raises
+    RunError with brenno-cli's message. hz and a, b, k1, k2 belong to a given
+    range (TypeError without one); geo then spaces a vary= range only.
     """
 
     def __init__(self, text: str) -> None:
@@ -40,29 +51,73 @@ class Program:
         """The program's text."""
     def code(self) -> str:
         """The internal code listing: a heading line, then one line per instruction, cells separated by tabs."""
-    def evaluate(self, s: npt.ArrayLike) -> ComplexArray:
+    def evaluate(self, s: npt.ArrayLike) -> _ComplexArray:
         """The probe's values at every s of a complex array, in its shape, the same
         to the bit as a run's engine computes them. The GIL is released meanwhile;
         Ctrl+C stops a long evaluation at its next batch."""
+    @overload
     def bode(
-        self, start: float, end: float, count: int, geo: bool = True, hz: bool = False,
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        geo: bool = True, hz: bool = False,
+        *, probe: None = None, vary: None = None,
+    ) -> _BodeCurve: ...
+    @overload
+    def bode(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        geo: bool = True, hz: bool = False,
         *, probe: Optional[str] = None, vary: Optional[str] = None,
-    ) -> Union[BodeCurve, Dict[str, BodeCurve]]:
+    ) -> Union[_BodeCurve, Dict[str, _BodeCurve]]:
         """A Bode run from start to end (rad/s, or Hz with hz) over count points,
         geometric or equally spaced: (omega in rad/s, complex H). A vary= range is
         spaced geometrically with geo."""
+    @overload
     def filt(
-        self, start: float, end: float, count: int, a: float = 4, b: float = 0, k1: float = 4,
-        k2: float = 0.2, error: bool = False,
-        *, probe: Optional[str] = None, vary: Optional[str] = None, geo: bool = False,
-    ) -> Union[FiltCurve, Dict[str, FiltCurve]]:
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None, error: Literal[False] = False,
+        *, tolerance: None = None, probe: None = None, vary: None = None, geo: bool = False,
+    ) -> Tuple[_FloatArray, _FloatArray]: ...
+    @overload
+    def filt(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None,
+        *, error: Literal[True], tolerance: Optional[float] = None, probe: None = None, vary: None = None, geo: bool = False,
+    ) -> Tuple[_FloatArray, _FloatArray, _FloatArray]: ...
+    @overload
+    def filt(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None, error: bool = False,
+        *, tolerance: float, probe: None = None, vary: None = None, geo: bool = False,
+    ) -> Tuple[_FloatArray, _FloatArray, _FloatArray]: ...
+    @overload
+    def filt(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None, error: bool = False,
+        *, tolerance: Optional[float] = None, probe: Optional[str] = None, vary: Optional[str] = None,
+        geo: bool = False,
+    ) -> Union[_FiltCurve, Dict[str, _FiltCurve]]:
         """A FILT run (the time response of the program's F(s)) from start to end
-        over count points: (t, level), with error also each level's error estimate.
+        over count points: (t, level), with error or tolerance also each level's
+        error estimate. a, b, k1, k2: the FILT parameters, 4, 0, 4 and 0.2 for
+        those not given. tolerance: FILT chooses A, K1 and K2 itself so that every
+        level's error estimate is below it, as brenno-cli --tolerance does (the
+        same numbers), and warns with ToleranceWarning where it could not.
         geo spaces a vary= range geometrically."""
+    @overload
     def margins(
-        self, start: float, end: float, count: int, geo: bool = True, hz: bool = False,
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        geo: bool = True, hz: bool = False,
+        *, probe: None = None, vary: None = None,
+    ) -> _Readings: ...
+    @overload
+    def margins(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        geo: bool = True, hz: bool = False,
         *, probe: Optional[str] = None, vary: Optional[str] = None,
-    ) -> Union[Readings, Dict[str, Readings]]:
+    ) -> Union[_Readings, Dict[str, _Readings]]:
         """The readings of a Bode run, keyed as python-control keys them; None where
         a reading does not exist. gm: the gain margin as a ratio (gain_margin_db in
         brenno-cli's margins is gm_db), pm: phase margin in degrees
@@ -72,16 +127,26 @@ class Program:
         (stability_margin_rad_s), ms: 1/sm, dm: delay margin in s (delay_margin_s),
         mr_db: peak gain in dB (peak_gain_db), wr: where it lies (peak_rad_s).
         Frequencies in rad/s. Raises RunError when the run took no readings."""
+    @overload
     def step_info(
-        self, start: float, end: float, count: int, a: float = 4, b: float = 0, k1: float = 4,
-        k2: float = 0.2, error: bool = False,
-        *, probe: Optional[str] = None, vary: Optional[str] = None, geo: bool = False,
-    ) -> Union[Readings, Dict[str, Readings]]:
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None, error: bool = False,
+        *, tolerance: Optional[float] = None, probe: None = None, vary: None = None, geo: bool = False,
+    ) -> _Readings: ...
+    @overload
+    def step_info(
+        self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
+        a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
+        k2: Optional[float] = None, error: bool = False,
+        *, tolerance: Optional[float] = None, probe: Optional[str] = None, vary: Optional[str] = None,
+        geo: bool = False,
+    ) -> Union[_Readings, Dict[str, _Readings]]:
         """The step-response readings of a FILT run, keyed as python-control's
         step_info: RiseTime (rise_time_s, 10-90 %), SettlingTime (settling_time_s,
         2 %), Overshoot in percent (overshoot_percent), PeakTime (peak_time_s),
         SteadyStateValue (final_value), Peak (the final value raised by the
-        overshoot); with error, ErrorEstimate (max_error_estimate), the largest
+        overshoot); with error or tolerance, ErrorEstimate (max_error_estimate), the largest
         error estimate of the levels. None where a reading does not exist."""
     def __getstate__(self) -> Tuple[str]: ...
     def __setstate__(self, state: Tuple[str]) -> None: ...

@@ -71,10 +71,16 @@ private slots:
     {
         frame_->editTextWnd()->SetText(kLoop);
         QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), "パラメータ変化", "K = 1, 2, 5"));
+        // The run's end draws the graph once, with every curve.
+        QObject endOfRun;
+        int redraws = 0;
+        connect(frame_->view()->backgroundRun(), &BackgroundRun::finishing, &endOfRun, [&redraws] { redraws = 0; });
+        connect(frame_->view()->modernGraph(), &ModernGraphHost::redrawn, &endOfRun, [&redraws] { ++redraws; });
         runBode();
 
         const QStringList legend = {"K = 1", "K = 2", "K = 5"};
         QCOMPARE(legendNames(*plot()), legend);
+        QCOMPARE(redraws, 1);
         QCOMPARE(plot()->graphCount(), 6);  // gain and phase of each
         // The gain axis reaches the highest gain, that of the largest K.
         QCPGraph* highest = graphNamed(*plot(), "K = 5");

@@ -373,9 +373,10 @@ private slots:
         QGuiApplication::clipboard()->clear();
         frame_->commandAction(ID_EDIT_COPY)->trigger();
         QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
+        for (int column = 0; column < 4; ++column)  // the fifth, empty, column stays behind
             cells << list->item(1, column)->text();
-        QCOMPARE(QGuiApplication::clipboard()->text(), cells.join('\t') + '\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("NO.\tOP_CODE\tSUB_CODE\tIDENT_No.\n") + cells.join('\t') + '\n');
     }
 
     void tabGoesInAtTheCaretAndKeepsTheSelection()

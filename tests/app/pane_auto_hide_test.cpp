@@ -1,9 +1,13 @@
 // Auto-hide: an unpinned pane waits behind a tab at its edge, slides in over
 // the view when its tab is clicked, slides out when the focus leaves it, and
-// docks again when pinned; the choice is kept across a restart.
+// docks again when pinned; the choice is kept across a restart. A tab torn off
+// the output pane has the same caption, without the pin while it floats.
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,6 +17,7 @@
 #include "app/main_frame.h"
 #include "app/pane_title_bar.h"
 #include "app_test_support.h"
+#include "panes/detachable_tabs.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
@@ -20,6 +25,8 @@
 #include "view/brenno_view.h"
 
 namespace {
+
+constexpr int kGraphDataTab = 2;
 
 PaneTitleBar* titleBar(QDockWidget* pane) { return qobject_cast<PaneTitleBar*>(pane->titleBarWidget()); }
 
@@ -114,6 +121,35 @@ private slots:
         bode->toggleViewAction()->trigger();
         QVERIFY(bode->isVisible());
         QCOMPARE(frame_->dockWidgetArea(bode), Qt::RightDockWidgetArea);
+    }
+
+    void tornOffOutputTabGoesBackByItsCaption_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("float button") << false;
+        QTest::newRow("double-click on the caption") << true;
+    }
+
+    void tornOffOutputTabGoesBackByItsCaption()
+    {
+        QFETCH(bool, byDoubleClick);
+        COutputWnd* output = frame_->outputWnd();
+        const QPoint cursor = frame_->screen()->availableGeometry().center();
+        QDockWidget* pane = output->detachableTabs()->detach(kGraphDataTab, cursor);
+        PaneTitleBar* caption = titleBar(pane);
+        QVERIFY(caption);
+        QVERIFY(caption->pinButton()->isHidden());
+        QVERIFY(caption->floatButton()->isVisible());
+
+        if (byDoubleClick)
+            QTest::mouseDClick(caption, Qt::LeftButton, {}, QPoint(8, caption->height() / 2));
+        else
+            QTest::mouseClick(caption->floatButton(), Qt::LeftButton);
+        QCOMPARE(output->tabs()->count(), 4);
+        QCOMPARE(output->tabs()->indexOf(output->resultList()), kGraphDataTab);
+        QCOMPARE(output->tabs()->currentIndex(), kGraphDataTab);
+        QCOMPARE(frame_->dockWidgetArea(pane), Qt::NoDockWidgetArea);  // no third pane along the bottom
+        QTRY_VERIFY(!frame_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2")));
     }
 
     void hiddenPanesStayHiddenAfterRestart()

@@ -1,16 +1,22 @@
 // The window and pane layout of the last run comes back at start, whatever it
 // holds: panes hidden at an edge and floating panes in a maximized window, on a
-// real X server; and a damaged or hostile settings file starts at worst with
+// real X server; a tab torn off the output pane, on a screen; and a damaged or hostile settings file starts at worst with
 // the default layout and a note, never with a crash or a stall.
 #include <QDockWidget>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include "app/app_settings.h"
 #include "app/auto_hide_area.h"
 #include "app/auto_hide_side_bar.h"
 #include "app/main_frame.h"
+#include "app/pane_title_bar.h"
 #include "app_test_support.h"
+#include "panes/detachable_tabs.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
@@ -69,6 +75,42 @@ private slots:
         QTRY_VERIFY(frame_->outputWnd()->isVisible());
     }
 
+    // Where the torn-off pane was left, from the top left corner of the screen's available area.
+    void tornOffTabComesBackWhereItWasOnAScreen_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("keepsItsPlace");
+        QTest::newRow("on the screen") << QPoint(60, 40) << true;
+        QTest::newRow("off every screen") << QPoint(5000, 4000) << false;
+    }
+
+    void tornOffTabComesBackWhereItWasOnAScreen()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(bool, keepsItsPlace);
+        startFrame();
+        const QRect screen = frame_->screen()->availableGeometry();
+        constexpr int graphDataTab = 2;
+        frame_->outputWnd()->detachableTabs()->detach(graphDataTab, screen.center())->move(screen.topLeft() + place);
+        QVERIFY(frame_->close());
+
+        startFrame();
+        QTabWidget* tabs = frame_->outputWnd()->tabs();
+        QCOMPARE(tabs->indexOf(frame_->outputWnd()->resultList()), -1);
+        auto* pane = frame_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2"));
+        QVERIFY(pane);
+        QVERIFY(pane->isFloating());
+        QTRY_VERIFY(pane->isVisible());
+        QCOMPARE(pane->widget(), frame_->outputWnd()->resultList());
+        QTRY_VERIFY(screen.contains(pane->frameGeometry()));
+        if (keepsItsPlace)
+            QCOMPARE(pane->pos(), screen.topLeft() + place);
+
+        auto* caption = qobject_cast<PaneTitleBar*>(pane->titleBarWidget());
+        QTest::mouseClick(caption->floatButton(), Qt::LeftButton);
+        QCOMPARE(tabs->indexOf(frame_->outputWnd()->resultList()), graphDataTab);
+    }
+
     void everyStoredListIsReadWithinBounds_data()
     {
         QTest::addColumn<StoredValues>("stored");
@@ -78,6 +120,7 @@ private slots:
         QTest::newRow("user toolbars") << StoredValues{{"Toolbars/User/size", kHugeSize}};
         QTest::newRow("built-in toolbars") << StoredValues{{"Toolbars/BuiltIn/size", kHugeSize}};
         QTest::newRow("button images") << StoredValues{{"Toolbars/Images/size", kHugeSize}};
+        QTest::newRow("torn-off tabs") << StoredValues{{"DetachedTabs", QStringList{"-1", "4", "x", "2", "2"}}};
         QTest::newRow("hidden pane of no size or side")
             << StoredValues{{"AutoHiddenPanes/size", 2},
                             {"AutoHiddenPanes/1/pane", "PropertiesWndFILT"},

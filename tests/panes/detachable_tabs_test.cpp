@@ -1,9 +1,11 @@
 // The output pane's tabs come off when dragged away from the tab bar, float as
-// panes of their own, and go back to their place when those panes close.
+// panes of their own that follow the mouse and land fully on the screen, and go
+// back to their place when those panes close or dock.
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,6 +27,20 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint position, Qt::MouseBut
 {
     QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// The mouse event at a point of the screen, as the tab bar holding the mouse receives it.
+void sendMouseAt(QTabBar* bar, QEvent::Type type, QPoint globalPosition, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, bar->mapFromGlobal(globalPosition), globalPosition, Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+}
+
+QString placeOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
 }
 
 // Presses on the tab and moves the mouse `offset` away from where it was pressed.
@@ -73,6 +89,58 @@ private slots:
         QTRY_VERIFY(!window_->findChild<QDockWidget*>(QStringLiteral("DetachedTab1")));
         window_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2"))->close();
         QCOMPARE(labelsOf(tabs), (QStringList{"コンパイル", "内部コード", "グラフデータ", "読み取り値"}));
+    }
+
+    // Where the button is released, relative to the screen's available area.
+    void tornTabFollowsTheMouseAndLandsFullyOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("fromBottomRight");
+        QTest::newRow("bottom right corner") << QPoint(-1, -1);
+        QTest::newRow("past the right edge") << QPoint(40, -300);
+        QTest::newRow("near the bottom edge") << QPoint(-500, -8);
+    }
+
+    void tornTabFollowsTheMouseAndLandsFullyOnTheScreen()
+    {
+        QFETCH(QPoint, fromBottomRight);
+        const QRect screen = window_->screen()->availableGeometry();
+        QTabBar* bar = pane_->tabs()->tabBar();
+        const QPoint press = bar->mapToGlobal(bar->tabRect(2).center());
+        const QPoint torn = press - QPoint(0, 120);
+        sendMouseAt(bar, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        sendMouseAt(bar, QEvent::MouseMove, torn, Qt::LeftButton);
+        auto* floating = window_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2"));
+        QVERIFY(floating);
+        QVERIFY(floating->frameGeometry().contains(torn));
+        QVERIFY(floating->width() >= 360 && floating->height() >= 200);
+
+        const QPoint heldAt = torn - floating->pos();
+        const QPoint further = torn + QPoint(-30, -25);
+        sendMouseAt(bar, QEvent::MouseMove, further, Qt::LeftButton);
+        QCOMPARE(further - floating->pos(), heldAt);
+
+        const QPoint release = screen.bottomRight() + fromBottomRight;
+        sendMouseAt(bar, QEvent::MouseMove, release, Qt::LeftButton);
+        sendMouseAt(bar, QEvent::MouseButtonRelease, release, Qt::NoButton);
+        QVERIFY2(screen.contains(floating->frameGeometry()), qPrintable(placeOf(floating)));
+        QVERIFY(floating->isFloating());
+
+        const QPoint afterRelease = floating->pos();
+        sendMouseAt(bar, QEvent::MouseMove, screen.center(), Qt::NoButton);
+        QCOMPARE(floating->pos(), afterRelease);
+    }
+
+    void dockedTornTabGoesBackToItsPlace()
+    {
+        QTabWidget* tabs = pane_->tabs();
+        dragTab(tabs->tabBar(), 2, QPoint(0, -200));
+        auto* floating = window_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2"));
+        QVERIFY(floating);
+        floating->setFloating(false);
+        QCOMPARE(labelsOf(tabs), (QStringList{"コンパイル", "内部コード", "グラフデータ", "読み取り値"}));
+        QCOMPARE(tabs->currentWidget(), pane_->resultList());
+        QCOMPARE(window_->dockWidgetArea(floating), Qt::NoDockWidgetArea);
+        QTRY_VERIFY(!window_->findChild<QDockWidget*>(QStringLiteral("DetachedTab2")));
     }
 
     void dragAlongTheTabBarKeepsTheTab()

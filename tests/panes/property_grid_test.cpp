@@ -48,6 +48,8 @@ private slots:
     void automaticColourShowsItsLabelAndStandsForItsColour();
     void otherColoursOpenTheColourDialog();
     void fontDialogChangesThePropertyWithoutEndingTheEdit();
+    void escapeAbandonsTheEdit_data();
+    void escapeAbandonsTheEdit();
     void descriptionAreaShowsTheSelectedProperty();
     void descriptionAreaIsNoTallerThanItsText();
     void expandAllOpensSubgroups();
@@ -247,10 +249,6 @@ void PropertyGridTest::fontDialogChangesThePropertyWithoutEndingTheEdit()
 {
     auto* editor = qobject_cast<FontEditor*>(edit("F"));
     QVERIFY(editor);
-    dialogFont_.reset();
-    editor->openDialog();
-    QVERIFY(grid_->changed.isEmpty());
-
     dialogFont_ = QFont("Serif", 14);
     editor->openDialog();
     QCOMPARE(grid_->changed, QStringList{"F"});
@@ -261,6 +259,48 @@ void PropertyGridTest::fontDialogChangesThePropertyWithoutEndingTheEdit()
     grid_->select(*grid_->find("N"));
     QCOMPARE(grid_->ended.size(), 1);
     QVERIFY(grid_->ended[0].startsWith("F="));
+}
+
+void PropertyGridTest::escapeAbandonsTheEdit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("palette closed with Esc") << "K" << "Esc";
+    QTest::newRow("colour dialog cancelled") << "K" << "その他...";
+    QTest::newRow("font dialog cancelled") << "F" << "font dialog";
+}
+
+// A palette closed with Esc, or a colour or font dialog cancelled, leaves the
+// value as it was and ends no edit: the editor closes on its row, and leaving
+// the grid afterwards reports nothing either.
+void PropertyGridTest::escapeAbandonsTheEdit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    dialogColour_.reset();
+    dialogFont_.reset();
+    const QString before = grid_->find(name)->displayText();
+    QWidget* editor = edit(name);
+    if (auto* font = qobject_cast<FontEditor*>(editor)) {
+        font->openDialog();
+    } else {
+        qobject_cast<ColourEditor*>(editor)->openPalette();
+        QWidget* palette = QApplication::activePopupWidget();
+        QVERIFY(palette);
+        if (way == "Esc")
+            QTest::keyClick(palette->focusWidget(), Qt::Key_Escape);
+        else
+            buttonLabelled(palette, way)->click();
+    }
+    QTRY_VERIFY(!grid_->openEditor());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(grid_->selected(), grid_->find(name));
+
+    elsewhere_->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), elsewhere_);
+    QVERIFY(grid_->ended.isEmpty());
+    QVERIFY(grid_->changed.isEmpty());
+    QCOMPARE(grid_->find(name)->displayText(), before);
 }
 
 void PropertyGridTest::descriptionAreaShowsTheSelectedProperty()

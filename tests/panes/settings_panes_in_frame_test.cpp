@@ -1,5 +1,6 @@
 // The settings panes inside the main window: the view takes their records,
 // hands over its graph fonts, and a run from the pane's toolbar writes back.
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "../app/app_test_support.h"
@@ -102,6 +103,31 @@ private slots:
         frame_->commandAction(ID_FILT_ANALYSIS)->trigger();
         QVERIFY(runEnded(*frame_));
         QCOMPARE(frame_->view()->data().pointCount, 25);
+    }
+
+    // Before any run the pane's record holds Hz while its list shows rad/sec;
+    // the gain colour's palette opened and closed with Esc must not hand that
+    // record over, when the user goes back to the graph or at any time after.
+    void paletteClosedWithEscLeavesTheGraphAsItWas()
+    {
+        frame_->view()->ShowGraphStyle(GRAPH_STYLE_CLASSIC);
+        QWidget* canvas = frame_->view()->viewport();
+        const QImage before = canvas->grab().toImage();
+        QCOMPARE(frame_->view()->data().bode.radianUnits, 1);
+
+        auto* editor = openEditor<ColourEditor>(*frame_->propertiesWndBode()->grid(), "ゲイン表示色");
+        QVERIFY(editor);
+        editor->openPalette();
+        QPointer<QWidget> palette = QApplication::activePopupWidget();
+        QVERIFY(palette);
+        QTest::keyClick(palette->focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!palette);  // gone, as it is by the time the user's hand reaches the graph
+        QVERIFY(showActive(*frame_));  // the offscreen platform leaves no window active once a popup went
+        frame_->view()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame_->view()));
+
+        QCOMPARE(frame_->view()->data().bode.radianUnits, 1);
+        QCOMPARE(canvas->grab().toImage(), before);
     }
 
     // At the window's first size, no setting's name is cut, nor its value.

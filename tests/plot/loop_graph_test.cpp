@@ -10,7 +10,6 @@
 #include "plot/nichols_graph.h"
 #include "plot/nyquist_graph.h"
 #include "plot/pixel_geometry.h"
-#include "plot/thinned_curve.h"
 #include "plot_inspection.h"
 
 namespace {
@@ -239,62 +238,6 @@ TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
 }
 
 }  // namespace
-
-namespace {
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-// How far the farthest point lies from the line drawn through the points kept.
-double farthestFromDrawn(const std::vector<QPointF>& pixels, const std::vector<size_t>& drawn)
-{
-    double farthest = 0;
-    for (const QPointF& p : pixels) {
-        double nearest = INFINITY;
-        for (size_t k = 0; k < drawn.size(); ++k) {
-            if (drawn[k] == kPenLifted)
-                continue;
-            const bool joined = k + 1 < drawn.size() && drawn[k + 1] != kPenLifted;
-            const QPointF a = pixels[drawn[k]];
-            nearest = std::min(nearest, distanceToSegment(p, a, joined ? pixels[drawn[k + 1]] : a));
-        }
-        farthest = std::max(farthest, nearest);
-    }
-    return farthest;
-}
-
-}  // namespace
-
-TEST(ThinnedCurve, DrawsWhatThePixelsShowThroughFewPoints)
-{
-    const QRectF area(0, 0, 400, 300);
-    // A delay's spiral: 150 turns, the inner ones packed far closer than a pixel.
-    std::vector<QPointF> spiral;
-    for (int i = 0; i < 20000; ++i) {
-        const double turn = i / 20000.0 * 150;
-        const double radius = 100 / (1 + turn);
-        spiral.emplace_back(200 + radius * std::cos(2 * M_PI * turn), 150 + radius * std::sin(2 * M_PI * turn));
-    }
-    const std::vector<size_t> drawn = pointsToDraw(spiral, area);
-    EXPECT_LT(drawn.size(), spiral.size() / 4);
-    EXPECT_LT(farthestFromDrawn(spiral, drawn), 0.75) << "every point within a cell's diagonal of the line drawn";
-
-    // Points farther apart than a pixel are all drawn, and a point that cannot be drawn breaks the line.
-    std::vector<QPointF> sparse;
-    for (int i = 0; i < 50; ++i)
-        sparse.emplace_back(10 + 7 * i, 150 + 40 * std::sin(i));
-    sparse[20] = QPointF(NAN, NAN);
-    std::vector<size_t> every(sparse.size());
-    for (size_t i = 0; i < every.size(); ++i)
-        every[i] = i;
-    EXPECT_EQ(pointsToDraw(sparse, area), every);
-}
 
 TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
 {

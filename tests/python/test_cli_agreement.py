@@ -70,6 +70,53 @@ def test_families_give_a_curve_a_legend_as_the_csv_columns(cli):
     assert list(geometric) == ["K = 1", "K = 10", "K = 100"]
 
 
+SET_UP = ("F(s) = 4/(s*(s*s + 2*s + 4)); TIME 0.2, 6, 30; FILT 5, 0, 6, 0.3;\n"
+          "FREQ 0.1, 10, 40, GEO; PROBE F(s);")
+
+
+@pytest.mark.parametrize("program, call, arguments", [
+    (SET_UP, lambda p: p.filt(), "filt --from-program"),
+    (SET_UP, lambda p: p.filt(error=True), "filt --from-program --error"),
+    (SET_UP, lambda p: p.filt(tolerance=1e-7), "filt --from-program --tolerance 1e-7"),
+    (STEP, lambda p: p.filt(0.1, 4, 20, tolerance=1e-9), "filt --start 0.1 --end 4 --count 20 --tolerance 1e-9"),
+    (STEP, lambda p: p.filt(0.1, 4, 20, a=6, tolerance=1e-9),
+     "filt --start 0.1 --end 4 --count 20 --filt 6,0,4,0.2 --tolerance 1e-9"),
+    (STEP, lambda p: p.filt(0.1, 4, 20, k2=0.5), "filt --start 0.1 --end 4 --count 20 --filt 4,0,4,0.5"),
+])
+def test_filt_with_the_programs_setup_or_a_tolerance_gives_the_csv_numbers(cli, program, call, arguments):
+    ours = call(brenno.Program(program))
+    columns = cli(arguments, program).columns()
+    assert len(ours) == len(columns)
+    for mine, theirs in zip(ours, columns.values()):
+        np.testing.assert_allclose(mine, theirs, rtol=CSV_DIGITS)
+
+
+def test_bode_and_readings_with_the_programs_setup_are_brenno_clis(cli):
+    program = brenno.Program(SET_UP)
+    omega, h = program.bode()
+    assert_bode_columns(cli("bode --from-program", SET_UP).columns(), omega, h)
+    info = program.step_info(tolerance=1e-7)
+    theirs = cli("stepinfo --from-program --tolerance 1e-7", SET_UP).readings()
+    assert_readings(info, theirs, STEP_INFO)
+    assert info["ErrorEstimate"] == pytest.approx(theirs["max_error_estimate"], rel=1e-14)
+
+
+def test_a_program_without_its_setup_refuses_a_run_without_a_range(cli):
+    program = brenno.Program(STEP)
+    for call, arguments in ((program.bode, "bode --from-program"), (program.filt, "filt --from-program")):
+        with pytest.raises(brenno.RunError) as raised:
+            call()
+        run = cli(arguments, STEP)
+        assert run.status == 1 and str(raised.value) in run.err
+
+
+def test_a_tolerance_out_of_reach_warns_and_keeps_the_best_parameters(cli):
+    with pytest.warns(brenno.ToleranceWarning, match="at 5 of 5 times with the best FILT found, A = "):
+        t, level, error = brenno.Program(STEP).filt(0.1, 4, 5, tolerance=1e-30)
+    columns = cli("filt --start 0.1 --end 4 --count 5 --tolerance 1e-30", STEP).columns()
+    np.testing.assert_allclose(level, columns["amplitude[linear]"], rtol=CSV_DIGITS)
+
+
 # python-control's key for each of brenno-cli's readings, with the conversion.
 MARGINS = {
     "gm_db": "gain_margin_db", "pm": "phase_margin_deg", "wpc": "phase_crossover_rad_s",
@@ -113,6 +160,8 @@ def test_step_info_is_brenno_clis_stepinfo_under_python_controls_keys(cli):
 
 
 @pytest.mark.parametrize("program", [
+    "",
+    "K = 1;",
     "G(s) = 1/(s+; PROBE G(s);",
     "H(s) = 1/s;",
     "H(s) = 1/s; PROBE H(s); G(s) = ;",

@@ -25,6 +25,13 @@ LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
     (lambda p: p.bode(1e19, 2e19, 20), brenno.RunError, "has no part below the largest frequency"),
     (lambda p: p.bode(0.1, 10, "many"), TypeError, ""),
     (lambda p: p.evaluate("abc"), TypeError, "complex128"),
+    (lambda p: p.bode(0.1, 10), TypeError, "start, end and count go together"),
+    (lambda p: p.filt(count=5), TypeError, "start, end and count go together"),
+    (lambda p: p.bode(hz=True), TypeError, "hz applies to a given range"),
+    (lambda p: p.step_info(k1=5), TypeError, "a, b, k1 and k2 apply to a given range"),
+    (lambda p: p.filt(0.1, 4, 5, tolerance=0), ValueError, "tolerance must be a positive finite number, not 0.0"),
+    (lambda p: p.filt(0.1, 4, 5, tolerance=float("inf")), ValueError, "tolerance must be a positive finite"),
+    (lambda p: p.filt(0.1, 4, 5, a=float("nan")), ValueError, "a must be a finite number, not nan"),
 ])
 def test_bad_calls_raise_clear_exceptions(call, error, message):
     with pytest.raises(error, match=message):
@@ -64,7 +71,7 @@ def test_a_process_pool_runs_a_study_over_pickled_programs():
 
 
 INTERRUPTED = """
-import os, signal, threading, time
+import os, signal, sys, threading, time
 import numpy as np
 import brenno
 terms = " + ".join(f"exp(-{k}*s)*sqrt(s+{k})/(s+{k})" for k in range(1, 21))
@@ -73,22 +80,32 @@ s = 1j * np.linspace(0.1, 100, 2_000_000)
 started = time.perf_counter()
 program.evaluate(s)
 whole = time.perf_counter() - started
-threading.Timer(whole / 10, os.kill, (os.getpid(), signal.SIGINT)).start()
+# This thread never takes the interpreter from the main one, which lets it go
+# only when evaluate releases it: the signal comes while the evaluation runs.
+sys.setswitchinterval(1000)
+go = threading.Event()
+sender = threading.Thread(target=lambda: go.wait() and os.kill(os.getpid(), signal.SIGINT))
+sender.start()
+go.set()
 started = time.perf_counter()
 try:
     program.evaluate(s)
     print("not interrupted")
 except KeyboardInterrupt:
     print("interrupted after", (time.perf_counter() - started) / whole, "of the evaluation")
+sys.setswitchinterval(0.005)
+sender.join()
 # The core is free again for the next call.
 print(program.evaluate(1j))
 """
 
 
 def test_ctrl_c_stops_a_long_evaluation_early():
-    run = subprocess.run([sys.executable, "-c", INTERRUPTED], capture_output=True, text=True, timeout=120,
+    run = subprocess.run([sys.executable, "-c", INTERRUPTED], capture_output=True, text=True, timeout=240,
                          env=os.environ)
     assert run.returncode == 0, run.stderr
     lines = run.stdout.splitlines()
     assert lines[0].startswith("interrupted after")
-    assert float(lines[0].split()[2]) < 0.6
+    # It stops at the next batch, a small part of the whole; half leaves room for a loaded machine.
+    assert float(lines[0].split()[2]) < 0.5
+    assert lines[1].startswith("(")
