@@ -22,6 +22,7 @@
 #include "app/command_table.h"
 #include "app/file_drop_router.h"
 #include "app/key_state_indicators.h"
+#include "app/pane_focus.h"
 #include "app/pane_title_bar.h"
 #include "app/recent_files.h"
 #include "app/run_status.h"
@@ -57,17 +58,6 @@ void placePane(QDockWidget* pane, const char* caption, const char* objectName, c
                       QDockWidget::DockWidgetFloatable);
     if (icon)
         pane->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
-}
-
-// The first widget of a pane that takes the focus from the keyboard.
-QWidget* focusTargetOf(QWidget* pane)
-{
-    if (pane->focusProxy() || pane->focusPolicy() & Qt::TabFocus)
-        return pane;
-    for (QWidget* child : pane->findChildren<QWidget*>())
-        if (child->isVisible() && child->focusPolicy() & Qt::TabFocus)
-            return child;
-    return pane;
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionDockWidget>
 #include <QToolButton>
 
 #include "app/application_look_style.h"
+#include "app/pane_focus.h"
 
 namespace {
 
@@ -50,6 +52,14 @@ void PaneTitleBar::followFocus(QWidget* focus)
         return;
     focused_ = focused;
     updateButtons();
+}
+
+// The press goes on to the pane, which starts a drag from it.
+void PaneTitleBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        focusTargetOf(pane_)->setFocus(Qt::MouseFocusReason);
+    event->ignore();
 }
 
 QToolButton* PaneTitleBar::addButton(const QString& tip)

@@ -1,7 +1,7 @@
 // A pane's caption: the title drawn as the look draws pane captions, and the
 // pin, float and close buttons. The caption of the pane that has the keyboard
-// focus is drawn as the focused one. Dragging and double-clicking the caption
-// are left to the pane.
+// focus is drawn as the focused one; a click on it puts the focus into the
+// pane. Dragging and double-clicking the caption are left to the pane.
 #pragma once
 #include <QWidget>
 
@@ -33,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QToolButton* addButton(const QString& tip);

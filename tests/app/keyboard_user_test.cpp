@@ -123,8 +123,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), focus);
     }
 
-    // F6 and Shift+F6, a click into a pane, the view taking the focus; the
-    // menu bar holding the keyboard for a while leaves the caption as it is.
+    // F6 and Shift+F6, a click into a pane, the view taking the focus, a click
+    // on a caption; the menu bar holding the keyboard for a while leaves the
+    // caption as it is.
     void captionFollowsTheFocus()
     {
         frame_->editTextWnd()->editor()->setFocus();
@@ -147,6 +148,11 @@ private slots:
 
         frame_->view()->setFocus();
         QTRY_COMPARE(focusedPanes(), QStringList{});
+
+        QTest::mousePress(titleBar(frame_->editTextWnd()), Qt::LeftButton, {}, QPoint(30, 5));
+        QTRY_COMPARE(focusedPanes(), QStringList{"EditTextWnd"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame_->editTextWnd()->editor()));
+        QTest::mouseRelease(titleBar(frame_->editTextWnd()), Qt::LeftButton, {}, QPoint(30, 5));
     }
 
     // The focused caption stands apart from the others in every look.
