@@ -1,8 +1,12 @@
 #include "panes/property_grid_delegate.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <functional>
+#include <utility>
 
 #include "panes/property_grid.h"
 #include "panes/property_grid_editors.h"
@@ -14,6 +18,26 @@ bool movesBetweenRows(const QKeyEvent& key)
     const bool upOrDown = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
     return upOrDown && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
 }
+
+// Tells when Esc closes a choice's open list; the list still closes itself on
+// the key, and the call comes once it has.
+class ListEscapeWatcher : public QObject {
+public:
+    ListEscapeWatcher(QComboBox* box, std::function<void()> escaped) : QObject(box), escaped_(std::move(escaped))
+    {
+        box->view()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            QMetaObject::invokeMethod(this, escaped_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> escaped_;
+};
 
 }  // namespace
 
@@ -40,6 +64,8 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
                 [this, property](const QFont& picked) { grid_->fontPicked(*property, picked); });
         connect(font, &FontEditor::cancelled, this, [this, editor] { abandon(editor); });
     }
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        abandonOnEscapeFromList(box);
     open_ = editor;
     openIndex_ = index;
     return editor;
@@ -78,6 +104,13 @@ bool PropertyGridDelegate::eventFilter(QObject* object, QEvent* event)
 void PropertyGridDelegate::abandon(QWidget* editor) const
 {
     emit const_cast<PropertyGridDelegate*>(this)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+// Esc on the open list closes it and abandons the choice too, rather than
+// leaving an edit open that a later click would end.
+void PropertyGridDelegate::abandonOnEscapeFromList(QComboBox* box) const
+{
+    new ListEscapeWatcher(box, [this, box] { abandon(box); });
 }
 
 void PropertyGridDelegate::finishNow(QWidget* editor) const

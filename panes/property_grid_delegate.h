@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QComboBox;
 class PropertyGrid;
 class GridProperty;
 
@@ -29,6 +30,7 @@ protected:
 private:
     void finishNow(QWidget* editor) const;
     void abandon(QWidget* editor) const;
+    void abandonOnEscapeFromList(QComboBox* box) const;
 
     PropertyGrid* grid_;
     mutable QPointer<QWidget> open_;

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -268,9 +269,10 @@ void PropertyGridTest::escapeAbandonsTheEdit_data()
     QTest::newRow("palette closed with Esc") << "K" << "Esc";
     QTest::newRow("colour dialog cancelled") << "K" << "その他...";
     QTest::newRow("font dialog cancelled") << "F" << "font dialog";
+    QTest::newRow("choice list closed with Esc") << "C" << "Esc";
 }
 
-// A palette closed with Esc, or a colour or font dialog cancelled, leaves the
+// A palette or choice list closed with Esc, or a colour or font dialog cancelled, leaves the
 // value as it was and ends no edit: the editor closes on its row, and leaving
 // the grid afterwards reports nothing either.
 void PropertyGridTest::escapeAbandonsTheEdit()
@@ -283,6 +285,13 @@ void PropertyGridTest::escapeAbandonsTheEdit()
     QWidget* editor = edit(name);
     if (auto* font = qobject_cast<FontEditor*>(editor)) {
         font->openDialog();
+    } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        // The closed list leaves the window inactive on the off-screen platform.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
     } else {
         qobject_cast<ColourEditor*>(editor)->openPalette();
         QWidget* palette = QApplication::activePopupWidget();
