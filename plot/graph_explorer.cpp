@@ -6,7 +6,8 @@
 #include <qcustomplot.h>
 
 #include "plot/axis_titles.h"
-#include "plot/cursor_readout.h"
+#include "plot/family_graph.h"
+#include "plot/loop_graph_parts.h"
 #include "plot/plot_export.h"
 
 namespace {
@@ -30,22 +31,14 @@ QCPAxis* valueAxisOf(QCPAxisRect* panel)
     return panel->axis(QCPAxis::atLeft);
 }
 
-// The point with a finite value nearest to the cursor along the key axis,
-// among those the axis shows; -1 when there is none.
-int nearestShownPoint(const Curve& curve, const QCPAxis& key, double cursorPixel)
+// Pointers to one curve of each member of a family.
+template <class Named, class Member>
+std::vector<const Curve*> curvesOf(const std::vector<Named>& family, Member member)
 {
-    int nearest = -1;
-    double nearestDistance = 0;
-    for (size_t i = 0; i < curve.x.size(); ++i) {
-        if (!std::isfinite(curve.y[i]) || !key.range().contains(curve.x[i]))
-            continue;
-        const double distance = std::fabs(key.coordToPixel(curve.x[i]) - cursorPixel);
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = static_cast<int>(i);
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    std::vector<const Curve*> curves;
+    for (const Named& named : family)
+        curves.push_back(&member(named));
+    return curves;
 }
 
 }  // namespace
@@ -53,6 +46,12 @@ int nearestShownPoint(const Curve& curve, const QCPAxis& key, double cursorPixel
 struct GraphExplorer::HomeRange {
     QPointer<QCPAxis> axis;
     QCPRange range;
+};
+
+struct GraphExplorer::LoopCurve {
+    QString name;
+    Curve points;
+    std::vector<double> omegas;
 };
 
 GraphExplorer::GraphExplorer(QCustomPlot& plot, QObject* parent) : QObject(parent), plot_(plot)
@@ -85,27 +84,33 @@ void GraphExplorer::graphDrawn(const ViewData& view)
     graphMode_ = view.graphMode;
     bode_ = view.bode;
     panelCurves_.clear();
-    loopPoints_ = Curve();
-    loopOmegas_.clear();
+    loopCurves_.clear();
     if (graphMode_ == GRAPH_FILT) {
-        timeCurve_ = timeCurve(view);
-        panelCurves_.push_back(&timeCurve_);
+        timeCurves_ = namedTimeCurves(view);
+        panelCurves_.push_back(curvesOf(timeCurves_, [](const NamedTimeCurve& named) -> const Curve& {
+            return named.curve;
+        }));
     } else {
-        bodeCurves_ = bodeCurves(view);
+        bodeCurves_ = namedBodeCurves(view);
         // Gain above phase, and the gain alone when neither is asked for.
         if (bode_.showGain || !bode_.showPhase)
-            panelCurves_.push_back(&bodeCurves_.gain);
+            panelCurves_.push_back(curvesOf(bodeCurves_, [](const NamedBodeCurves& named) -> const Curve& {
+                return named.curves.gain;
+            }));
         if (bode_.showPhase)
-            panelCurves_.push_back(&bodeCurves_.phase);
+            panelCurves_.push_back(curvesOf(bodeCurves_, [](const NamedBodeCurves& named) -> const Curve& {
+                return named.curves.phase;
+            }));
     }
     followNewRanges();
 }
 
-void GraphExplorer::loopGraphDrawn(const Curve& points, const std::vector<double>& omegas)
+void GraphExplorer::loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind)
 {
-    panelCurves_.clear();
-    loopPoints_ = points;
-    loopOmegas_ = omegas;
+    loopCurves_.clear();
+    for (const NamedLoopCurve& named : curves)
+        loopCurves_.push_back({named.label.name, loopGraphPoints(*named.curve, kind), loopOmegas(*named.curve)});
+    panelCurves_ = {curvesOf(loopCurves_, [](const LoopCurve& loop) -> const Curve& { return loop.points; })};
     followNewRanges();
 }
 
@@ -258,59 +263,47 @@ void GraphExplorer::ensureMarks()
 void GraphExplorer::followCursor(QPointF pos)
 {
     QCPAxisRect* panel = panelAt(pos);
-    if (panel && !loopOmegas_.empty()) {
-        followLoopCursor(panel, pos);
-        return;
-    }
     const int index = panel ? plot_.axisRects().indexOf(panel) : -1;
     if (index < 0 || index >= static_cast<int>(panelCurves_.size())) {
         clearReadout();
         return;
     }
-    const Curve& curve = *panelCurves_[index];
-    const int point = nearestShownPoint(curve, *keyAxisOf(panel), pos.x());
-    if (point < 0) {
+    const std::vector<const Curve*>& curves = panelCurves_[index];
+    const QCPAxis& key = *keyAxisOf(panel);
+    const QCPAxis& value = *valueAxisOf(panel);
+    const CurvePoint read =
+        loopCurves_.empty() ? nearestCurvePoint(curves, key, value, pos) : nearestLoopPoint(curves, key, value, pos);
+    if (read.curve < 0) {
         clearReadout();
         return;
     }
-    const QStringList lines = readoutAt(point);
-    showMarks(panel, curve.x[point], curve.y[point], pos, lines);
+    const Curve& curve = *curves[read.curve];
+    const QStringList lines = readoutAt(read, panel);
+    showMarks(panel, curve.x[read.point], curve.y[read.point], pos, lines);
     setReadout(lines.join(QStringLiteral("   ")));
 }
 
-// The curve turns back on itself: the nearest point is looked for in the plane, in pixels.
-void GraphExplorer::followLoopCursor(QCPAxisRect* panel, QPointF pos)
+// Both Bode curves of a run hold a point for every frequency, so one index reads both.
+QStringList GraphExplorer::readoutAt(CurvePoint read, QCPAxisRect* panel) const
 {
-    QCPAxis* x = keyAxisOf(panel);
-    QCPAxis* y = valueAxisOf(panel);
-    size_t nearest = 0;
-    double least = INFINITY;
-    for (size_t i = 0; i < loopOmegas_.size(); ++i) {
-        const double distance =
-            std::hypot(x->coordToPixel(loopPoints_.x[i]) - pos.x(), y->coordToPixel(loopPoints_.y[i]) - pos.y());
-        if (distance < least) {
-            least = distance;
-            nearest = i;
-        }
+    if (!loopCurves_.empty()) {
+        const LoopCurve& loop = loopCurves_[read.curve];
+        const double x = loop.points.x[read.point];
+        const double y = loop.points.y[read.point];
+        return namedReadout({readoutLine(frequencyAxisTitle(true), loop.omegas[read.point]),
+                             readoutLine(keyAxisOf(panel)->label(), x), readoutLine(valueAxisOf(panel)->label(), y)},
+                            loop.name, loopCurves_.size());
     }
-    const double px = loopPoints_.x[nearest];
-    const double py = loopPoints_.y[nearest];
-    if (!x->range().contains(px) || !y->range().contains(py)) {
-        clearReadout();
-        return;
+    if (graphMode_ == GRAPH_FILT) {
+        const NamedTimeCurve& named = timeCurves_[read.curve];
+        return namedReadout(timeReadout(named.curve.x[read.point], named.curve.y[read.point]), named.label.name,
+                            timeCurves_.size());
     }
-    const QStringList lines = {readoutLine(frequencyAxisTitle(true), loopOmegas_[nearest]),
-                               readoutLine(x->label(), px), readoutLine(y->label(), py)};
-    showMarks(panel, px, py, pos, lines);
-    setReadout(lines.join(QStringLiteral("   ")));
-}
-
-// Both Bode curves hold a point for every frequency, so one index reads both.
-QStringList GraphExplorer::readoutAt(size_t index) const
-{
-    if (graphMode_ == GRAPH_FILT)
-        return timeReadout(timeCurve_.x[index], timeCurve_.y[index]);
-    return bodeReadout(bode_, bodeCurves_.gain.x[index], bodeCurves_.gain.y[index], bodeCurves_.phase.y[index]);
+    const NamedBodeCurves& named = bodeCurves_[read.curve];
+    const BodeCurves& curves = named.curves;
+    return namedReadout(
+        bodeReadout(bode_, curves.gain.x[read.point], curves.gain.y[read.point], curves.phase.y[read.point]),
+        named.label.name, bodeCurves_.size());
 }
 
 // The text stands beside the cursor, on the side facing the middle of the

@@ -1,7 +1,7 @@
 // Exploring the modern graph with the mouse: the wheel zooms about the
 // cursor, a drag pans, Shift+drag zooms into a box, a double-click or the
 // Home key goes back to the ranges the graph was drawn with, and a readout
-// follows the curve under the cursor. The panels of a Bode graph move their
+// follows the curve nearest the cursor. The panels of a Bode graph move their
 // frequency axes together.
 #pragma once
 #include <QObject>
@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "analysis/view_data.h"
-#include "plot/plot_series.h"
+#include "plot/curve_family.h"
+#include "plot/cursor_readout.h"
+#include "plot/loop_graph.h"
 
 class QCustomPlot;
 class QCPAxis;
@@ -33,9 +35,9 @@ public:
     // returns to and what the curves mean.
     void graphDrawn(const ViewData& view);
     // After drawing a loop's Nyquist or Nichols graph of one panel: the
-    // readout follows the point of the curve nearest the cursor, giving its
+    // readout follows the point of the curves nearest the cursor, giving its
     // omega and both coordinates as the axes title them.
-    void loopGraphDrawn(const Curve& points, const std::vector<double>& omegas);
+    void loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind);
     void goHome();
 
 signals:
@@ -47,6 +49,7 @@ protected:
 
 private:
     struct HomeRange;
+    struct LoopCurve;
 
     void followNewRanges();
     void rememberHome();
@@ -58,8 +61,7 @@ private:
 
     void ensureMarks();
     void followCursor(QPointF pos);
-    void followLoopCursor(QCPAxisRect* panel, QPointF pos);
-    QStringList readoutAt(size_t index) const;
+    QStringList readoutAt(CurvePoint read, QCPAxisRect* panel) const;
     void showMarks(QCPAxisRect* panel, double key, double value, QPointF pos, const QStringList& lines);
     void clearReadout();
     void setReadout(const QString& text);
@@ -76,10 +78,10 @@ private:
 
     int graphMode_ = GRAPH_BODE;
     BodeDisplaySettings bode_;
-    BodeCurves bodeCurves_;
-    Curve timeCurve_;
-    std::vector<const Curve*> panelCurves_;  // top to bottom, as the graph stacks its panels
-    Curve loopPoints_;                       // a loop's graph: its curve, in the order of omega
-    std::vector<double> loopOmegas_;
+    std::vector<NamedBodeCurves> bodeCurves_;
+    std::vector<NamedTimeCurve> timeCurves_;
+    std::vector<LoopCurve> loopCurves_;  // a loop's graph: its curves, in the order of omega
+    // Each panel's curves, top to bottom as the graph stacks its panels, in the family's order.
+    std::vector<std::vector<const Curve*>> panelCurves_;
     QString readout_;
 };

@@ -8,7 +8,6 @@
 #include "plot/graph_explorer.h"
 #include "plot/graph_parts.h"
 #include "analysis/curve_csv.h"
-#include "plot/loop_graph_parts.h"
 #include "plot/modern_graph.h"
 #include "plot/nyquist_graph.h"
 #include "plot/shown_graph.h"
@@ -49,10 +48,8 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
     if (loop_) {
-        // The readout follows the first curve, the run's own.
-        const NyquistCurve& first = loop_->curves.front().curve;
         drawLoopGraph(*plot_, loop_->named(), shownLoopRequest(view), look_);
-        explorer_->loopGraphDrawn(loopGraphPoints(first, loop_->request.kind), loopOmegas(first));
+        explorer_->loopGraphDrawn(loop_->named(), loop_->request.kind);
     } else if (validPointCount(view) > 0) {
         drawModernGraph(*plot_, view, look_);
         explorer_->graphDrawn(view);

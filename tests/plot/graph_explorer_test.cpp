@@ -5,10 +5,13 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
+#include <complex>
 #include <qcustomplot.h>
 
+#include "analysis/family_run.h"
 #include "plot/cursor_readout.h"
 #include "plot/graph_explorer.h"
+#include "plot/loop_graph.h"
 #include "plot/modern_graph.h"
 #include "plot/plot_export.h"
 #include "plot_fixture.h"
@@ -22,6 +25,17 @@ struct ExploredGraph {
         plot.resize(640, 480);
         drawModernGraph(plot, view, PlotLook{});
         explorer.graphDrawn(view);
+        listen();
+    }
+    ExploredGraph(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind)
+    {
+        plot.resize(640, 480);
+        drawLoopGraph(plot, curves, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
+        explorer.loopGraphDrawn(curves, kind);
+        listen();
+    }
+    void listen()
+    {
         plot.replot();
         QObject::connect(&explorer, &GraphExplorer::readoutChanged, [this](const QString& text) { readout = text; });
     }
@@ -211,6 +225,94 @@ TEST(GraphExplorer, ReadoutShowsTimeAndLevelAndEmptiesOffTheCurves)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&graph.plot, &leave);
     EXPECT_EQ(graph.readout, "");
+}
+
+// The run with curves beside it, the run's values scaled by each factor, as a
+// family varying K shows them; the run itself is the first, K = 1.
+std::unique_ptr<ViewData> scaledFamily(std::unique_ptr<ViewData> view, const std::vector<double>& factors)
+{
+    for (double factor : factors) {
+        CurveResult curve;
+        curve.legend = "K = " + QString::number(factor).toStdString();
+        curve.settings = view->settings;
+        for (int i = 0; i < validPointCount(*view); ++i) {
+            const FrequencyPoint& point = view->frequencyPoints[i];
+            const TimePoint& moment = view->timePoints[i];
+            if (view->graphMode == GRAPH_BODE)
+                curve.frequencyPoints.push_back({point.omega, q_complex(factor * point.value.re, factor * point.value.im)});
+            else
+                curve.timePoints.push_back({moment.t, factor * moment.level});
+        }
+        view->curves.push_back(curve);
+    }
+    return view;
+}
+
+// At 1 rad/s the Bode family's gains are -6.0206, 13.979 and 33.979 dB, its
+// phases all -180 degrees; at 1 s the time family's levels are 0.63346 times K.
+TEST(GraphExplorer, ReadoutReadsTheCurveNearestTheCursorAndNamesIt)
+{
+    auto bode = scaledFamily(thirdOrderBodeRun(121), {1, 10, 100});
+    bode->bode.linearGain = 0;
+    auto time = scaledFamily(dampedTimeRun(), {1, 2, 3});
+    auto previous = dampedTimeRun();
+    keepAsPreviousRun(*previous);
+    for (int i = 0; i < validPointCount(*previous); ++i)
+        previous->timePoints[i].level *= -1;
+    struct Case {
+        const char* name;
+        const ViewData* view;
+        int panel;
+        double key;
+        double level;  // where the cursor is, a few pixels off the curve it reads
+        QString readout;
+    };
+    const Case cases[] = {
+        {"the last of three", bode.get(), 0, 1, 33.979, "角周波数 1 rad/s   ゲイン 33.979 dB   位相 −3.1416 rad   (K = 100)"},
+        {"the middle of three", bode.get(), 0, 1, 13.979, "角周波数 1 rad/s   ゲイン 13.979 dB   位相 −3.1416 rad   (K = 10)"},
+        {"the first of curves as near", bode.get(), 1, 1, -M_PI, "角周波数 1 rad/s   ゲイン −6.0206 dB   位相 −3.1416 rad   (K = 1)"},
+        {"a time curve", time.get(), 0, 1, 3 * 0.63346, "時間 1 s   振幅 1.9004   (K = 3)"},
+        {"the previous run", previous.get(), 0, 1, 0.63346, "時間 1 s   振幅 0.63346   (前回)"},
+        {"the run beside the previous one", previous.get(), 0, 1, -0.63346, "時間 1 s   振幅 −0.63346   (応答)"},
+    };
+    for (const Case& c : cases) {
+        ExploredGraph graph(*c.view);
+        graph.moveTo({graph.key(c.panel)->coordToPixel(c.key) + 1, graph.value(c.panel)->coordToPixel(c.level) - 3});
+        EXPECT_EQ(graph.readout, c.readout) << c.name;
+    }
+}
+
+// K/(s+1) over 0.01..100 rad/s: a circle through K and 0, at 1 rad/s on (K/2, -K/2).
+NyquistCurve firstOrderLoop(double k)
+{
+    NyquistCurve curve;
+    for (int i = 0; i <= 80; ++i) {
+        const double omega = std::pow(10.0, i / 20.0 - 2);
+        const std::complex<double> value = k / (std::complex<double>(0, omega) + 1.0);
+        curve.samples.push_back({omega, q_complex(value.real(), value.imag()), q_complex(), std::arg(value)});
+    }
+    return curve;
+}
+
+TEST(GraphExplorer, LoopReadoutReadsTheNearestOfSeveralCurves)
+{
+    const NyquistCurve loops[] = {firstOrderLoop(1), firstOrderLoop(2), firstOrderLoop(3)};
+    std::vector<NamedLoopCurve> family;
+    for (int k = 1; k <= 3; ++k)
+        family.push_back({CurveLabel{QStringLiteral("K = %1").arg(k), std::nullopt, false}, &loops[k - 1]});
+    ExploredGraph graph(family, LoopGraphKind::Nyquist);
+    const QString real = graph.key(0)->label();
+    const QString imaginary = graph.value(0)->label();
+    for (int k = 1; k <= 3; ++k) {
+        graph.moveTo({graph.key(0)->coordToPixel(k / 2.0) + 2, graph.value(0)->coordToPixel(-k / 2.0) - 1});
+        EXPECT_EQ(graph.readout, QStringLiteral("角周波数 1 rad/s   %1   %2   (K = %3)")
+                                     .arg(readoutLine(real, k / 2.0), readoutLine(imaginary, -k / 2.0))
+                                     .arg(k));
+    }
+
+    ExploredGraph single({family.back()}, LoopGraphKind::Nyquist);
+    single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(-1.5)});
+    EXPECT_EQ(single.readout, "角周波数 1 rad/s   " + readoutLine(real, 1.5) + "   " + readoutLine(imaginary, -1.5));
 }
 
 // The window exports the plot on screen: the picture must not carry the
