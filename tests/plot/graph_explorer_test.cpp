@@ -236,10 +236,11 @@ std::unique_ptr<ViewData> scaledFamily(std::unique_ptr<ViewData> view, const std
         curve.legend = "K = " + QString::number(factor).toStdString();
         curve.settings = view->settings;
         for (int i = 0; i < validPointCount(*view); ++i) {
-            const FrequencyPoint& point = view->frequencyPoints[i];
+            const q_complex value = view->frequencyPoints[i].value;
             const TimePoint& moment = view->timePoints[i];
             if (view->graphMode == GRAPH_BODE)
-                curve.frequencyPoints.push_back({point.omega, q_complex(factor * point.value.re, factor * point.value.im)});
+                curve.frequencyPoints.push_back(
+                    {view->frequencyPoints[i].omega, q_complex(factor * value.re, factor * value.im)});
             else
                 curve.timePoints.push_back({moment.t, factor * moment.level});
         }
@@ -263,21 +264,20 @@ TEST(GraphExplorer, ReadoutReadsTheCurveNearestTheCursorAndNamesIt)
         const char* name;
         const ViewData* view;
         int panel;
-        double key;
-        double level;  // where the cursor is, a few pixels off the curve it reads
+        double level;  // at 1 rad/s or 1 s, where the cursor is, a few pixels off the curve it reads
         QString readout;
     };
     const Case cases[] = {
-        {"the last of three", bode.get(), 0, 1, 33.979, "角周波数 1 rad/s   ゲイン 33.979 dB   位相 −3.1416 rad   (K = 100)"},
-        {"the middle of three", bode.get(), 0, 1, 13.979, "角周波数 1 rad/s   ゲイン 13.979 dB   位相 −3.1416 rad   (K = 10)"},
-        {"the first of curves as near", bode.get(), 1, 1, -M_PI, "角周波数 1 rad/s   ゲイン −6.0206 dB   位相 −3.1416 rad   (K = 1)"},
-        {"a time curve", time.get(), 0, 1, 3 * 0.63346, "時間 1 s   振幅 1.9004   (K = 3)"},
-        {"the previous run", previous.get(), 0, 1, 0.63346, "時間 1 s   振幅 0.63346   (前回)"},
-        {"the run beside the previous one", previous.get(), 0, 1, -0.63346, "時間 1 s   振幅 −0.63346   (応答)"},
+        {"the last of three", bode.get(), 0, 33.979, "角周波数 1 rad/s   ゲイン 33.979 dB   位相 −3.1416 rad   (K = 100)"},
+        {"the middle of three", bode.get(), 0, 13.979, "角周波数 1 rad/s   ゲイン 13.979 dB   位相 −3.1416 rad   (K = 10)"},
+        {"the first of curves as near", bode.get(), 1, -M_PI, "角周波数 1 rad/s   ゲイン −6.0206 dB   位相 −3.1416 rad   (K = 1)"},
+        {"a time curve", time.get(), 0, 3 * 0.63346, "時間 1 s   振幅 1.9004   (K = 3)"},
+        {"the previous run", previous.get(), 0, 0.63346, "時間 1 s   振幅 0.63346   (前回)"},
+        {"the run beside the previous one", previous.get(), 0, -0.63346, "時間 1 s   振幅 −0.63346   (応答)"},
     };
     for (const Case& c : cases) {
         ExploredGraph graph(*c.view);
-        graph.moveTo({graph.key(c.panel)->coordToPixel(c.key) + 1, graph.value(c.panel)->coordToPixel(c.level) - 3});
+        graph.moveTo({graph.key(c.panel)->coordToPixel(1) + 1, graph.value(c.panel)->coordToPixel(c.level) - 3});
         EXPECT_EQ(graph.readout, c.readout) << c.name;
     }
 }
