@@ -42,6 +42,21 @@ void zoomIn(QCustomPlot& plot)
     QCoreApplication::sendEvent(&plot, &wheel);
 }
 
+// A left drag across a third of the top panel.
+void pan(QCustomPlot& plot)
+{
+    const QRect panel = plot.axisRect(0)->rect();
+    const QPointF from = panel.center();
+    const QPointF to = from + QPointF(panel.width() / 3.0, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, from, plot.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, plot.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, plot.mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    for (QMouseEvent* event : {&press, &move, &release})
+        QCoreApplication::sendEvent(&plot, event);
+}
+
 void pressHome(QCustomPlot& plot)
 {
     QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
@@ -151,6 +166,18 @@ private slots:
         frame_->OnCommand(ID_BODE_ANALYSIS);
         QVERIFY(runEnded(*frame_));
         QVERIFY(rangesOf(*plot()) == drawn);
+    }
+
+    void panKeepsThroughALookChange()
+    {
+        frame_->OnCommand(ID_BODE_ANALYSIS);
+        QVERIFY(runEnded(*frame_));
+        const std::vector<QCPRange> drawn = rangesOf(*plot());
+        pan(*plot());
+        const std::vector<QCPRange> panned = rangesOf(*plot());
+        QVERIFY(panned != drawn);
+        QVERIFY(change(*frame_->propertiesWndBode()->grid(), "線幅", "4"));
+        QVERIFY(rangesOf(*plot()) == panned);
     }
 
     // The view about -1 stays, circles round, once the curve takes another colour.
