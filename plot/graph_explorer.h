@@ -82,6 +82,8 @@ private:
     std::vector<HomeRange> home_;
     std::vector<QMetaObject::Connection> abscissaLinks_;
     bool sharing_ = false;
+    // Told, not found by comparing with home: an equal-scale panel widens
+    // its home ranges at every layout without the user.
     bool explored_ = false;
 
     int graphMode_ = GRAPH_BODE;
