@@ -70,7 +70,12 @@ GraphExplorer::GraphExplorer(QCustomPlot& plot, QObject* parent) : QObject(paren
     connect(plot_.selectionRect(), &QCPSelectionRect::accepted, this, [this](const QRect&, QMouseEvent* release) {
         zoomIntoBox(QRectF(boxStart_, release->position()).normalized());
     });
-    connect(&plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { followCursor(event->position()); });
+    connect(&plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
+        // A left drag that began in a panel pans it.
+        if (boxPanel_ && event->buttons().testFlag(Qt::LeftButton))
+            explored_ = true;
+        followCursor(event->position());
+    });
     connect(&plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
             goHome();
@@ -116,6 +121,7 @@ void GraphExplorer::loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, Lo
 
 void GraphExplorer::followNewRanges()
 {
+    explored_ = false;
     rememberHome();
     shareAbscissa();
     ensureMarks();
@@ -128,7 +134,32 @@ void GraphExplorer::goHome()
         if (home.axis)
             home.axis->setRange(home.range);
     }
+    explored_ = false;
     plot_.replot(QCustomPlot::rpQueuedReplot);
+}
+
+std::optional<std::vector<QCPRange>> GraphExplorer::exploredRanges() const
+{
+    if (!explored_)
+        return std::nullopt;
+    std::vector<QCPRange> ranges;
+    for (const HomeRange& home : home_) {
+        if (!home.axis)
+            return std::nullopt;
+        ranges.push_back(home.axis->range());
+    }
+    return ranges;
+}
+
+void GraphExplorer::showExploredRanges(const std::vector<QCPRange>& ranges)
+{
+    if (ranges.size() != home_.size())
+        return;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (home_[i].axis)
+            home_[i].axis->setRange(ranges[i]);
+    }
+    explored_ = true;
 }
 
 bool GraphExplorer::eventFilter(QObject* watched, QEvent* event)
@@ -203,6 +234,7 @@ void GraphExplorer::zoomIntoBox(const QRectF& box)
     if (!boxPanel_ || box.width() < kSmallestBoxPixels || box.height() < kSmallestBoxPixels)
         return;
     boxPanel_->zoom(box, {keyAxisOf(boxPanel_), valueAxisOf(boxPanel_)});
+    explored_ = true;
     plot_.replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -220,6 +252,7 @@ void GraphExplorer::zoomAtWheel(QWheelEvent* event)
             keyAxisOf(panel)->scaleRange(factor, keyAxisOf(panel)->pixelToCoord(pos.x()));
         if (pos.y() <= inner.bottom())
             valueAxisOf(panel)->scaleRange(factor, valueAxisOf(panel)->pixelToCoord(pos.y()));
+        explored_ = true;
         plot_.replot(QCustomPlot::rpQueuedReplot);
         followCursor(pos);
         break;

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "analysis/view_data.h"
@@ -39,6 +40,14 @@ public:
     // omega and both coordinates as the axes title them.
     void loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind);
     void goHome();
+    // Every axis' range, panel by panel, once the user zoomed or panned since
+    // the graph was drawn or went home; nothing while it shows its own ranges.
+    std::optional<std::vector<QCPRange>> exploredRanges() const;
+    // The user's ranges from exploredRanges, shown again on a graph drawn
+    // anew with the same axes.
+    void showExploredRanges(const std::vector<QCPRange>& ranges);
+    // The ranges shown now were chosen for the user, as a zoom of theirs is.
+    void rangesChosen() { explored_ = true; }
 
 signals:
     // The readout on one line, for a status bar; empty when the cursor is off the curves.
@@ -75,6 +84,9 @@ private:
     std::vector<HomeRange> home_;
     std::vector<QMetaObject::Connection> abscissaLinks_;
     bool sharing_ = false;
+    // Told, not found by comparing with home: an equal-scale panel widens
+    // its home ranges at every layout without the user.
+    bool explored_ = false;
 
     int graphMode_ = GRAPH_BODE;
     BodeDisplaySettings bode_;

@@ -87,6 +87,7 @@ CBrennoView::CBrennoView(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);
     connect(run_, &BackgroundRun::finishing, this, [this] {
+        modernGraph_->forgetExploredRanges();
         if (keepPreviousRun_)
             keepAsPreviousRun(data_);
     });

@@ -47,6 +47,10 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
 {
     look_.fontPixels = pixelsOf(font, *plot_);
     look_.fontFamily = font.family();
+    const GraphPlacement placement = graphPlacementOf(view, shownLoopKind());
+    const std::optional<std::vector<QCPRange>> explored =
+        placement == placement_ ? explorer_->exploredRanges() : std::nullopt;
+    placement_ = placement;
     if (loop_) {
         drawLoopGraph(*plot_, loop_->named(), shownLoopRequest(view), look_);
         explorer_->loopGraphDrawn(loop_->named(), loop_->request.kind);
@@ -57,6 +61,8 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
         // The legend's placer goes with the panels it follows.
         clearPlot(*plot_, look_);
     }
+    if (explored)
+        explorer_->showExploredRanges(*explored);
     plot_->replot();
     emit redrawn();
 }
@@ -64,6 +70,7 @@ void ModernGraphHost::redraw(const ViewData& view, const QFont& font)
 void ModernGraphHost::showLoop(std::vector<TaggedLoop> curves, const LoopGraphRequest& request)
 {
     loop_ = ShownLoop{std::move(curves), request};
+    forgetExploredRanges();
 }
 
 std::vector<NamedLoopCurve> ModernGraphHost::ShownLoop::named() const
@@ -86,10 +93,19 @@ std::string ModernGraphHost::loopCsvText() const
 
 void ModernGraphHost::forgetLoop() { loop_.reset(); }
 
+std::optional<LoopGraphKind> ModernGraphHost::shownLoopKind() const
+{
+    if (!loop_)
+        return std::nullopt;
+    return loop_->request.kind;
+}
+
 void ModernGraphHost::zoomAboutMinusOne()
 {
-    if (showsLoop(LoopGraphKind::Nyquist))
-        NyquistGraph::zoomAboutMinusOne(*plot_);
+    if (!showsLoop(LoopGraphKind::Nyquist))
+        return;
+    NyquistGraph::zoomAboutMinusOne(*plot_);
+    explorer_->rangesChosen();
 }
 
 // The curve's look follows the Bode pane as the run's graph does.

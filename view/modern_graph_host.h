@@ -15,6 +15,7 @@
 #include "plot/plot_export.h"
 #include "plot/shown_graph.h"
 #include "plot/plot_look.h"
+#include "view/graph_placement.h"
 
 class GraphExplorer;
 class QCPPainter;
@@ -40,8 +41,11 @@ public:
     QSize shownSize() const;
 
     // The run's graph in the graph font; an empty plot when there is no result.
-    // While a loop is shown, its graph instead.
+    // While a loop is shown, its graph instead. A drawing that changes only
+    // the looks keeps the ranges the user zoomed or panned to.
     void redraw(const ViewData& view, const QFont& font);
+    // New results are coming: the next redraw shows their own ranges.
+    void forgetExploredRanges() { placement_.reset(); }
     // The loop's Nyquist or Nichols graph takes the run's place at the next
     // redraw, until it is forgotten.
     // A family's curves each come with their legend and their CSV columns' tag.
@@ -78,10 +82,12 @@ private:
     };
     GraphDrawing drawingOf(const ViewData& view) const;
     LoopGraphRequest shownLoopRequest(const ViewData& view) const;
+    std::optional<LoopGraphKind> shownLoopKind() const;
 
     QCustomPlot* plot_;
     GraphExplorer* explorer_;
     PlotLook look_;  // of the last redraw
     std::optional<ShownLoop> loop_;
+    std::optional<GraphPlacement> placement_;  // of the last redraw
     bool closedLoopCircles_ = false;
 };
