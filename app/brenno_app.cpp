@@ -15,6 +15,7 @@
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "panes/edit_text_wnd.h"
+#include "plot/concrete_font_family.h"
 
 CBrennoApp::CBrennoApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -23,6 +24,7 @@ CBrennoApp::CBrennoApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(BRENNO_VERSION));
     setDesktopFileName(QStringLiteral("Drux.Brenno.AppType003"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brenno.svg")));
+    setFont(withConcreteFamily(font()));
     installQtTranslations(*this);
 }
 

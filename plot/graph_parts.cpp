@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/concrete_font_family.h"
 #include "plot/layout_follower.h"
 #include "plot/pixel_polyline.h"
 #include "plot/tick_marks.h"
@@ -67,7 +68,7 @@ QFont clearPlot(QCustomPlot& plot, const PlotLook& look)
     if (!look.fontFamily.isEmpty())
         font.setFamily(look.fontFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(look.fontPixels))));
-    return font;
+    return withConcreteFamily(font);
 }
 
 QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps)

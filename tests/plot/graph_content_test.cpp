@@ -49,6 +49,21 @@ TEST(BodeGraph, TwoPanelsShareTheFrequencyAxisWithTitlesInTheShownUnits)
     }
 }
 
+// The digits after a Katakana word are drawn in the graph's own font, as the
+// same digits on their own are: the title's width is the sum of its parts.
+TEST(BodeGraph, DigitsAfterKatakanaKeepTheGraphsFont)
+{
+    auto view = thirdOrderBodeRun();
+    QCustomPlot plot;
+    plot.resize(600, 400);
+    drawModernGraph(plot, *view, PlotLook{});
+    const QFontMetricsF metrics(plot.axisRect(0)->axis(QCPAxis::atLeft)->labelFont());
+    const QString word = QString::fromUtf8("ゲイン");
+    const QString digits = QStringLiteral(" 0.22368 [dB]");
+    EXPECT_NEAR(metrics.horizontalAdvance(word + digits),
+                metrics.horizontalAdvance(word) + metrics.horizontalAdvance(digits), 0.5);
+}
+
 TEST(BodeGraph, OnePanelWhenOnlyOneCurveIsShown)
 {
     auto view = thirdOrderBodeRun();
