@@ -58,7 +58,9 @@ run_isolated() {
 
 check_application_starts() {
   local pid code
-  run_isolated "$root/usr/bin/brenno" >"$work/brenno.log" 2>&1 &
+  # exec: the pid is the program's own, so the kill below ends it rather than
+  # the subshell, which left the program running once the test had ended.
+  run_isolated exec "$root/usr/bin/brenno" >"$work/brenno.log" 2>&1 &
   pid=$!
   sleep 3
   if kill -0 "$pid" 2>/dev/null; then
