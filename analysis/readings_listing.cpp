@@ -1,5 +1,6 @@
 #include "analysis/readings_listing.h"
 
+#include "analysis/crossings_listing.h"
 #include "analysis/number_format.h"
 
 namespace {
@@ -82,6 +83,14 @@ std::string readingsText(const std::vector<ReadingLine>& lines)
     std::string text;
     for (const ReadingLine& line : lines)
         text += std::string(line.name) + ", " + readingText(line.value) + "\n";
+    return text;
+}
+
+std::string runReadingsText(const ViewData& view)
+{
+    std::string text = readingsText(readingLines(view));
+    if (view.graphMode == GRAPH_BODE)
+        text += crossingsText(view.readings.bode);
     return text;
 }
 

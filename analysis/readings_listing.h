@@ -37,6 +37,10 @@ std::string readingText(const Reading& value);
 // "name, value" lines, LF ended.
 std::string readingsText(const std::vector<ReadingLine>& lines);
 
+// brenno-cli's readings of the view: its lines, and after a Bode run every
+// crossing of the swept range.
+std::string runReadingsText(const ViewData& view);
+
 // The output pane's table of lines: in Japanese, with values of 6 significant
 // digits in the graph's current units and the reason beside every empty one.
 Listing readingsPaneListing(const std::vector<ReadingLine>& lines, const BodeDisplaySettings& bode);

@@ -111,7 +111,7 @@ std::string familyReadingsText(const ViewData& view, bool& allTaken)
             printError(curve.legend + ": " + note);
         if (!text.empty())
             text += '\n';
-        text += "curve, " + curve.legend + "\n" + readingsText(readingLines(*shown));
+        text += "curve, " + curve.legend + "\n" + runReadingsText(*shown);
         allTaken = allTaken && curve.readings.state == READINGS_TAKEN;
     }
     return text;
@@ -125,7 +125,7 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     if (view.curves.empty()) {
         for (const std::string& note : emptyReadingNotes(view))
             printError(note);
-        text = readingsText(readingLines(view));
+        text = runReadingsText(view);
     } else {
         text = familyReadingsText(view, allTaken);
     }
