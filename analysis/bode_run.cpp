@@ -83,6 +83,7 @@ RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, con
     if (!problem.empty())
         return endPlan(plan, PlanEnding::Failed, problem);
     boundSweepSetup(plan.settings);
+    planClosedLoopSearch(plan, hooks);
     return plan;
 }
 
@@ -95,8 +96,11 @@ int computeBodePoints(const RunPlan& plan, RunProgress* progress)
         x0 *= kTwoPi;
         x1 *= kTwoPi;
     }
-    return frequencySweep(plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0, progress,
-                          plan.pointsTally.get());
+    const int count = frequencySweep(plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0, progress,
+                                     plan.pointsTally.get());
+    if (!progress || !progress->cancelRequested)
+        searchClosedLoop(plan, progress);
+    return count;
 }
 
 RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
@@ -109,6 +113,6 @@ RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
     showCleanRun(view, hooks, plan, kBodeCleanMessage);
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
-    takeBodeReadings(view, hooks, plan.probe);
+    takeBodeReadings(view, hooks, plan);
     return RUN_CLEAN;
 }

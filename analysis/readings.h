@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/loop/closed_loop_stability.h"
+
 class Reading : public std::optional<double> {
 public:
     using std::optional<double>::optional;
@@ -68,6 +70,8 @@ struct BodeReadings {
     // s, at each gain crossover: the delay that, added to the loop, takes it
     // through -1 there (the phase margin taken within [0, 360) degrees).
     std::vector<MarginAt> delayMargins;
+    // The closed loop's verdict, with its unstable poles; none when it was not searched.
+    std::optional<ClosedLoopStability> closedLoop;
 };
 
 struct StepReadings {

@@ -1,5 +1,6 @@
 #include "analysis/readings_listing.h"
 
+#include "analysis/closed_loop_listing.h"
 #include "analysis/crossings_listing.h"
 #include "analysis/number_format.h"
 
@@ -73,6 +74,15 @@ std::vector<std::string> emptyReadingNotes(const ViewData& view)
     return notes;
 }
 
+std::vector<std::string> readingNotes(const ViewData& view)
+{
+    std::vector<std::string> notes = emptyReadingNotes(view);
+    if (view.graphMode == GRAPH_BODE && view.readings.state == READINGS_TAKEN)
+        for (const std::string& note : closedLoopNotes(view.readings.bode.closedLoop))
+            notes.push_back(note);
+    return notes;
+}
+
 std::string readingText(const Reading& value)
 {
     return value ? formatDouble("%.15G", *value) : std::string();
@@ -90,7 +100,7 @@ std::string runReadingsText(const ViewData& view)
 {
     std::string text = readingsText(readingLines(view));
     if (view.graphMode == GRAPH_BODE)
-        text += crossingsText(view.readings.bode);
+        text += crossingsText(view.readings.bode) + closedLoopText(view.readings.bode.closedLoop);
     return text;
 }
 
@@ -110,5 +120,7 @@ Listing readingsListing(const ViewData& view)
     Listing listing = readingsPaneListing(readingLines(view), view.bode);
     if (view.readings.state == READINGS_NOT_PURE)
         listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
+    if (view.graphMode == GRAPH_BODE)
+        appendClosedLoopRows(listing, view.readings.bode.closedLoop);
     return listing;
 }

@@ -10,6 +10,7 @@
 #include "analysis/evaluation_engine.h"
 #include "analysis/filt_second_inversion.h"
 #include "analysis/filt_tolerance.h"
+#include "analysis/loop/closed_loop_stability.h"
 #include "analysis/view_data.h"
 #include "lang/value_cells.h"
 
@@ -38,4 +39,6 @@ struct RunPlan {
     std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
     // The FILT parameters chosen for an error tolerance, filled while the run computes.
     std::shared_ptr<FiltChoice> filtChoice;
+    // A Bode run's closed-loop verdict for its readings, searched while the run computes.
+    std::shared_ptr<ClosedLoopStability> closedLoop;
 };

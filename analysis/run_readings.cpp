@@ -5,6 +5,7 @@
 
 #include "analysis/bode_readings.h"
 #include "analysis/filt_error_estimate.h"
+#include "analysis/loop/s_plane_function.h"
 #include "analysis/readings_listing.h"
 #include "analysis/step_readings.h"
 
@@ -17,6 +18,13 @@ void clearReadings(ViewData& view, AnalysisHooks& hooks)
 }
 
 namespace {
+
+constexpr EmptyReason kClosedLoopUnstable{
+    "the closed loop is unstable, and a delay margin measures the distance to instability only for a stable loop",
+    "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す"};
+constexpr EmptyReason kClosedLoopUndecided{
+    "the closed loop's stability could not be decided, and a delay margin is given only for a stable loop",
+    "閉ループの安定性を判定できず、むだ時間余裕は安定なループでのみ与える"};
 
 constexpr EmptyReason kErrorUnknown{
     "the inversion cannot resolve the response at some times, where the error estimate is unknown",
@@ -43,12 +51,43 @@ void takeReadings(ViewData& view, int probe, Take take)
 
 }  // namespace
 
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void planClosedLoopSearch(RunPlan& plan, AnalysisHooks& hooks)
+{
+    if (hooks.TakesReadings())
+        plan.closedLoop = std::make_shared<ClosedLoopStability>();
+}
+
+void searchClosedLoop(const RunPlan& plan, RunProgress* progress)
+{
+    if (!plan.closedLoop || !ProbedFunction(plan.probe).dependsOnSAlone())
+        return;
+    ProbeFunction loop(plan.probe);
+    *plan.closedLoop = closedLoopStability(loop, FinderSettings(), progress);
+}
+
+namespace {
+
+// A delay margin says how much more delay a stable loop stands; none otherwise,
+// where the delay margin would be read.
+void takeClosedLoop(BodeReadings& readings, const ClosedLoopStability& closedLoop)
+{
+    readings.closedLoop = closedLoop;
+    if (!readings.delayMargin || closedLoop.verdict == StabilityVerdict::Stable)
+        return;
+    const bool unstable = closedLoop.verdict == StabilityVerdict::Unstable;
+    readings.delayMargin = (unstable ? kClosedLoopUnstable : kClosedLoopUndecided).reading();
+}
+
+}  // namespace
+
+void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
     if (!hooks.TakesReadings())
         return;
-    takeReadings(view, probe, [&view](ProbedFunction& h) {
+    takeReadings(view, plan.probe, [&view, &plan](ProbedFunction& h) {
         view.readings.bode = bodeReadings(view.frequencyPoints.data(), validPointCount(view), h);
+        if (plan.closedLoop)
+            takeClosedLoop(view.readings.bode, *plan.closedLoop);
     });
     hooks.ShowReadings(readingsListing(view));
 }

@@ -8,8 +8,16 @@
 // At the start of every run: no readings, an empty readings list.
 void clearReadings(ViewData& view, AnalysisHooks& hooks);
 
-// Margins, bandwidth and peak of the view's sweep, when the hooks take readings.
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe);
+// The closed loop's verdict, when the hooks take readings: planned with a
+// Bode run and searched while it computes, after its points, so that it shows
+// progress and stops with the run.
+void planClosedLoopSearch(RunPlan& plan, AnalysisHooks& hooks);
+void searchClosedLoop(const RunPlan& plan, RunProgress* progress);
+
+// Margins, bandwidth and peak of the view's sweep, with the plan's closed-loop
+// verdict, when the hooks take readings. The delay margin is given only for a
+// loop found stable.
+void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan);
 
 // Each level's error estimate, when the FILT settings ask for it: planned
 // with the run, its second inversion computed aside in the same run, from the

@@ -107,7 +107,7 @@ std::string familyReadingsText(const ViewData& view, bool& allTaken)
     auto shown = std::make_unique<ViewData>();
     for (const CurveResult& curve : view.curves) {
         showCurve(view, curve, *shown);
-        for (const std::string& note : emptyReadingNotes(*shown))
+        for (const std::string& note : readingNotes(*shown))
             printError(curve.legend + ": " + note);
         if (!text.empty())
             text += '\n';
@@ -123,7 +123,7 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     bool allTaken = view.readings.state == READINGS_TAKEN;
     std::string text;
     if (view.curves.empty()) {
-        for (const std::string& note : emptyReadingNotes(view))
+        for (const std::string& note : readingNotes(view))
             printError(note);
         text = runReadingsText(view);
     } else {

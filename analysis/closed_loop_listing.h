@@ -1,0 +1,28 @@
+// The closed loop's verdict as brenno-cli prints it (stability, and after
+// margins' readings), as its notes say it on standard error and as the output
+// pane lists it; and zeros or poles as brenno-cli's poles and zeros print them.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/listing.h"
+#include "analysis/loop/closed_loop_stability.h"
+
+// closed_loop_stable (yes, no or unknown), unstable_closed_loop_poles and
+// open_loop_unstable_poles (counted with multiplicity, empty unless decided),
+// then a "closed_loop_pole, re, im, multiplicity" line for each unstable
+// closed-loop pole and an "open_loop_pole, ..." line for each open-loop pole
+// in the right half-plane. None searched: unknown, with empty counts.
+std::string closedLoopText(const std::optional<ClosedLoopStability>& closedLoop);
+
+// For an unstable loop, that the margins do not measure how far it is from
+// instability; for one that could not be decided, why.
+std::vector<std::string> closedLoopNotes(const std::optional<ClosedLoopStability>& closedLoop);
+
+// The output pane's rows: the verdict (安定, 不安定 or 判定できない with the
+// reason) and each unstable closed-loop pole.
+void appendClosedLoopRows(Listing& listing, const std::optional<ClosedLoopStability>& closedLoop);
+
+// "re, im, multiplicity" and a line for each.
+std::string zerosOrPolesCsv(const std::vector<ZeroOrPole>& found);
