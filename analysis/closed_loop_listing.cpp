@@ -78,6 +78,16 @@ std::string complexText(SValue s)
 
 }  // namespace
 
+std::string undecidedLoopMessage(const ClosedLoopStability& closedLoop)
+{
+    return "cannot decide whether the closed loop is stable: " + undecidedText(closedLoop);
+}
+
+std::string unresolvedRegionMessage(const ZerosAndPoles& found)
+{
+    return "cannot resolve the region: " + finderTroubleText(found);
+}
+
 std::string closedLoopText(const std::optional<ClosedLoopStability>& closedLoop)
 {
     std::string text = std::string("closed_loop_stable, ") + stableWord(closedLoop) + "\n";

@@ -9,6 +9,14 @@
 #include "analysis/listing.h"
 #include "analysis/loop/closed_loop_stability.h"
 
+// Why the probe cannot be searched, and what a search could not decide, as
+// brenno-cli and the Python module say it.
+constexpr const char* kSearchNeedsPureProgram =
+    "poles, zeros and stability need a program whose value depends on s alone; this one reads a value left by "
+    "an earlier evaluation";
+std::string undecidedLoopMessage(const ClosedLoopStability& closedLoop);
+std::string unresolvedRegionMessage(const ZerosAndPoles& found);
+
 // closed_loop_stable (yes, no or unknown), unstable_closed_loop_poles and
 // open_loop_unstable_poles (counted with multiplicity, empty unless decided),
 // then a "closed_loop_pole, re, im, multiplicity" line for each unstable

@@ -13,6 +13,8 @@ const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
     "       brenno-cli margins|stepinfo [setup options] FILE\n"
     "       brenno-cli nyquist|nichols [setup options] [--csv F] [--image F] FILE\n"
+    "       brenno-cli poles|zeros [--region RE0,RE1,IM0,IM1] FILE\n"
+    "       brenno-cli stability FILE\n"
     "  Runs the analysis on the program in FILE (\"-\": standard input) and writes\n"
     "  the graph data as CSV to standard output; margins (a Bode run) and stepinfo\n"
     "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
@@ -38,6 +40,12 @@ const char* const kCliUsage =
     "  --vary K=A..B:N     assigns a number (K = 3;), or for N numbers from A to B,\n"
     "                      geometric with --geo when both are positive; headed\n"
     "                      \"K=2\"; one --probe name combines with it; 64 curves\n"
+    "Poles, zeros and stability (the probed function; --jobs and --quiet apply)\n"
+    "  --region R          poles, zeros: the rectangle RE0 <= Re s <= RE1,\n"
+    "                      IM0 <= Im s <= IM1 to search, as RE0,RE1,IM0,IM1\n"
+    "                      (default -10,10,-10,10); CSV re, im, multiplicity\n"
+    "  stability           the closed loop around the probe as the loop L: its\n"
+    "                      verdict, its poles and L's in the right half-plane\n"
     "Nyquist\n"
     "  --summary           print the clockwise encirclements of -1 and the least\n"
     "                      distance from -1 as \"name, value\" lines instead\n"
@@ -81,7 +89,7 @@ const char* const kCliUsage =
 namespace {
 
 // Four numbers separated by commas.
-bool parseFiltParameters(const std::string& text, std::optional<std::array<double, 4>>& value)
+bool parseFourNumbers(const std::string& text, std::optional<std::array<double, 4>>& value)
 {
     std::array<double, 4> parameters{};
     size_t from = 0;
@@ -152,6 +160,16 @@ bool parseImageSize(const std::string& text, CliOptions& options)
     return parseCanvasSize(text, options.imageSize);
 }
 
+// RE0,RE1,IM0,IM1 with RE0 < RE1 and IM0 < IM1.
+bool parseRegion(const std::string& text, std::array<double, 4>& value)
+{
+    std::optional<std::array<double, 4>> region;
+    if (!parseFourNumbers(text, region) || !((*region)[0] < (*region)[1]) || !((*region)[2] < (*region)[3]))
+        return false;
+    value = *region;
+    return true;
+}
+
 bool parseTolerance(const std::string& text, std::optional<double>& value)
 {
     return parseNumber(text, value) && *value > 0;
@@ -194,7 +212,7 @@ bool takeGeometric(CliOptions& o)
     return true;
 }
 
-enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY };
+enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY, REGION_SEARCH_ONLY };
 
 // Setup options give what --from-program leaves to the program.
 enum OptionRole { SETUP, NOT_SETUP };
@@ -222,7 +240,7 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--geo", {ANY_ANALYSIS, SETUP, false, [](CliOptions& o, OptionValue) { return takeGeometric(o); }}},
         {"--arith", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 1; return true; }}},
         {"--filt",
-         {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFiltParameters(v, o.filt); }}},
+         {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFourNumbers(v, o.filt); }}},
         {"--tolerance",
          {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseTolerance(v, o.tolerance); }}},
         {"--error", {FILT_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.errorEstimate = true; }}},
@@ -257,6 +275,8 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--open-loop-unstable",
          {NYQUIST_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseUnstablePoles(v, o.openLoopUnstable); }}},
+        {"--region",
+         {REGION_SEARCH_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseRegion(v, o.region); }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -267,6 +287,7 @@ struct AnalysisWord {
     CliAnalysis analysis;
     bool readings;
     CliCurve curve = CURVE_NONE;
+    CliSearch search = SEARCH_NONE;
 };
 
 constexpr AnalysisWord kAnalysisWords[] = {
@@ -276,6 +297,10 @@ constexpr AnalysisWord kAnalysisWords[] = {
     {"stepinfo", CLI_FILT, true},
     {"nyquist", CLI_BODE, false, CURVE_NYQUIST},
     {"nichols", CLI_BODE, false, CURVE_NICHOLS},
+    {"poles", CLI_BODE, false, CURVE_NONE, SEARCH_POLES},
+    {"zeros", CLI_BODE, false, CURVE_NONE, SEARCH_ZEROS},
+    // The verdict is one of the readings, found with them.
+    {"stability", CLI_BODE, true, CURVE_NONE, SEARCH_STABILITY},
 };
 
 bool parseAnalysis(const std::string& word, CliOptions& options)
@@ -285,6 +310,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
             options.analysis = known.analysis;
             options.readings = known.readings;
             options.curve = known.curve;
+            options.search = known.search;
             return true;
         }
     }
@@ -309,8 +335,20 @@ bool takenByCurves(const std::string& option, const OptionRule& rule)
            option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
+// The searches find what the program is, whatever its sweep: they take the
+// threads, the progress switch and the region poles and zeros search.
+bool takenBySearch(const std::string& option, const CliOptions& options)
+{
+    const bool regionSearch = options.search == SEARCH_POLES || options.search == SEARCH_ZEROS;
+    return option == "--jobs" || option == "--quiet" || (option == "--region" && regionSearch);
+}
+
 bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)
 {
+    if (options.search != SEARCH_NONE)
+        return takenBySearch(option, options);
+    if (rule.scope == REGION_SEARCH_ONLY)
+        return false;
     const bool scopeFits = rule.scope == ANY_ANALYSIS ||
                            (rule.scope == NYQUIST_ONLY ? options.curve == CURVE_NYQUIST
                                                        : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));

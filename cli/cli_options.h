@@ -12,6 +12,13 @@ enum CliAnalysis { CLI_BODE, CLI_FILT };
 // nyquist and nichols: a Bode run's curve, sampled finely, instead of its points.
 enum CliCurve { CURVE_NONE, CURVE_NYQUIST, CURVE_NICHOLS };
 
+// poles, zeros and stability: the probe's poles or zeros in a region, or the
+// closed loop's verdict with the probe as the loop, found after a Bode run.
+enum CliSearch { SEARCH_NONE, SEARCH_POLES, SEARCH_ZEROS, SEARCH_STABILITY };
+
+// poles and zeros search this region unless --region gives another.
+constexpr std::array<double, 4> kDefaultRegion = {-10, 10, -10, 10};
+
 struct CliOptions {
     CliAnalysis analysis = CLI_BODE;
     // margins (bode) and stepinfo (filt): print the readings of the run instead of its data.
@@ -21,6 +28,8 @@ struct CliOptions {
     // of the CSV; with the open loop's unstable poles, the closed loop's too.
     bool summary = false;
     std::optional<int> openLoopUnstable;
+    CliSearch search = SEARCH_NONE;
+    std::array<double, 4> region = kDefaultRegion;  // RE0, RE1, IM0, IM1
     bool help = false;
     bool version = false;
     std::string file;  // kStandardStream: standard input

@@ -17,19 +17,16 @@
 #include "cli/cli_options.h"
 #include "cli/command_output.h"
 #include "cli/curve_output.h"
+#include "cli/exit_status.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
 #include "cli/listing_text.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
+#include "cli/search_output.h"
 #include "lang/workareas.h"
 
 namespace {
-
-constexpr int kExitClean = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitDividedByZero = 2;
-constexpr int kExitUsage = 64;
 
 // A run's message as the output pane shows it, ended as a terminal line.
 void printMessage(std::string text)
@@ -228,6 +225,8 @@ int runCommand(const CliOptions& options)
     printRunMessages(hooks, *view);
     if (outcome == RUN_FAILED)
         return kExitFailed;
+    if (options.search != SEARCH_NONE)
+        return writeSearchResults(options, *view, outcome);
     if (options.readings)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/closed_loop_listing.h"
 #include "analysis/family_text.h"
 #include "cli/cli_options.h"
 #include "python/interruptible_call.h"
@@ -83,6 +84,9 @@ struct Range {
     std::optional<int> count;
 };
 
+// re0, re1, im0, im1: the rectangle of the s-plane a search covers.
+using Region = std::array<double, 4>;
+
 struct FiltParameters {
     Number a, b, k1, k2;
 };
@@ -148,6 +152,46 @@ public:
     py::object margins(const Range& range, bool geo, bool hz, const Name& probe, const Name& vary) const
     {
         return curvesOf(run(bodeRequest(range, geo, hz, probe, vary, true)), marginsOf);
+    }
+
+    // The verdict does not depend on the sweep: the run takes the setup a new view starts from.
+    py::dict stability() const
+    {
+        RunRequest request;
+        request.readings = true;
+        const RunResult result = run(request);
+        const CurveResult& curve = result.curves.front();
+        if (curve.readings.state != READINGS_TAKEN || !curve.readings.bode.closedLoop)
+            raise(runErrorType, curve.readings.state == READINGS_NOT_PURE ? kSearchNeedsPureProgram
+                                                                          : readingsNotTakenReason(curve.readings.state));
+        const ClosedLoopStability& closedLoop = *curve.readings.bode.closedLoop;
+        if (closedLoop.verdict == StabilityVerdict::CannotDecide)
+            raise(runErrorType, undecidedLoopMessage(closedLoop));
+        return stabilityDict(closedLoop);
+    }
+
+    py::array_t<std::complex<double>> zerosOrPoles(const Region& region, bool poles) const
+    {
+        for (double side : region)
+            requireFinite(side, "region");
+        if (!(region[0] < region[1] && region[2] < region[3]))
+            throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+        RunProgress progress;
+        ZerosAndPoles found;
+        std::string error;
+        bool searched = false;
+        runInterruptibly(progress, [&] {
+            searched = searchProgram(program_, SRegion{region[0], region[1], region[2], region[3]}, progress, found,
+                                     error);
+        });
+        if (!searched)
+            raise(runErrorType, error);
+        if (!found.resolved())
+            raise(runErrorType, unresolvedRegionMessage(found));
+        std::vector<std::complex<double>> listed;
+        for (const ZeroOrPole& z : poles ? found.poles : found.zeros)
+            listed.insert(listed.end(), z.multiplicity, z.s);
+        return py::array_t<std::complex<double>>(listed.size(), listed.data());
     }
 
     py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
@@ -369,6 +413,12 @@ py::object filtCall(const Program& program, Number start, Number end, std::optio
                              geo);
 }
 
+// brenno-cli's default region, as Python shows a default: a tuple.
+py::tuple defaultRegion()
+{
+    return py::make_tuple(kDefaultRegion[0], kDefaultRegion[1], kDefaultRegion[2], kDefaultRegion[3]);
+}
+
 // A new exception type named brenno.NAME, also in the module.
 py::handle newException(py::module_& module, const char* name, const char* doc, py::handle base)
 {
@@ -422,6 +472,14 @@ PYBIND11_MODULE(_brenno, module)
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              "The stability margins of a Bode run, with python-control's names.")
+        .def("poles", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, true); },
+             py::arg("region") = defaultRegion(),
+             "The probe's poles in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("zeros", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, false); },
+             py::arg("region") = defaultRegion(),
+             "The probe's zeros in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("stability", &Program::stability,
+             "The closed loop around the probe: Stable, UnstableClosedLoopPoles, OpenLoopUnstablePoles.")
         .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),

@@ -5,7 +5,9 @@
 #include <mutex>
 
 #include "analysis/family_run.h"
+#include "analysis/closed_loop_listing.h"
 #include "analysis/listings.h"
+#include "analysis/probed_function.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
 #include "lang/batch_evaluator.h"
@@ -133,6 +135,21 @@ bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long 
     }
     if (!ready)
         program.cells = saveValueCells();
+    return true;
+}
+
+bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& progress, ZerosAndPoles& found,
+                   std::string& error)
+{
+    const std::lock_guard<std::mutex> lock(coreMutex());
+    if (!compileForEvaluation(program, error))
+        return false;
+    if (!ProbedFunction(readyProgram.probe).dependsOnSAlone()) {
+        error = kSearchNeedsPureProgram;
+        return false;
+    }
+    ProbeFunction probed(readyProgram.probe);
+    found = findZerosAndPoles(probed, region, FinderSettings(), &progress);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "analysis/analysis_runs.h"
 #include "analysis/family.h"
+#include "analysis/loop/zero_pole_finder.h"
 #include "lang/value_cells.h"
 
 // A program as one editor holds it: its text, and the values its names kept
@@ -63,6 +64,13 @@ struct RunResult {
     std::string message;
     std::vector<CurveResult> curves;  // one without a legend for a single run
 };
+
+// The zeros and poles of the probe in region, as brenno-cli's poles and zeros
+// find them (the finder's trouble Cancelled when progress asked it to stop).
+// false with error set when the program does not compile or its value does
+// not depend on s alone.
+bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& progress, ZerosAndPoles& found,
+                   std::string& error);
 
 // RUN_STOPPED when progress asked the run to stop.
 RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -211,6 +213,12 @@ TEST(Cli, UsageErrors)
         "nyquist --summary --open-loop-unstable -1 " + file,
         "nyquist --summary --csv - " + file,
         "nichols --units rad " + file,
+        "margins --region 0,1,0,1 " + file,
+        "stability --region 0,1,0,1 " + file,
+        "poles --region 1,0,0,1 " + file,
+        "zeros --region 0,1,2 " + file,
+        "poles --start 1 " + file,
+        "stability --vary K=1,2 " + file,
     };
     for (const std::string& args : argumentLists) {
         const CliResult r = runCli(args);
@@ -233,14 +241,17 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const std::string lines[] = {"gain_crossover_rad_s, 0.749368275822", "phase_margin_deg, 32.61309704777",
                                  "phase_crossover_rad_s, 1.414213562373", "gain_margin_db, 9.542425094393",
                                  "bandwidth_rad_s, \n", "peak_gain_db, \n", "peak_rad_s, \n",
-                                 "delay_margin_s, 0.75958102460", "stability_margin, 0.4324672140", "stability_margin_rad_s, 0.92529"};
+                                 "delay_margin_s, 0.75958102460", "stability_margin, 0.4324672140", "stability_margin_rad_s, 0.92529",
+                                 "gain_margin_db_at_rad_s, 9.542425094393", "phase_margin_deg_at_rad_s, 32.61309704777",
+                                 "delay_margin_s_at_rad_s, 0.75958102460",
+                                 "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 0\n"};
     size_t from = 0;
     for (const std::string& line : lines) {
         const size_t found = r.out.find(line, from);
         EXPECT_NE(found, std::string::npos) << line << "\n" << r.out;
         from = found == std::string::npos ? from : found;
     }
-    EXPECT_EQ(lineCount(r.out), 10);
+    EXPECT_EQ(lineCount(r.out), 16) << "the readings, a line a crossing, the closed loop's three";
 
     const CliResult lag = runCli("margins -", "H(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(lag.status, 0);
@@ -249,7 +260,150 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const CliResult history = runCli("margins -", "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
-    EXPECT_EQ(lineCount(history.out), 10);
+    EXPECT_EQ(lineCount(history.out), 13);
+    EXPECT_NE(history.out.find("closed_loop_stable, unknown\nunstable_closed_loop_poles, \n"), std::string::npos);
+}
+
+// margins keeps its readings, then gives every crossing and the closed
+// loop's verdict. On an unstable loop the margins say on standard error that
+// they do not measure its distance from instability, and the delay margin is
+// empty. e^(-7s)/(s(s+1)) closes with poles at 0.147316 +- 0.264594j
+// (s^2 + s + e^(-7s) = 0), though its nearest margins look safe.
+TEST(Cli, MarginsNeverReadSafeOnAnUnstableLoop)
+{
+    struct Case {
+        const char* program;
+        std::vector<std::string> out;
+        std::vector<std::string> err;
+    };
+    const char* unstableNote = "margins measure the distance to instability only for a stable loop\n";
+    const Case cases[] = {
+        {"L(s) = exp(-7*s)/(s*(s+1)); PROBE L(s);",
+         {"phase_margin_deg, 96.5252003457", "gain_margin_db, 3.129116142", "delay_margin_s, \n",
+          "gain_margin_db_at_rad_s, -13.960914323", "gain_margin_db_at_rad_s, 3.129116142",
+          "closed_loop_stable, no\nunstable_closed_loop_poles, 2\nopen_loop_unstable_poles, 0\n"
+          "closed_loop_pole, 0.1473163432"},
+         {"note: delay_margin_s is empty: the closed loop is unstable, and a delay margin measures",
+          "note: the closed loop is unstable (2 poles in the right half-plane), and margins measure"}},
+        {"L(s) = exp(-333*s)/(s*(s+1)); PROBE L(s);",
+         {"phase_margin_deg, 172.45634307", "gain_margin_db, 0.13724073", "closed_loop_stable, no\n"},
+         {unstableNote}},
+        {"L(s) = 0.5/(s-1); PROBE L(s);",
+         {"closed_loop_stable, no\nunstable_closed_loop_poles, 1\nopen_loop_unstable_poles, 1\n"},
+         {"(1 pole in the right half-plane)"}},
+        {"L(s) = 3*(s+3)/(s+1); PROBE L(s);",
+         {"closed_loop_stable, unknown\nunstable_closed_loop_poles, \nopen_loop_unstable_poles, \n"},
+         {"note: closed_loop_stable is unknown: |L(s)| does not fall below 0.5 far out"}},
+        {"L(s) = exp(-2*s); PROBE L(s);", {"gain_crossover_rad_s, \nphase_margin_deg, \n"},
+         {"note: gain_crossover_rad_s is empty: the gain is 0 dB over a stretch of the swept range"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const CliResult r = runCli("margins --quiet -", c.program);
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const std::string& line : c.out)
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        for (const std::string& note : c.err)
+            EXPECT_NE(r.err.find(note), std::string::npos) << note << "\n" << r.err;
+    }
+}
+
+namespace {
+
+struct FoundPoint {
+    std::complex<double> s;
+    int multiplicity;
+};
+
+// The "re, im, multiplicity" of each line that starts with prefix.
+std::vector<FoundPoint> pointsOf(const std::string& out, const std::string& prefix)
+{
+    std::vector<FoundPoint> points;
+    size_t from = 0;
+    for (size_t end; (end = out.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string line = out.substr(from, end - from);
+        double re = 0, im = 0;
+        int multiplicity = 0;
+        if (line.rfind(prefix, 0) == 0 && std::sscanf(line.c_str() + prefix.size(), "%lf, %lf, %d", &re, &im,
+                                                      &multiplicity) == 3)
+            points.push_back({{re, im}, multiplicity});
+    }
+    return points;
+}
+
+}  // namespace
+
+// poles and zeros list the probe's in a region as CSV; stability the closed
+// loop around it. Each list against its closed form: the poles of
+// (s + 0.5)/((s + 1)(s^2 + 2s + 2)(s + 4)) inside -3..1 x -2..2, the zero of
+// e^(-s)(s - 1), K/(s - 1) closing at s = 1 - K, 2/(s^2 + 4) at +-j sqrt 6.
+TEST(Cli, PolesZerosAndStabilityOfTheProbe)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* firstLines;
+        const char* prefix;
+        std::vector<std::complex<double>> points;
+    };
+    const char* rational = "H(s) = (s+0.5)/((s+1)*(s*s+2*s+2)*(s+4)); PROBE H(s);";
+    const double root6 = std::sqrt(6.0);
+    const Case cases[] = {
+        {"poles --region -3,1,-2,2", rational, "re, im, multiplicity\n", "", {{-1, -1}, {-1, 0}, {-1, 1}}},
+        {"zeros --region -3,1,-2,2", rational, "re, im, multiplicity\n", "", {{-0.5, 0}}},
+        {"zeros", "H(s) = exp(-s)*(s-1); PROBE H(s);", "re, im, multiplicity\n", "", {{1, 0}}},
+        {"stability", "L(s) = 0.5/(s-1); PROBE L(s);",
+         "closed_loop_stable, no\nunstable_closed_loop_poles, 1\nopen_loop_unstable_poles, 1\n", "closed_loop_pole, ",
+         {{0.5, 0}}},
+        {"stability", "L(s) = 2/(s-1); PROBE L(s);",
+         "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 1\n", "open_loop_pole, ",
+         {{1, 0}}},
+        {"stability", "L(s) = 2/(s*s+4); PROBE L(s);",
+         "closed_loop_stable, no\nunstable_closed_loop_poles, 2\nopen_loop_unstable_poles, 0\n", "closed_loop_pole, ",
+         {{0, -root6}, {0, root6}}},
+        {"stability", "L(s) = 1/(s*(s+1)); PROBE L(s);",
+         "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 0\n", "closed_loop_pole, ",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " " + c.program);
+        const CliResult r = runCli(std::string(c.args) + " --quiet -", c.program);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind(c.firstLines, 0), 0u) << r.out;
+        const std::vector<FoundPoint> found = pointsOf(r.out, c.prefix);
+        ASSERT_EQ(found.size(), c.points.size()) << r.out;
+        for (const std::complex<double>& expected : c.points) {
+            const bool listed = std::any_of(found.begin(), found.end(), [&](const FoundPoint& p) {
+                return p.multiplicity == 1 && std::abs(p.s - expected) <= 1e-10 * std::max(1.0, std::abs(expected));
+            });
+            EXPECT_TRUE(listed) << expected << "\n" << r.out;
+        }
+    }
+}
+
+// What cannot be searched or decided is said, with status 1.
+TEST(Cli, SearchesThatCannotBeDecidedSayWhy)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* error;
+    };
+    const char* history = "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);";
+    const Case cases[] = {
+        {"zeros --region -1,1,-1,1", "H(s) = sqrt(s) - 1; PROBE H(s);",
+         "brenno-cli: cannot resolve the region: the region crosses a branch cut"},
+        {"stability", "L(s) = 3*(s+3)/(s+1); PROBE L(s);",
+         "brenno-cli: cannot decide whether the closed loop is stable: |L(s)| does not fall below 0.5"},
+        {"poles", history, "depends on s alone"},
+        {"stability", history, "depends on s alone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult r = runCli(std::string(c.args) + " --quiet -", c.program);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
 }
 
 TEST(Cli, StepinfoAndTheFiltErrorEstimate)

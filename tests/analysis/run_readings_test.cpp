@@ -150,3 +150,35 @@ TEST_F(RunReadingsTest, AFailedRunLeavesNoReadings)
     EXPECT_TRUE(hooks->readingsListing.rows.empty());
     EXPECT_EQ(hooks->readingsListing.columns.size(), 3u);
 }
+
+// After a Bode run the readings tab gives the closed loop's verdict with its
+// reason and each unstable pole; the delay margin only for a stable loop.
+TEST_F(RunReadingsTest, OutputPaneGivesTheClosedLoopsVerdict)
+{
+    struct Case {
+        const char* program;
+        const char* verdict;
+        const char* reason;
+        size_t unstablePoles;
+        const char* delayMarginReason;
+    };
+    const Case cases[] = {
+        {"L(s) = 2/(s*(s+1)*(s+2));\r\nPROBE L(s);\r\n", "安定", "", 0, ""},
+        {"L(s) = exp(-7*s)/(s*(s+1));\r\nPROBE L(s);\r\n", "不安定",
+         "右半平面の閉ループ極 2 個。余裕は安定なループでのみ不安定までの距離を表す", 2,
+         "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す"},
+        {"L(s) = 3*(s+3)/(s+1);\r\nPROBE L(s);\r\n", "判定できない",
+         "右半平面の遠方で |L(s)| が 0.5 より小さくならず (厳密にプロパーでないループ)、閉ループ極の探索範囲を限れない", 0,
+         "掃引範囲でゲインが 0 dB を横切らない"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ASSERT_EQ(bode(c.program), RUN_CLEAN);
+        const std::vector<std::vector<std::string>>& rows = hooks->readingsListing.rows;
+        ASSERT_EQ(rows.size(), 11 + c.unstablePoles);
+        EXPECT_EQ(rows[10], (std::vector<std::string>{"閉ループの安定性", c.verdict, c.reason}));
+        for (size_t i = 11; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i][0], "不安定な閉ループ極");
+        EXPECT_EQ(rows[7][2], c.delayMarginReason);
+    }
+}
