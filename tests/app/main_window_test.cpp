@@ -258,7 +258,8 @@ private slots:
                  (QStringList{"No.", "omega[rad/sec]", "gain[linear]", "phase[rad]", ""}));
         QCOMPARE(output->resultList()->item(0, 1)->text(), QStringLiteral("0.1"));
         // The sample's zero-order hold: 0 dB at 0 rad/s, falling below 3 dB down inside the sweep.
-        QCOMPARE(output->readingsList()->rowCount(), 10);
+        QCOMPARE(output->readingsList()->rowCount(), 11);
+        QCOMPARE(output->readingsList()->item(10, 1)->text(), QStringLiteral("安定"));
         QCOMPARE(output->readingsList()->item(4, 0)->text(), QStringLiteral("帯域幅 (-3dB) [rad/sec]"));
         QVERIFY(!output->readingsList()->item(4, 1)->text().isEmpty());
         QCOMPARE(frame_->view()->data().graphMode, int(GRAPH_BODE));
