@@ -74,7 +74,12 @@ double searchRadiusOf(SPlaneFunction& loop, double leftEdge, RunProgress* progre
     return 0;
 }
 
-bool onAxis(const SValue& s) { return std::abs(s.real()) <= kOnAxisShare * std::abs(s); }
+// On the axis: a real part within a rounding or so of |s|, or s itself that
+// near the origin beside the search radius (a pole at 0 refines to a tiny s).
+bool onAxis(const SValue& s, double radius)
+{
+    return std::abs(s.real()) <= kOnAxisShare * std::abs(s) || std::abs(s) <= kOnAxisShare * radius;
+}
 
 // How far right of the axis a contour may pass: half the least real part of
 // what lies right of the axis, a quarter of the axis poles' spacing.
@@ -86,7 +91,7 @@ double clearanceOf(const ClosedLoopStability& result)
     double clearance = result.searchRadius;
     for (const std::vector<ZeroOrPole>* list : {&result.found.zeros, &result.found.poles})
         for (const ZeroOrPole& z : *list)
-            if (z.s.real() > 0 && !onAxis(z.s))
+            if (z.s.real() > 0 && !onAxis(z.s, result.searchRadius))
                 clearance = std::min(clearance, 0.5 * z.s.real());
     for (size_t i = 0; i + 1 < axis.size(); ++i)
         for (size_t j = i + 1; j < axis.size(); ++j)
@@ -97,10 +102,10 @@ double clearanceOf(const ClosedLoopStability& result)
 void classify(ClosedLoopStability& result)
 {
     for (const ZeroOrPole& z : result.found.zeros)
-        if (z.s.real() >= 0 || onAxis(z.s))
+        if (z.s.real() >= 0 || onAxis(z.s, result.searchRadius))
             result.unstableClosedLoopPoles.push_back(z);
     for (const ZeroOrPole& p : result.found.poles) {
-        if (onAxis(p.s))
+        if (onAxis(p.s, result.searchRadius))
             result.openLoopAxisPoles.push_back(p);
         else if (p.s.real() > 0)
             result.openLoopUnstablePoles.push_back(p);

@@ -38,6 +38,8 @@ constexpr int kEdgeMoves = 4;
 // Secant steps: at most this many, ended when a step is within a few roundings of s.
 constexpr int kMostSecantSteps = 60;
 constexpr double kSecantStop = 4e-16;
+// Settled steps count only where the value has fallen this far below its value at the start.
+constexpr double kSettledValue = 1e-6;
 
 bool isFinite(const SValue& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
@@ -124,6 +126,32 @@ Winding windingOf(const Cell& cell)
     return w;
 }
 
+// The sum over a cell's zeros less that over its poles, from the boundary:
+// (1 / 2 pi j) times the integral of s d(ln f), by the midpoint rule on the
+// samples. Divided by the net count, where a lone zero or pole lies.
+void addMoment(const Side& side, bool forward, SValue& moment)
+{
+    const std::vector<Sample>& samples = side.samples;
+    const size_t n = samples.size();
+    for (size_t k = 0; k + 1 < n; ++k) {
+        const Sample& a = samples[forward ? k : n - 1 - k];
+        const Sample& b = samples[forward ? k + 1 : n - 2 - k];
+        const SValue change(std::log(std::abs(b.value) / std::abs(a.value)),
+                            wrapped(std::arg(b.value) - std::arg(a.value)));
+        moment += side.pointAt(0.5 * (a.at + b.at)) * change;
+    }
+}
+
+SValue centreOfCount(const Cell& cell, int net)
+{
+    SValue moment = 0;
+    addMoment(cell.bottom, true, moment);
+    addMoment(cell.right, true, moment);
+    addMoment(cell.top, false, moment);
+    addMoment(cell.left, false, moment);
+    return moment / SValue(0, 2 * kPi * net);
+}
+
 double widthOf(const SRegion& r) { return r.re1 - r.re0; }
 double heightOf(const SRegion& r) { return r.im1 - r.im0; }
 double sizeOf(const SRegion& r) { return std::max(widthOf(r), heightOf(r)); }
@@ -136,8 +164,9 @@ struct Candidate {
     int multiplicity;
     SValue previous, current;
     SValue previousValue, currentValue;  // of f, or of 1/f for a pole
-    bool started = false;
+    double startScale = 0;  // the larger driven value at the two starting points
     bool done = false;
+    bool converged = false;  // done because the steps settled on a value near zero
 };
 
 class Finder {
@@ -488,15 +517,22 @@ bool insideWithMargin(const SRegion& b, const SValue& s)
 void secantStep(Candidate& c, double smallestStep)
 {
     const SValue slope = (c.currentValue - c.previousValue) / (c.current - c.previous);
-    if (c.currentValue == SValue(0) || !isFinite(slope) || slope == SValue(0)) {
+    if (c.currentValue == SValue(0)) {
+        c.done = c.converged = true;
+        return;
+    }
+    if (!isFinite(slope) || slope == SValue(0)) {
         c.done = true;
+        c.converged = std::abs(c.currentValue) <= kSettledValue * c.startScale;
         return;
     }
     const SValue step = double(c.multiplicity) * c.currentValue / slope;
     c.previous = c.current;
     c.previousValue = c.currentValue;
     c.current -= step;
-    if (std::abs(step) <= std::max(kSecantStop * std::abs(c.current), smallestStep) || !isFinite(c.current))
+    if (!isFinite(c.current))
+        c.done = true;
+    else if (std::abs(step) <= std::max(kSecantStop * std::abs(c.current), smallestStep))
         c.done = true;
 }
 
@@ -506,9 +542,9 @@ bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<Ce
 {
     const double smallestStep = 1e-30 * sizeOf(counted_);
     for (Candidate& c : candidates) {
-        const SValue centre = centreOf(c.cell.box);
-        c.previous = centre + 0.125 * SValue(widthOf(c.cell.box), heightOf(c.cell.box));
-        c.current = centre;
+        const SValue centre = centreOfCount(c.cell, c.pole ? -c.multiplicity : c.multiplicity);
+        c.current = isFinite(centre) && insideWithMargin(c.cell.box, centre) ? centre : centreOf(c.cell.box);
+        c.previous = c.current + 1e-3 * SValue(widthOf(c.cell.box), heightOf(c.cell.box));
     }
     std::vector<SValue> s, values;
     for (const Candidate& c : candidates) {
@@ -520,6 +556,7 @@ bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<Ce
     for (size_t i = 0; i < candidates.size(); ++i) {
         candidates[i].previousValue = drivenValue(candidates[i], values[2 * i]);
         candidates[i].currentValue = drivenValue(candidates[i], values[2 * i + 1]);
+        candidates[i].startScale = std::max(std::abs(candidates[i].previousValue), std::abs(candidates[i].currentValue));
     }
     for (int step = 0; step < kMostSecantSteps; ++step) {
         std::vector<Candidate*> going;
@@ -543,9 +580,11 @@ bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<Ce
                 going[i]->done = true;
         }
     }
+    for (Candidate& c : candidates)
+        c.converged = c.converged || (isFinite(c.current) && std::abs(c.currentValue) <= kSettledValue * c.startScale);
     const double finest = kFinestCellShare * sizeOf(counted_);
     for (const Candidate& c : candidates) {
-        const bool landed = isFinite(c.current) && insideWithMargin(c.cell.box, c.current);
+        const bool landed = c.converged && insideWithMargin(c.cell.box, c.current);
         if (!landed && sizeOf(c.cell.box) > finest) {
             retry.push_back(c.cell);
             continue;
@@ -573,7 +612,7 @@ bool Finder::searchFrom(Cell top)
             if (j.fate == CellFate::Split)
                 toSplit.push_back(std::move(cell));
             else if (j.fate == CellFate::Refine)
-                candidates.push_back(Candidate{std::move(cell), j.pole, j.multiplicity, {}, {}, {}, {}});
+                candidates.push_back(Candidate{std::move(cell), j.pole, j.multiplicity, {}, {}, {}, {}, false, false});
         }
         pending.clear();
         if (!refineCandidates(candidates, toSplit) || !splitCells(toSplit, pending))
