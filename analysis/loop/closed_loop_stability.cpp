@@ -46,30 +46,38 @@ void addFarEdges(double r, double leftEdge, std::vector<SValue>& s)
     }
 }
 
-// The least radius whose far edges, and those of the next doublings, hold
-// |L| below kFarGain; 0 when none does (or progress asked to stop).
+// Whether |L| stays below kFarGain at every point given.
+bool farQuiet(std::vector<SValue>::const_iterator from, std::vector<SValue>::const_iterator to)
+{
+    return std::all_of(from, to, [](const SValue& v) {
+        return std::isfinite(v.real()) && std::isfinite(v.imag()) && std::abs(v) < kFarGain;
+    });
+}
+
+// The least radius whose far edges, and those of the next kFarChecks
+// doublings, hold |L| below kFarGain; 0 when none does (or progress asked to
+// stop). The radii are evaluated kFarChecks + 1 at a time.
 double searchRadiusOf(SPlaneFunction& loop, double leftEdge, RunProgress* progress, long long& evaluations,
                       bool& stopped)
 {
     const double first = std::max(1.0, std::abs(leftEdge));
     const int edgePoints = 3 * (kFarEdgeSamples + 1);
-    std::vector<SValue> s, values;
-    for (int k = 0; k <= kMostDoublings + kFarChecks; ++k)
-        addFarEdges(std::ldexp(first, k), leftEdge, s);
-    if (!loop.evaluate(s, values, progress)) {
-        stopped = true;
-        return 0;
-    }
-    evaluations += static_cast<long long>(s.size());
-    int below = 0;  // consecutive radii, up to k, with every |L| below kFarGain
-    for (int k = 0; k <= kMostDoublings + kFarChecks; ++k) {
-        const auto from = values.begin() + k * edgePoints;
-        const bool quiet = std::all_of(from, from + edgePoints, [](const SValue& v) {
-            return std::isfinite(v.real()) && std::isfinite(v.imag()) && std::abs(v) < kFarGain;
-        });
-        below = quiet ? below + 1 : 0;
-        if (below == kFarChecks + 1)
-            return std::ldexp(first, k - kFarChecks);
+    int below = 0;  // consecutive radii so far with every |L| below kFarGain
+    for (int from = 0; from <= kMostDoublings + kFarChecks; from += kFarChecks + 1) {
+        std::vector<SValue> s, values;
+        for (int k = from; k <= from + kFarChecks; ++k)
+            addFarEdges(std::ldexp(first, k), leftEdge, s);
+        if (!loop.evaluate(s, values, progress)) {
+            stopped = true;
+            return 0;
+        }
+        evaluations += static_cast<long long>(s.size());
+        for (int k = from; k <= from + kFarChecks; ++k) {
+            const auto edges = values.cbegin() + (k - from) * edgePoints;
+            below = farQuiet(edges, edges + edgePoints) ? below + 1 : 0;
+            if (below == kFarChecks + 1)
+                return std::ldexp(first, k - kFarChecks);
+        }
     }
     return 0;
 }

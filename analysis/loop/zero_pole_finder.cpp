@@ -53,7 +53,11 @@ double wrapped(double angle)
 struct Sample {
     double at;
     SValue value;
+    double lnAbs;  // ln |f| and arg f, worked out once
+    double phase;
 };
+
+Sample sampleOf(double at, const SValue& value) { return Sample{at, value, std::log(std::abs(value)), std::arg(value)}; }
 
 // A straight side, its samples in increasing order of place.
 struct Side {
@@ -81,8 +85,8 @@ StepNeed needOf(const Sample& a, const Sample& b)
         return StepNeed::None;
     if (!finiteA || !finiteB || zeroA || zeroB)
         return StepNeed::Sample;
-    const double turn = std::abs(wrapped(std::arg(b.value) - std::arg(a.value)));
-    const double gain = std::abs(std::log(std::abs(b.value) / std::abs(a.value)));
+    const double turn = std::abs(wrapped(b.phase - a.phase));
+    const double gain = std::abs(b.lnAbs - a.lnAbs);
     return turn > kSafeTurn || gain > kSafeGainStep ? StepNeed::Sample : StepNeed::None;
 }
 
@@ -106,7 +110,7 @@ void addTurns(const std::vector<Sample>& samples, bool forward, double& net, Win
     for (size_t k = 0; k + 1 < n; ++k) {
         const Sample& a = samples[forward ? k : n - 1 - k];
         const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const double turn = wrapped(std::arg(b.value) - std::arg(a.value));
+        const double turn = wrapped(b.phase - a.phase);
         net += turn;
         w.variation += std::abs(turn);
     }
@@ -136,8 +140,7 @@ void addMoment(const Side& side, bool forward, SValue& moment)
     for (size_t k = 0; k + 1 < n; ++k) {
         const Sample& a = samples[forward ? k : n - 1 - k];
         const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const SValue change(std::log(std::abs(b.value) / std::abs(a.value)),
-                            wrapped(std::arg(b.value) - std::arg(a.value)));
+        const SValue change(b.lnAbs - a.lnAbs, wrapped(b.phase - a.phase));
         moment += side.pointAt(0.5 * (a.at + b.at)) * change;
     }
 }
@@ -243,7 +246,7 @@ bool Finder::sampleSides(const std::vector<Side*>& sides)
     for (Side* side : sides)
         for (Sample& sample : side->samples)
             if (std::isnan(sample.value.real()))
-                sample.value = values[next++];
+                sample = sampleOf(sample.at, values[next++]);
     return true;
 }
 
@@ -294,7 +297,7 @@ std::vector<size_t> roughSteps(Side& side, double finest)
             side.blocked = true;
             side.blockedAt = 0.5 * (a.at + b.at);
             side.blockedByJump = isFinite(a.value) && isFinite(b.value) &&
-                                 std::abs(std::log(std::abs(b.value) / std::abs(a.value))) <= kSafeGainStep;
+                                 std::abs(b.lnAbs - a.lnAbs) <= kSafeGainStep;
             return {};
         }
         steps.push_back(k);
@@ -311,7 +314,7 @@ void halveSteps(Side& side, const std::vector<size_t>& steps, const SValue* valu
     for (size_t k = 0; k < side.samples.size(); ++k) {
         merged.push_back(side.samples[k]);
         if (next < steps.size() && steps[next] == k) {
-            merged.push_back(Sample{0.5 * (side.samples[k].at + side.samples[k + 1].at), values[next]});
+            merged.push_back(sampleOf(0.5 * (side.samples[k].at + side.samples[k + 1].at), values[next]));
             ++next;
         }
     }
@@ -350,7 +353,7 @@ Side Finder::newLine(bool horizontal, double fixed, double from, double to)
     Side side{horizontal, fixed, {}};
     for (int k = 0; k <= kFirstSteps; ++k) {
         const double at = k == kFirstSteps ? to : from + (to - from) * k / kFirstSteps;
-        side.samples.push_back(Sample{at, SValue(NAN, NAN)});
+        side.samples.push_back(sampleOf(at, SValue(NAN, NAN)));
     }
     return side;
 }
@@ -363,6 +366,13 @@ Side pieceOf(const Side& side, double from, double to)
         if (s.at >= from && s.at <= to)
             piece.samples.push_back(s);
     return piece;
+}
+
+// A line's end sample as a sample of the side it ends on.
+Sample placedAt(Sample end, double at)
+{
+    end.at = at;
+    return end;
 }
 
 // A side with a sample added at a place, from the new line that ends there.
@@ -391,10 +401,10 @@ bool Finder::makeTopCell(Cell& top)
     std::vector<Side*> sides = {&top.bottom, &top.top, &top.left, &top.right};
     if (!sampleSides(sides))
         return false;
-    top.left.samples.insert(top.left.samples.begin(), Sample{r.im0, top.bottom.samples.front().value});
-    top.left.samples.push_back(Sample{r.im1, top.top.samples.front().value});
-    top.right.samples.insert(top.right.samples.begin(), Sample{r.im0, top.bottom.samples.back().value});
-    top.right.samples.push_back(Sample{r.im1, top.top.samples.back().value});
+    top.left.samples.insert(top.left.samples.begin(), placedAt(top.bottom.samples.front(), r.im0));
+    top.left.samples.push_back(placedAt(top.top.samples.front(), r.im1));
+    top.right.samples.insert(top.right.samples.begin(), placedAt(top.bottom.samples.back(), r.im0));
+    top.right.samples.push_back(placedAt(top.top.samples.back(), r.im1));
     return resolveSides(sides);
 }
 
@@ -413,31 +423,24 @@ void addHalves(const Cell& cell, const Side& line, std::vector<Cell>& into)
 {
     const SRegion& b = cell.box;
     const double at = line.fixed;
-    Cell low = cell, high = cell;
-    low.depth = high.depth = cell.depth + 1;
+    const int depth = cell.depth + 1;
     if (!line.horizontal) {
-        low.box.re1 = high.box.re0 = at;
         Side bottom = cell.bottom, top = cell.top;
-        addSample(bottom, Sample{at, line.samples.front().value});
-        addSample(top, Sample{at, line.samples.back().value});
-        low.bottom = pieceOf(bottom, b.re0, at);
-        high.bottom = pieceOf(bottom, at, b.re1);
-        low.top = pieceOf(top, b.re0, at);
-        high.top = pieceOf(top, at, b.re1);
-        low.right = high.left = line;
+        addSample(bottom, placedAt(line.samples.front(), at));
+        addSample(top, placedAt(line.samples.back(), at));
+        into.push_back(Cell{{b.re0, at, b.im0, b.im1}, pieceOf(bottom, b.re0, at), line, pieceOf(top, b.re0, at),
+                            cell.left, depth});
+        into.push_back(Cell{{at, b.re1, b.im0, b.im1}, pieceOf(bottom, at, b.re1), cell.right, pieceOf(top, at, b.re1),
+                            line, depth});
     } else {
-        low.box.im1 = high.box.im0 = at;
         Side left = cell.left, right = cell.right;
-        addSample(left, Sample{at, line.samples.front().value});
-        addSample(right, Sample{at, line.samples.back().value});
-        low.left = pieceOf(left, b.im0, at);
-        high.left = pieceOf(left, at, b.im1);
-        low.right = pieceOf(right, b.im0, at);
-        high.right = pieceOf(right, at, b.im1);
-        low.top = high.bottom = line;
+        addSample(left, placedAt(line.samples.front(), at));
+        addSample(right, placedAt(line.samples.back(), at));
+        into.push_back(Cell{{b.re0, b.re1, b.im0, at}, cell.bottom, pieceOf(right, b.im0, at), line,
+                            pieceOf(left, b.im0, at), depth});
+        into.push_back(Cell{{b.re0, b.re1, at, b.im1}, line, pieceOf(right, at, b.im1), cell.top,
+                            pieceOf(left, at, b.im1), depth});
     }
-    into.push_back(low);
-    into.push_back(high);
 }
 
 // Splits every cell in two across its longer side, all lines in one batch, a
