@@ -23,7 +23,8 @@ enum class UndecidedReason {
     Finder,         // the finder could not resolve the region: see found.trouble
 };
 
-// A real part this small beside |s| lies on the imaginary axis.
+// A real part this small beside |s| lies on the imaginary axis, and so does
+// an s this small beside the search radius.
 constexpr double kOnAxisShare = 1e-10;
 
 struct ClosedLoopStability {

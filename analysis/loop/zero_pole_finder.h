@@ -15,10 +15,11 @@
 // boundary: an inner one to one side, an outer edge of the region outward,
 // so that the region counts as closed.
 //
-// Resolution: a zero and a pole nearer each other than about
-// kFinestCellShare of the region's size, with nothing else near, leave the
-// phase of f on every cell boundary almost unmoved and are not seen; a
-// cluster of zeros that close is one zero of their total multiplicity. A zero
+// Resolution: a zero and a pole much nearer each other than the largest
+// quiet cell (FinderSettings::largestQuietCell), with nothing else near,
+// leave the phase of f on every cell boundary almost unmoved and may not be
+// seen; a cluster of zeros within kClusterCellShare of the region is one zero
+// of their total multiplicity. A zero
 // or pole of multiplicity m is located only to about the m-th root of the
 // rounding of f, as for any method that sees f alone.
 #pragma once
@@ -61,10 +62,16 @@ FinderReason finderReason(FinderTrouble trouble);
 
 struct FinderSettings {
     long long evaluationCap = 2000000;
+    // A cell is taken to hold nothing only once it is no wider than this
+    // share of the region's larger side: the finder's resolution.
+    double largestQuietCell = 1.0 / 32;
 };
 
-// A cell is not halved below this share of the region's larger side.
+// A cell is not halved below this share of the region's larger side...
 constexpr double kFinestCellShare = 1e-9;
+// ...nor one holding several zeros or several poles below this share: a
+// cluster tighter than that is one zero or pole of their total multiplicity.
+constexpr double kClusterCellShare = 1e-6;
 
 struct ZerosAndPoles {
     // Sorted by real part, largest first, then by imaginary part; each at
