@@ -68,12 +68,17 @@ int threadCount(pid_t pid)
 // brenno-cli filt at the term cap in the background, its standard error on a
 // terminal of its own or in a file. Two engine threads on any machine: their
 // start tells that the run computes.
+const std::vector<std::string> kFiltAtTheTermCap = {"filt", "--jobs", "2", "--count", "2048", "--filt", "4,0,1e9,0.2"};
+
 class LongRun {
 public:
-    LongRun(const std::vector<std::string>& options, bool onTerminal, const std::string& errorFile)
+    // command: brenno-cli's arguments before the options.
+    LongRun(const std::vector<std::string>& options, bool onTerminal, const std::string& errorFile,
+            const std::vector<std::string>& command = kFiltAtTheTermCap)
         : errorFile_(errorFile)
     {
-        std::vector<std::string> args = {BRENNO_CLI, "filt", "--jobs", "2", "--count", "2048", "--filt", "4,0,1e9,0.2"};
+        std::vector<std::string> args = {BRENNO_CLI};
+        args.insert(args.end(), command.begin(), command.end());
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& arg : args)
@@ -310,6 +315,28 @@ TEST_F(CliInterrupt, ProgressShowsOnATerminalOnly)
         std::this_thread::sleep_for(600ms);
         EXPECT_EQ(quiet.stop(SIGINT), 130);
         EXPECT_EQ(quiet.standardError().find('%'), std::string::npos) << quiet.standardError();
+    }
+}
+
+// A search for closed-loop poles (found with the run's readings) and for
+// zeros (after the run) shows its progress and stops on a signal like a run.
+// e^(-30000 s) closes with poles at every few 1e-4 rad/s along the axis.
+TEST_F(CliInterrupt, ASignalStopsASearch)
+{
+    const std::string loop = path("loop.txt");
+    std::ofstream(loop, std::ios::binary) << "L(s) = exp(-30000*s)/(s*(s+1)); PROBE L(s);";
+    const std::string characteristic = path("characteristic.txt");
+    std::ofstream(characteristic, std::ios::binary) << "H(s) = s*(s+1) + exp(-30000*s); PROBE H(s);";
+    const std::vector<std::string> commands[] = {{"stability", "--jobs", "2", loop},
+                                                 {"zeros", "--jobs", "2", "--region", "0,1,-2,2", characteristic}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
+        LongRun search({}, true, "", command);
+        ASSERT_TRUE(search.waitForTerminalText("%"));
+        EXPECT_EQ(search.stop(SIGINT), 130);
+        EXPECT_NE(search.standardError().find("%\r\x1b[Kbrenno-cli: interrupted; nothing was written"),
+                  std::string::npos)
+            << search.standardError();
     }
 }
 
