@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/frequency_search.h"
 
 namespace {
 
@@ -42,11 +41,6 @@ constexpr double kSecantStop = 4e-16;
 constexpr double kSettledValue = 1e-6;
 
 bool isFinite(const SValue& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
-
-double wrapped(double angle)
-{
-    return angle - 2 * kPi * std::round(angle / (2 * kPi));
-}
 
 // A sample of a cell's side: its place along the side (Re s on a horizontal
 // side, Im s on a vertical one) and f there.
@@ -85,7 +79,7 @@ StepNeed needOf(const Sample& a, const Sample& b)
         return StepNeed::None;
     if (!finiteA || !finiteB || zeroA || zeroB)
         return StepNeed::Sample;
-    const double turn = std::abs(wrapped(b.phase - a.phase));
+    const double turn = std::abs(wrappedAngle(b.phase - a.phase));
     const double gain = std::abs(b.lnAbs - a.lnAbs);
     return turn > kSafeTurn || gain > kSafeGainStep ? StepNeed::Sample : StepNeed::None;
 }
@@ -94,7 +88,6 @@ StepNeed needOf(const Sample& a, const Sample& b)
 struct Cell {
     SRegion box;
     Side bottom, right, top, left;
-    int depth = 0;
 };
 
 // The turn of f around a cell, counter-clockwise: the net and the sum of the steps' sizes.
@@ -110,7 +103,7 @@ void addTurns(const std::vector<Sample>& samples, bool forward, double& net, Win
     for (size_t k = 0; k + 1 < n; ++k) {
         const Sample& a = samples[forward ? k : n - 1 - k];
         const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const double turn = wrapped(b.phase - a.phase);
+        const double turn = wrappedAngle(b.phase - a.phase);
         net += turn;
         w.variation += std::abs(turn);
     }
@@ -140,7 +133,7 @@ void addMoment(const Side& side, bool forward, SValue& moment)
     for (size_t k = 0; k + 1 < n; ++k) {
         const Sample& a = samples[forward ? k : n - 1 - k];
         const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const SValue change(b.lnAbs - a.lnAbs, wrapped(b.phase - a.phase));
+        const SValue change(b.lnAbs - a.lnAbs, wrappedAngle(b.phase - a.phase));
         moment += side.pointAt(0.5 * (a.at + b.at)) * change;
     }
 }
@@ -423,23 +416,22 @@ void addHalves(const Cell& cell, const Side& line, std::vector<Cell>& into)
 {
     const SRegion& b = cell.box;
     const double at = line.fixed;
-    const int depth = cell.depth + 1;
     if (!line.horizontal) {
         Side bottom = cell.bottom, top = cell.top;
         addSample(bottom, placedAt(line.samples.front(), at));
         addSample(top, placedAt(line.samples.back(), at));
         into.push_back(Cell{{b.re0, at, b.im0, b.im1}, pieceOf(bottom, b.re0, at), line, pieceOf(top, b.re0, at),
-                            cell.left, depth});
+                            cell.left});
         into.push_back(Cell{{at, b.re1, b.im0, b.im1}, pieceOf(bottom, at, b.re1), cell.right, pieceOf(top, at, b.re1),
-                            line, depth});
+                            line});
     } else {
         Side left = cell.left, right = cell.right;
         addSample(left, placedAt(line.samples.front(), at));
         addSample(right, placedAt(line.samples.back(), at));
         into.push_back(Cell{{b.re0, b.re1, b.im0, at}, cell.bottom, pieceOf(right, b.im0, at), line,
-                            pieceOf(left, b.im0, at), depth});
+                            pieceOf(left, b.im0, at)});
         into.push_back(Cell{{b.re0, b.re1, at, b.im1}, line, pieceOf(right, at, b.im1), cell.top,
-                            pieceOf(left, at, b.im1), depth});
+                            pieceOf(left, at, b.im1)});
     }
 }
 
@@ -681,7 +673,7 @@ ZerosAndPoles Finder::run()
     counted_ = region_;
     Cell top;
     for (int move = 0;; ++move) {
-        top = Cell{counted_, {}, {}, {}, {}, 0};
+        top = Cell{counted_, {}, {}, {}, {}};
         if (!makeTopCell(top))
             return found_;
         const Side* blocked = blockedSide(top);
