@@ -37,8 +37,10 @@ constexpr int kEdgeMoves = 4;
 // Secant steps: at most this many, ended when a step is within a few roundings of s.
 constexpr int kMostSecantSteps = 60;
 constexpr double kSecantStop = 4e-16;
-// Settled steps count only where the value has fallen this far below its value at the start.
+// Settled steps count only where the value has fallen this far below its value at the start...
 constexpr double kSettledValue = 1e-6;
+// ...and only inside their cell, or this share of it outside.
+constexpr double kLandingMargin = 1e-6;
 
 bool isFinite(const SValue& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
@@ -185,7 +187,13 @@ private:
     bool refineCandidates(std::vector<Candidate>& candidates, std::vector<Cell>& retry);
     bool searchFrom(Cell top);
     void keepInRegion();
-    double finestStep() const { return kFinestStepShare * sizeOf(counted_); }
+    // Within a few roundings of the region's coordinates at least.
+    double finestStep() const
+    {
+        const double reach = std::max({std::abs(counted_.re0), std::abs(counted_.re1), std::abs(counted_.im0),
+                                       std::abs(counted_.im1)});
+        return std::max(kFinestStepShare * sizeOf(counted_), 8e-16 * reach);
+    }
 
     SPlaneFunction& f_;
     const SRegion region_;
@@ -500,9 +508,10 @@ Judgement judge(const Cell& cell, const Winding& w, double regionSize, double la
 // f at a candidate's point, or 1/f for a pole: what its secant steps drive to zero.
 SValue drivenValue(const Candidate& c, const SValue& value) { return c.pole ? SValue(1) / value : value; }
 
+// A refined zero or pole belongs to its cell: the count says it lies inside.
 bool insideWithMargin(const SRegion& b, const SValue& s)
 {
-    const double margin = 0.25 * sizeOf(b);
+    const double margin = kLandingMargin * sizeOf(b);
     return s.real() >= b.re0 - margin && s.real() <= b.re1 + margin && s.imag() >= b.im0 - margin &&
            s.imag() <= b.im1 + margin;
 }
