@@ -1,6 +1,7 @@
 // The loop's curve of a finished Bode run, as brenno-cli and the window make
 // it for the Nyquist and Nichols plots: sampled from the run's points while
-// its code is still in the work areas, with the summary read off it.
+// its code is still in the work areas, with the summary read off it and,
+// for the summary, the search for the loop's poles.
 #pragma once
 #include <optional>
 

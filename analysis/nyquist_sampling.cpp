@@ -279,13 +279,14 @@ FrequencySample aroundMinusOne(const FrequencySample& s)
 }
 
 std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* sweep, int count, bool arithmetic,
-                                               RunProgress* progress)
+                                               RunProgress* progress, double largestShift)
 {
     const double lowest = lowestPositiveFrequency(sweep);
     Contour onAxis{probe, 0, arithmetic, lowest, progress, 0};
     std::optional<NyquistCurve> curve = sampleAlong(onAxis, sweep, count);
     if (!curve || (curve->finite && curve->continuous && onAxis.nearZeroDivisions == 0))
         return curve;
-    Contour rightOfAxis{probe, kShiftOfLowestFrequency * lowest, arithmetic, lowest, progress, 0};
+    const double shift = std::min(kShiftOfLowestFrequency * lowest, largestShift);
+    Contour rightOfAxis{probe, shift, arithmetic, lowest, progress, 0};
     return sampleAlong(rightOfAxis, sweep, count);
 }

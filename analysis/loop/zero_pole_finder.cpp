@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/loop/cell_boundary.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-// Neighbouring samples of a boundary differ by less than this in phase...
-constexpr double kSafeTurn = kPi / 4;
-// ...and by less than this factor in modulus (its logarithm).
-const double kSafeGainStep = std::log(4.0);
 // A new line is first sampled in this many equal steps.
 constexpr int kFirstSteps = 4;
 // A boundary step narrower than this share of the region is not halved: a
@@ -38,131 +33,14 @@ constexpr int kEdgeMoves = 4;
 // Secant steps: at most this many, ended when a step is within a few roundings of s.
 constexpr int kMostSecantSteps = 60;
 constexpr double kSecantStop = 4e-16;
-// Settled steps count only where the value has fallen this far below its value at the start.
+// Settled steps count only where the value has fallen this far below its value at the start...
 constexpr double kSettledValue = 1e-6;
-
-bool isFinite(const SValue& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
-
-double wrapped(double angle)
-{
-    return angle - 2 * kPi * std::round(angle / (2 * kPi));
-}
-
-// A sample of a cell's side: its place along the side (Re s on a horizontal
-// side, Im s on a vertical one) and f there.
-struct Sample {
-    double at;
-    SValue value;
-    double lnAbs;  // ln |f| and arg f, worked out once
-    double phase;
-};
-
-Sample sampleOf(double at, const SValue& value) { return Sample{at, value, std::log(std::abs(value)), std::arg(value)}; }
-
-// A straight side, its samples in increasing order of place.
-struct Side {
-    bool horizontal;
-    double fixed;  // Im s of a horizontal side, Re s of a vertical one
-    std::vector<Sample> samples;
-    bool blocked = false;  // a step cannot be resolved
-    double blockedAt = 0;
-    bool blockedByJump = false;  // finite values either side that jump: a cut, not a zero or pole
-
-    SValue pointAt(double at) const { return horizontal ? SValue(at, fixed) : SValue(fixed, at); }
-};
-
-// Why a step between two samples needs a sample inside, or nothing.
-enum class StepNeed { None, Sample, NotFinite };
-
-StepNeed needOf(const Sample& a, const Sample& b)
-{
-    const bool finiteA = isFinite(a.value), finiteB = isFinite(b.value);
-    if (!finiteA && !finiteB)
-        return StepNeed::NotFinite;
-    const bool zeroA = a.value == SValue(0), zeroB = b.value == SValue(0);
-    // Zero at both ends: nothing to follow (a function zero over the cell is told by its winding).
-    if (zeroA && zeroB)
-        return StepNeed::None;
-    if (!finiteA || !finiteB || zeroA || zeroB)
-        return StepNeed::Sample;
-    const double turn = std::abs(wrapped(b.phase - a.phase));
-    const double gain = std::abs(b.lnAbs - a.lnAbs);
-    return turn > kSafeTurn || gain > kSafeGainStep ? StepNeed::Sample : StepNeed::None;
-}
-
-// A cell of the region and its four sides, each sampled.
-struct Cell {
-    SRegion box;
-    Side bottom, right, top, left;
-    int depth = 0;
-};
-
-// The turn of f around a cell, counter-clockwise: the net and the sum of the steps' sizes.
-struct Winding {
-    int net = 0;  // zeros minus poles inside
-    double variation = 0;
-    bool allZero = true;
-};
-
-void addTurns(const std::vector<Sample>& samples, bool forward, double& net, Winding& w)
-{
-    const size_t n = samples.size();
-    for (size_t k = 0; k + 1 < n; ++k) {
-        const Sample& a = samples[forward ? k : n - 1 - k];
-        const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const double turn = wrapped(b.phase - a.phase);
-        net += turn;
-        w.variation += std::abs(turn);
-    }
-    for (const Sample& s : samples)
-        w.allZero = w.allZero && s.value == SValue(0);
-}
-
-Winding windingOf(const Cell& cell)
-{
-    Winding w;
-    double net = 0;
-    addTurns(cell.bottom.samples, true, net, w);
-    addTurns(cell.right.samples, true, net, w);
-    addTurns(cell.top.samples, false, net, w);
-    addTurns(cell.left.samples, false, net, w);
-    w.net = static_cast<int>(std::lround(net / (2 * kPi)));
-    return w;
-}
-
-// The sum over a cell's zeros less that over its poles, from the boundary:
-// (1 / 2 pi j) times the integral of s d(ln f), by the midpoint rule on the
-// samples. Divided by the net count, where a lone zero or pole lies.
-void addMoment(const Side& side, bool forward, SValue& moment)
-{
-    const std::vector<Sample>& samples = side.samples;
-    const size_t n = samples.size();
-    for (size_t k = 0; k + 1 < n; ++k) {
-        const Sample& a = samples[forward ? k : n - 1 - k];
-        const Sample& b = samples[forward ? k + 1 : n - 2 - k];
-        const SValue change(b.lnAbs - a.lnAbs, wrapped(b.phase - a.phase));
-        moment += side.pointAt(0.5 * (a.at + b.at)) * change;
-    }
-}
-
-SValue centreOfCount(const Cell& cell, int net)
-{
-    SValue moment = 0;
-    addMoment(cell.bottom, true, moment);
-    addMoment(cell.right, true, moment);
-    addMoment(cell.top, false, moment);
-    addMoment(cell.left, false, moment);
-    return moment / SValue(0, 2 * kPi * net);
-}
-
-double widthOf(const SRegion& r) { return r.re1 - r.re0; }
-double heightOf(const SRegion& r) { return r.im1 - r.im0; }
-double sizeOf(const SRegion& r) { return std::max(widthOf(r), heightOf(r)); }
-SValue centreOf(const SRegion& r) { return SValue(0.5 * (r.re0 + r.re1), 0.5 * (r.im0 + r.im1)); }
+// ...and only inside their cell, or this share of it outside.
+constexpr double kLandingMargin = 1e-6;
 
 // A zero or pole being refined: secant steps from two points of its cell.
 struct Candidate {
-    Cell cell;
+    FinderCell cell;
     bool pole;
     int multiplicity;
     SValue previous, current;
@@ -184,15 +62,21 @@ public:
 private:
     bool evaluate(const std::vector<SValue>& s, std::vector<SValue>& values);
     bool fail(FinderTrouble trouble, SValue where);
-    bool sampleSides(const std::vector<Side*>& sides);
-    bool resolveSides(const std::vector<Side*>& sides);
-    Side newLine(bool horizontal, double fixed, double from, double to);
-    bool makeTopCell(Cell& top);
-    bool splitCells(const std::vector<Cell>& cells, std::vector<Cell>& into);
-    bool refineCandidates(std::vector<Candidate>& candidates, std::vector<Cell>& retry);
-    bool searchFrom(Cell top);
+    bool sampleSides(const std::vector<CellSide*>& sides);
+    bool resolveSides(const std::vector<CellSide*>& sides);
+    CellSide newLine(bool horizontal, double fixed, double from, double to);
+    bool makeTopCell(FinderCell& top);
+    bool splitCells(const std::vector<FinderCell>& cells, std::vector<FinderCell>& into);
+    bool refineCandidates(std::vector<Candidate>& candidates, std::vector<FinderCell>& retry);
+    bool searchFrom(FinderCell top);
     void keepInRegion();
-    double finestStep() const { return kFinestStepShare * sizeOf(counted_); }
+    // Within a few roundings of the region's coordinates at least.
+    double finestStep() const
+    {
+        const double reach = std::max({std::abs(counted_.re0), std::abs(counted_.re1), std::abs(counted_.im0),
+                                       std::abs(counted_.im1)});
+        return std::max(kFinestStepShare * sizeOf(counted_), 8e-16 * reach);
+    }
 
     SPlaneFunction& f_;
     const SRegion region_;
@@ -233,97 +117,26 @@ bool Finder::evaluate(const std::vector<SValue>& s, std::vector<SValue>& values)
 }
 
 // Evaluates the samples of sides that hold places but no values yet (NaN).
-bool Finder::sampleSides(const std::vector<Side*>& sides)
+bool Finder::sampleSides(const std::vector<CellSide*>& sides)
 {
     std::vector<SValue> s, values;
-    for (const Side* side : sides)
-        for (const Sample& sample : side->samples)
+    for (const CellSide* side : sides)
+        for (const SideSample& sample : side->samples)
             if (std::isnan(sample.value.real()))
                 s.push_back(side->pointAt(sample.at));
     if (!evaluate(s, values))
         return false;
     size_t next = 0;
-    for (Side* side : sides)
-        for (Sample& sample : side->samples)
+    for (CellSide* side : sides)
+        for (SideSample& sample : side->samples)
             if (std::isnan(sample.value.real()))
                 sample = sampleOf(sample.at, values[next++]);
     return true;
 }
 
-// A sample that leaves the chord of its neighbours by more than this share of
-// its larger step marks both steps rough: f bends there faster than the
-// samples follow, or jumps (a branch cut: the sample then leaves the chord by
-// half its step, however finely the side is sampled).
-constexpr double kMostBend = 0.3;
-// Steps smaller than this share of |f| do not move its phase enough to matter.
-constexpr double kNegligibleStep = 1e-3;
-
-bool bendsTooMuch(const Sample& a, const Sample& m, const Sample& b)
-{
-    if (!isFinite(a.value) || !isFinite(m.value) || !isFinite(b.value))
-        return false;
-    const double before = std::abs(m.value - a.value), after = std::abs(b.value - m.value);
-    const double step = std::max(before, after);
-    if (step <= kNegligibleStep * std::abs(m.value))
-        return false;
-    const SValue chord = a.value + (b.value - a.value) * ((m.at - a.at) / (b.at - a.at));
-    return std::abs(m.value - chord) > kMostBend * step;
-}
-
-// The steps of a side that need a sample inside; blocks the side at the
-// first that cannot be halved.
-std::vector<size_t> roughSteps(Side& side, double finest)
-{
-    const std::vector<Sample>& samples = side.samples;
-    std::vector<char> rough(samples.size(), 0);
-    for (size_t k = 0; k + 1 < samples.size(); ++k) {
-        const StepNeed need = needOf(samples[k], samples[k + 1]);
-        if (need == StepNeed::NotFinite) {
-            side.blocked = true;
-            side.blockedAt = samples[k].at;
-            return {};
-        }
-        rough[k] = rough[k] || need == StepNeed::Sample;
-        if (k > 0 && bendsTooMuch(samples[k - 1], samples[k], samples[k + 1]))
-            rough[k - 1] = rough[k] = 1;
-    }
-    std::vector<size_t> steps;
-    for (size_t k = 0; k + 1 < samples.size(); ++k) {
-        if (!rough[k])
-            continue;
-        const Sample& a = samples[k];
-        const Sample& b = samples[k + 1];
-        if (b.at - a.at <= finest) {
-            side.blocked = true;
-            side.blockedAt = 0.5 * (a.at + b.at);
-            side.blockedByJump = isFinite(a.value) && isFinite(b.value) &&
-                                 std::abs(b.lnAbs - a.lnAbs) <= kSafeGainStep;
-            return {};
-        }
-        steps.push_back(k);
-    }
-    return steps;
-}
-
-// The side with a sample inside each of its given steps.
-void halveSteps(Side& side, const std::vector<size_t>& steps, const SValue* values)
-{
-    std::vector<Sample> merged;
-    merged.reserve(side.samples.size() + steps.size());
-    size_t next = 0;
-    for (size_t k = 0; k < side.samples.size(); ++k) {
-        merged.push_back(side.samples[k]);
-        if (next < steps.size() && steps[next] == k) {
-            merged.push_back(sampleOf(0.5 * (side.samples[k].at + side.samples[k + 1].at), values[next]));
-            ++next;
-        }
-    }
-    side.samples.swap(merged);
-}
-
 // Halves the sides' rough steps, round after round, all sides in one batch,
 // until every step is safe or cannot be halved (the side is blocked there).
-bool Finder::resolveSides(const std::vector<Side*>& sides)
+bool Finder::resolveSides(const std::vector<CellSide*>& sides)
 {
     for (;;) {
         std::vector<std::vector<size_t>> steps(sides.size());
@@ -348,9 +161,9 @@ bool Finder::resolveSides(const std::vector<Side*>& sides)
     }
 }
 
-Side Finder::newLine(bool horizontal, double fixed, double from, double to)
+CellSide Finder::newLine(bool horizontal, double fixed, double from, double to)
 {
-    Side side{horizontal, fixed, {}};
+    CellSide side{horizontal, fixed, {}};
     for (int k = 0; k <= kFirstSteps; ++k) {
         const double at = k == kFirstSteps ? to : from + (to - from) * k / kFirstSteps;
         side.samples.push_back(sampleOf(at, SValue(NAN, NAN)));
@@ -358,33 +171,7 @@ Side Finder::newLine(bool horizontal, double fixed, double from, double to)
     return side;
 }
 
-// The part of a side between two places, its ends among its samples.
-Side pieceOf(const Side& side, double from, double to)
-{
-    Side piece{side.horizontal, side.fixed, {}};
-    for (const Sample& s : side.samples)
-        if (s.at >= from && s.at <= to)
-            piece.samples.push_back(s);
-    return piece;
-}
-
-// A line's end sample as a sample of the side it ends on.
-Sample placedAt(Sample end, double at)
-{
-    end.at = at;
-    return end;
-}
-
-// A side with a sample added at a place, from the new line that ends there.
-void addSample(Side& side, const Sample& sample)
-{
-    auto at = std::lower_bound(side.samples.begin(), side.samples.end(), sample.at,
-                               [](const Sample& s, double place) { return s.at < place; });
-    if (at == side.samples.end() || at->at != sample.at)
-        side.samples.insert(at, sample);
-}
-
-bool Finder::makeTopCell(Cell& top)
+bool Finder::makeTopCell(FinderCell& top)
 {
     const SRegion& r = counted_;
     top.box = r;
@@ -398,7 +185,7 @@ bool Finder::makeTopCell(Cell& top)
     top.left.samples.erase(top.left.samples.begin());
     top.right.samples.pop_back();
     top.right.samples.erase(top.right.samples.begin());
-    std::vector<Side*> sides = {&top.bottom, &top.top, &top.left, &top.right};
+    std::vector<CellSide*> sides = {&top.bottom, &top.top, &top.left, &top.right};
     if (!sampleSides(sides))
         return false;
     top.left.samples.insert(top.left.samples.begin(), placedAt(top.bottom.samples.front(), r.im0));
@@ -408,51 +195,16 @@ bool Finder::makeTopCell(Cell& top)
     return resolveSides(sides);
 }
 
-// Why a side is blocked, as the trouble it makes when no move gets round it.
-FinderTrouble troubleOf(const Side& side)
-{
-    if (side.blockedByJump)
-        return FinderTrouble::BranchCut;
-    const bool finite = std::all_of(side.samples.begin(), side.samples.end(),
-                                    [](const Sample& s) { return isFinite(s.value); });
-    return finite ? FinderTrouble::Unfollowable : FinderTrouble::NotFinite;
-}
-
-// The two halves of cell across its longer side at line.
-void addHalves(const Cell& cell, const Side& line, std::vector<Cell>& into)
-{
-    const SRegion& b = cell.box;
-    const double at = line.fixed;
-    const int depth = cell.depth + 1;
-    if (!line.horizontal) {
-        Side bottom = cell.bottom, top = cell.top;
-        addSample(bottom, placedAt(line.samples.front(), at));
-        addSample(top, placedAt(line.samples.back(), at));
-        into.push_back(Cell{{b.re0, at, b.im0, b.im1}, pieceOf(bottom, b.re0, at), line, pieceOf(top, b.re0, at),
-                            cell.left, depth});
-        into.push_back(Cell{{at, b.re1, b.im0, b.im1}, pieceOf(bottom, at, b.re1), cell.right, pieceOf(top, at, b.re1),
-                            line, depth});
-    } else {
-        Side left = cell.left, right = cell.right;
-        addSample(left, placedAt(line.samples.front(), at));
-        addSample(right, placedAt(line.samples.back(), at));
-        into.push_back(Cell{{b.re0, b.re1, b.im0, at}, cell.bottom, pieceOf(right, b.im0, at), line,
-                            pieceOf(left, b.im0, at), depth});
-        into.push_back(Cell{{b.re0, b.re1, at, b.im1}, line, pieceOf(right, at, b.im1), cell.top,
-                            pieceOf(left, at, b.im1), depth});
-    }
-}
-
 // Splits every cell in two across its longer side, all lines in one batch, a
 // cell whose line a zero or pole blocks trying the next share.
-bool Finder::splitCells(const std::vector<Cell>& cells, std::vector<Cell>& into)
+bool Finder::splitCells(const std::vector<FinderCell>& cells, std::vector<FinderCell>& into)
 {
     std::vector<size_t> waiting(cells.size());
     for (size_t i = 0; i < cells.size(); ++i)
         waiting[i] = i;
-    Side last{};
+    CellSide last{};
     for (double share : kSplitShares) {
-        std::vector<Side> lines;
+        std::vector<CellSide> lines;
         for (size_t i : waiting) {
             const SRegion& b = cells[i].box;
             if (widthOf(b) >= heightOf(b))
@@ -460,8 +212,8 @@ bool Finder::splitCells(const std::vector<Cell>& cells, std::vector<Cell>& into)
             else
                 lines.push_back(newLine(true, b.im0 + share * heightOf(b), b.re0, b.re1));
         }
-        std::vector<Side*> sides;
-        for (Side& line : lines)
+        std::vector<CellSide*> sides;
+        for (CellSide& line : lines)
             sides.push_back(&line);
         if (!sampleSides(sides) || !resolveSides(sides))
             return false;
@@ -490,7 +242,7 @@ struct Judgement {
     bool pole;
 };
 
-Judgement judge(const Cell& cell, const Winding& w, double regionSize, double largestQuietCell)
+Judgement judge(const FinderCell& cell, const CellWinding& w, double regionSize, double largestQuietCell)
 {
     const double size = sizeOf(cell.box);
     const bool finest = size <= kFinestCellShare * regionSize;
@@ -508,9 +260,10 @@ Judgement judge(const Cell& cell, const Winding& w, double regionSize, double la
 // f at a candidate's point, or 1/f for a pole: what its secant steps drive to zero.
 SValue drivenValue(const Candidate& c, const SValue& value) { return c.pole ? SValue(1) / value : value; }
 
+// A refined zero or pole belongs to its cell: the count says it lies inside.
 bool insideWithMargin(const SRegion& b, const SValue& s)
 {
-    const double margin = 0.25 * sizeOf(b);
+    const double margin = kLandingMargin * sizeOf(b);
     return s.real() >= b.re0 - margin && s.real() <= b.re1 + margin && s.imag() >= b.im0 - margin &&
            s.imag() <= b.im1 + margin;
 }
@@ -541,7 +294,7 @@ void secantStep(Candidate& c, double smallestStep)
 
 // Secant steps for every candidate at once, one batch a step. A candidate
 // whose steps leave its cell goes back to be split, unless it cannot be.
-bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<Cell>& retry)
+bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<FinderCell>& retry)
 {
     const double smallestStep = 1e-30 * sizeOf(counted_);
     for (Candidate& c : candidates) {
@@ -600,15 +353,15 @@ bool Finder::refineCandidates(std::vector<Candidate>& candidates, std::vector<Ce
 
 // Round after round: each cell judged from its winding, the cells that hold
 // one kind refined, the others split.
-bool Finder::searchFrom(Cell top)
+bool Finder::searchFrom(FinderCell top)
 {
     const double regionSize = sizeOf(counted_);
-    std::vector<Cell> pending{std::move(top)};
+    std::vector<FinderCell> pending{std::move(top)};
     while (!pending.empty()) {
-        std::vector<Cell> toSplit;
+        std::vector<FinderCell> toSplit;
         std::vector<Candidate> candidates;
-        for (Cell& cell : pending) {
-            const Winding w = windingOf(cell);
+        for (FinderCell& cell : pending) {
+            const CellWinding w = windingOf(cell);
             if (w.allZero)
                 return fail(FinderTrouble::IdenticallyZero, centreOf(cell.box));
             const Judgement j = judge(cell, w, regionSize, settings_.largestQuietCell);
@@ -650,7 +403,7 @@ bool validRegion(const SRegion& r)
 }
 
 // Moves the blocked outer edges of the counted region outward.
-void moveBlockedEdges(const Cell& top, double by, SRegion& counted)
+void moveBlockedEdges(const FinderCell& top, double by, SRegion& counted)
 {
     if (top.bottom.blocked)
         counted.im0 -= by;
@@ -662,9 +415,9 @@ void moveBlockedEdges(const Cell& top, double by, SRegion& counted)
         counted.re1 += by;
 }
 
-const Side* blockedSide(const Cell& top)
+const CellSide* blockedSide(const FinderCell& top)
 {
-    for (const Side* side : {&top.bottom, &top.right, &top.top, &top.left})
+    for (const CellSide* side : {&top.bottom, &top.right, &top.top, &top.left})
         if (side->blocked)
             return side;
     return nullptr;
@@ -679,12 +432,12 @@ ZerosAndPoles Finder::run()
         return found_;
     }
     counted_ = region_;
-    Cell top;
+    FinderCell top;
     for (int move = 0;; ++move) {
-        top = Cell{counted_, {}, {}, {}, {}, 0};
+        top = FinderCell{counted_, {}, {}, {}, {}};
         if (!makeTopCell(top))
             return found_;
-        const Side* blocked = blockedSide(top);
+        const CellSide* blocked = blockedSide(top);
         if (!blocked)
             break;
         if (move == kEdgeMoves) {

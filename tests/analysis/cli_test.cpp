@@ -652,8 +652,9 @@ TEST(Cli, NyquistSummary)
 
     const CliResult integrator = runCli(args + "-", "L(s) = 1/(s*(s+1)); PROBE L(s);");
     EXPECT_EQ(integrator.status, 0);
-    EXPECT_EQ(lineCount(integrator.out), 3) << "no closed-loop line without the open loop's poles";
     EXPECT_EQ(integrator.out.substr(0, 20), "encirclements_cw, 0\n");
+    EXPECT_NE(integrator.out.find("\nopen_loop_unstable_poles, 0\nunstable_closed_loop_poles, 0\n"),
+              std::string::npos) << "Z from the P found: " << integrator.out;
     EXPECT_NE(integrator.err.find("the contour passes its poles there on their right, at s = 1.000000E-006 + j "
                                   "omega\n"), std::string::npos) << integrator.err;
 
@@ -663,6 +664,19 @@ TEST(Cli, NyquistSummary)
     EXPECT_NE(marginal.out.find("\nunstable_closed_loop_poles, \n"), std::string::npos) << marginal.out;
     EXPECT_NE(marginal.err.find("note: encirclements_cw is empty: the curve passes within 0.001 of -1\n"),
               std::string::npos) << marginal.err;
+
+    const CliResult disagreeing = runCli(args + "--open-loop-unstable 0 -", "L(s) = 0.5/(s-1); PROBE L(s);");
+    EXPECT_NE(disagreeing.out.find("\nopen_loop_unstable_poles, 1\nunstable_closed_loop_poles, 0\n"),
+              std::string::npos) << "Z from the P given: " << disagreeing.out;
+    EXPECT_NE(disagreeing.err.find("note: the open loop's unstable poles given, P = 0, disagree with the 1 the search "
+                                   "for poles finds right of the axis\n"), std::string::npos) << disagreeing.err;
+    EXPECT_NE(disagreeing.err.find("note: the search for poles finds 1 closed-loop poles on or right of the imaginary "
+                                   "axis\n"), std::string::npos) << disagreeing.err;
+
+    const CliResult notProper = runCli(args + "-", "L(s) = 2*(s+1)/(s+3); PROBE L(s);");
+    EXPECT_NE(notProper.out.find("\nopen_loop_unstable_poles, \n"), std::string::npos) << notProper.out;
+    EXPECT_NE(notProper.err.find("note: open_loop_unstable_poles is empty: |L(s)| does not fall below 0.5 far out"),
+              std::string::npos) << notProper.err;
 
     const CliResult divided = runCli("nyquist --summary --arith --start 0 -", "L(s) = 1/(s*(s+1)); PROBE L(s);");
     EXPECT_EQ(divided.status, 2);
@@ -674,6 +688,24 @@ TEST(Cli, NyquistSummary)
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
     EXPECT_TRUE(history.out.empty());
+}
+
+// Measured: a sweep starting at 10 rad/s once moved the contour 1e-3 right of
+// the axis, past closed-loop poles at +2.27e-4 +- 1.4147j, and read stable.
+TEST(Cli, NyquistSummaryNeverReadsStableWithClosedLoopPolesNearTheAxis)
+{
+    const CliResult nearAxis =
+        runCli("nyquist --summary --geo --start 10 --end 1000 -", "L(s) = 6.005/(s*(s+1)*(s+2)); PROBE L(s);");
+    EXPECT_EQ(nearAxis.status, 0) << nearAxis.err;
+    EXPECT_NE(nearAxis.out.find("\nmin_distance, 0.00035519"), std::string::npos) << "|1 + L(j omega)| on the axis: "
+                                                                                   << nearAxis.out;
+    EXPECT_EQ(nearAxis.err.find("the closed loop is stable"), std::string::npos) << nearAxis.err;
+    EXPECT_NE(nearAxis.err.find("note: the closed loop is unstable"), std::string::npos) << nearAxis.err;
+
+    const CliResult longDelay = runCli("nyquist --summary -", "L(s) = exp(-7*s)/(s*(s+1)); PROBE L(s);");
+    EXPECT_NE(longDelay.out.find("\nopen_loop_unstable_poles, 0\nunstable_closed_loop_poles, 2\n"), std::string::npos)
+        << longDelay.out;
+    EXPECT_NE(longDelay.err.find("note: the closed loop is unstable\n"), std::string::npos) << longDelay.err;
 }
 
 namespace {

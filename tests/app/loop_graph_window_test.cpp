@@ -124,7 +124,19 @@ private slots:
         frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
         QVERIFY(runEnded(frame));
         QCOMPARE(readingValue(frame, "-1 の時計回りの周回数 N"), QStringLiteral("-1"));
+        QCOMPARE(readingValue(frame, "開ループの不安定極の数 P"), QStringLiteral("1"));
         QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("安定"));
+
+        // The pane's P checks the P found: a P that disagrees is noted, the verdict stays the search's.
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "開ループ不安定極の数 P", "0"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("安定"));
+        QTableWidget* list = frame.outputWnd()->readingsList();
+        bool noted = false;
+        for (int row = 0; row < list->rowCount(); ++row)
+            noted = noted || (list->item(row, 2) && list->item(row, 2)->text().startsWith("指定の開ループ不安定極の数 P = 0"));
+        QVERIFY(noted);
     }
 
     void runThatDividesByZeroDrawsNoLoopAndSaysWhy()

@@ -71,6 +71,10 @@ TEST_F(ZeroPoleFinderTest, ZerosAndPolesAgainstClosedForms)
          {{{ln2, kPi}, 1}, {{ln2, -kPi}, 1}, {{ln2, 3 * kPi}, 1}, {{ln2, -3 * kPi}, 1}}, {}, 1e-12},
         {"zeros on the region's edges", "H(s) = (s-1)*(s*s+1); PROBE H(s);", {-1, 1, -1, 1},
          {{1, 1}, {{0, 1}, 1}, {{0, -1}, 1}}, {}, 1e-12},
+        {"far from the origin", "H(s) = (s-1000000.25)/(s-999999.5); PROBE H(s);", {999999, 1000001, -1, 1},
+         {{1000000.25, 1}}, {{999999.5, 1}}, 1e-15},
+        {"a tiny region", "H(s) = (s-3e-8)*(s+5e-8); PROBE H(s);", {-1e-7, 1e-7, -1e-7, 1e-7}, {{3e-8, 1}, {-5e-8, 1}},
+         {}, 1e-15},
         // A double zero is located to about the square root of the rounding.
         {"double zero", "H(s) = (s-0.5)*(s-0.5)*(s+2)/(s+3); PROBE H(s);", {-4, 4, -4, 4}, {{0.5, 2}, {-2, 1}},
          {{-3, 1}}, 1e-7},
