@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "analysis/analysis_runs.h"
+#include "analysis/run/analysis_runs.h"
 
 // With onTerminal, work that takes longer than a moment shows its percentage
 // on one line, rewritten in place and erased at the end.

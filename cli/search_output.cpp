@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include "analysis/closed_loop_listing.h"
+#include "analysis/engine/probed_function.h"
 #include "analysis/loop/zero_pole_finder.h"
-#include "analysis/probed_function.h"
-#include "analysis/settings_readers.h"
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/run/settings_readers.h"
 #include "cli/command_output.h"
 #include "cli/exit_status.h"
 #include "cli/interrupts.h"
@@ -28,7 +28,7 @@ int writeStability(const ViewData& view)
 {
     if (view.readings.state != READINGS_TAKEN)
         return refuse(kSearchNeedsPureProgram);
-    const std::optional<ClosedLoopStability>& closedLoop = view.readings.bode.closedLoop;
+    const ClosedLoopStability* closedLoop = view.readings.bode.closedLoop.get();
     if (!writeStandardOutput(closedLoopText(closedLoop)))
         return kExitFailed;
     if (closedLoop && closedLoop->verdict == StabilityVerdict::CannotDecide)

@@ -2,7 +2,7 @@
 // probe's poles or zeros in the region as CSV, or the closed loop's verdict
 // as "name, value" lines, each pole a line.
 #pragma once
-#include "analysis/analysis_runs.h"
+#include "analysis/run/analysis_runs.h"
 #include "cli/cli_options.h"
 
 // view: the run just finished, its code still in the work areas. The exit

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "analysis/closed_loop_listing.h"
-#include "analysis/family_text.h"
+#include "analysis/family/family_text.h"
+#include "analysis/output/closed_loop_listing.h"
 #include "cli/cli_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"

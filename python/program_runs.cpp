@@ -4,10 +4,10 @@
 #include <atomic>
 #include <mutex>
 
-#include "analysis/family_run.h"
-#include "analysis/closed_loop_listing.h"
-#include "analysis/listings.h"
-#include "analysis/probed_function.h"
+#include "analysis/engine/probed_function.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/output/listings.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
 #include "lang/batch_evaluator.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/family.h"
+#include "analysis/family/family.h"
 #include "analysis/loop/zero_pole_finder.h"
+#include "analysis/run/analysis_runs.h"
 #include "lang/value_cells.h"
 
 // A program as one editor holds it: its text, and the values its names kept

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "analysis/readings_listing.h"
+#include "analysis/loop/closed_loop_stability.h"
+#include "analysis/output/readings_listing.h"
 
 namespace py = pybind11;
 

@@ -1,6 +1,6 @@
 #include "analysis/loop/closed_loop_stability.h"
 #include <cstdio>
-#include "analysis/settings_readers.h"
+#include "analysis/run/settings_readers.h"
 #include "tests/analysis/analysis_fixture.h"
 class Scratch : public WorkAreasTest {};
 TEST_F(Scratch, Print)
