@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/frequency_search.h"
+#include "analysis/bode/frequency_search.h"
 
 namespace {
 

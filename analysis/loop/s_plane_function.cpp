@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/engine/evaluation_engine.h"
 
 namespace {
 

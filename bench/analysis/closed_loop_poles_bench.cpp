@@ -5,9 +5,9 @@
 // the poles found.
 #include <benchmark/benchmark.h>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/engine/evaluation_engine.h"
 #include "analysis/loop/closed_loop_stability.h"
-#include "analysis/settings_readers.h"
+#include "analysis/run/settings_readers.h"
 #include "lang/parser.h"
 #include "lang/source_text.h"
 #include "lang/workareas.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "analysis/settings_readers.h"
+#include "analysis/run/settings_readers.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {

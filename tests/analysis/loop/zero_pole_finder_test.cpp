@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/settings_readers.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/run/settings_readers.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
