@@ -4,7 +4,7 @@
 // 1 + L), so that the open loop's unstable poles P need not be known.
 //
 // The search is bounded: beyond a radius R, |L(s)| stays below 1/2 on the
-// right of the search's left edge (seen on the far edges at R, 2R and 4R),
+// right of the search's left edge (seen on the far edges at R, 2R, 4R and 8R),
 // so 1 + L has no zeros there. A loop whose |L| does not fall that low far out
 // (one that is not strictly proper) cannot be decided. Poles of L on the
 // imaginary axis lie inside the closed region searched; they are told apart

@@ -19,9 +19,9 @@
 // quiet cell (FinderSettings::largestQuietCell), with nothing else near,
 // leave the phase of f on every cell boundary almost unmoved and may not be
 // seen; a cluster of zeros within kClusterCellShare of the region is one zero
-// of their total multiplicity. A zero
-// or pole of multiplicity m is located only to about the m-th root of the
-// rounding of f, as for any method that sees f alone.
+// of their total multiplicity. A zero or pole of multiplicity m is located
+// only to about the m-th root of the rounding of f, as for any method that
+// sees f alone. The results are the same to the bit at any thread count.
 #pragma once
 #include <string>
 #include <vector>
