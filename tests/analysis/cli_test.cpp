@@ -150,6 +150,12 @@ TEST(Cli, NumbersAreWhatStrtodReadsInFull)
         EXPECT_EQ(r.status, 64) << args;
         EXPECT_NE(r.err.find("invalid value"), std::string::npos) << args << "\n" << r.err;
     }
+    // --vary's numbers too, and a geometric range between any two finite positive ends.
+    const std::string loop = writeFile("vary.txt", "K = 1; H(s) = K/(s+1); PROBE H(s);");
+    for (const char* vary : {"K=0x1p-4", "K=1e-999,1e-330", "K=1e-310..1:3 --geo"}) {
+        const CliResult r = runCli(std::string("bode --quiet --count 2 --vary ") + vary + " " + loop);
+        EXPECT_EQ(r.status, 0) << vary << "\n" << r.err;
+    }
 }
 
 // "-" for --csv is standard output, never a file of that name.
