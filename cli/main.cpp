@@ -39,7 +39,21 @@ void printMessage(std::string text)
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-// The run's message; a family's, one message a curve after its legend.
+// A family curve's message with every line after the curve's name, its notes included.
+std::string namedLines(const std::string& legend, const std::string& message)
+{
+    std::string named;
+    size_t from = 0;
+    do {
+        const size_t feed = message.find('\n', from);
+        const size_t end = feed == std::string::npos ? message.size() : feed + 1;
+        named += legend + ": " + message.substr(from, end - from);
+        from = end;
+    } while (from < message.size());
+    return named;
+}
+
+// The run's message; a family's, one message a curve, each line after its legend.
 void printRunMessages(const CliHooks& hooks, const ViewData& view)
 {
     const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
@@ -48,7 +62,7 @@ void printRunMessages(const CliHooks& hooks, const ViewData& view)
         return;
     }
     for (size_t i = 0; i < view.curves.size(); ++i)
-        printMessage(view.curves[i].legend + ": " + (i == 0 ? first : view.curves[i].message));
+        printMessage(namedLines(view.curves[i].legend, i == 0 ? first : view.curves[i].message));
 }
 
 ImageRequest imageRequest(const CliOptions& options)
@@ -166,7 +180,8 @@ std::string curveStandardOutput(const CliOptions& options, const CurveOutput& ou
 int writeCurveResults(const CliOptions& options, const ViewData& view, const std::string& program,
                       RunOutcome outcome)
 {
-    if (outcome != RUN_CLEAN) {
+    // A family makes the curves of its clean runs; a single run needs to be clean.
+    if (outcome != RUN_CLEAN && view.curves.empty()) {
         printError(kCurveNeedsCleanRun);
         return kExitDividedByZero;
     }
@@ -186,9 +201,13 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     }
     for (const std::string& note : output.notes)
         printError(note);
+    if (output.curves.empty())
+        return kExitDividedByZero;
     const bool written =
         writeCommandOutput(options, output.csv, loopPicture(options, view, output), curveStandardOutput(options, output));
-    return written ? kExitClean : kExitFailed;
+    if (!written)
+        return kExitFailed;
+    return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;
