@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "analysis/analysis_runs.h"
@@ -20,6 +21,7 @@
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
 #include "cli/listing_text.h"
+#include "cli/memory_failure.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
 #include "lang/workareas.h"
@@ -263,6 +265,7 @@ int runCommand(const CliOptions& options)
 int main(int argc, char** argv)
 {
     installInterruptHandlers();
+    endOnMemoryFailureWith(kExitFailed);
     CliOptions options;
     std::string error;
     if (!parseCliOptions(argc, argv, options, error)) {
@@ -278,7 +281,13 @@ int main(int argc, char** argv)
         std::printf("brenno-cli %s\n%s", BRENNO_VERSION, kLicenceNotice);
         return kExitClean;
     }
-    const int status = runCommand(options);
+    int status = kExitFailed;
+    try {
+        status = runCommand(options);
+    } catch (const std::bad_alloc&) {
+        // Whatever was prepared is discarded on the way out: no file is replaced.
+        printError(kNoMemoryMessage);
+    }
     freeWorkAreas();
     return status;
 }
