@@ -162,8 +162,11 @@ Trace contourOverView(const Trace& base, const QCPRange& phases, const QCPRange&
         return filledBand(base, phases, cellWidth);
     const Trace shape = thinnedToCells(base, cellWidth, gains.size() / kViewCells);
     Trace copies;
-    for (double turn = firstTurn(phases, 360); turn <= lastTurn(phases, 360); ++turn) {
-        const Trace copy = shifted(shape, turn);
+    // Counted, not stepped: far out on the axis a turn more may not change a double.
+    const double first = firstTurn(phases, 360);
+    const int count = static_cast<int>(turnCount(phases, 360));
+    for (int k = 0; k < count; ++k) {
+        const Trace copy = shifted(shape, first + k);
         copies.phase.insert(copies.phase.end(), copy.phase.begin(), copy.phase.end());
         copies.gain.insert(copies.gain.end(), copy.gain.begin(), copy.gain.end());
         copies.phase.push_back(NAN);
@@ -218,9 +221,10 @@ std::vector<QCPCurve*> addCriticalMarks(QCPAxisRect* panel)
         return marks;
     }
     const double step = std::ceil(turnCount(phases) / kViewCells);
+    const int count = static_cast<int>(std::ceil(turnCount(phases) / step));
     std::vector<double> x;
-    for (double turn = firstTurn(phases, 0); turn <= lastTurn(phases, 0); turn += step)
-        x.push_back(-180 + 360 * turn);
+    for (int k = 0; k < count; ++k)
+        x.push_back(-180 + 360 * (firstTurn(phases, 0) + k * step));
     marks.push_back(addCriticalMarks(panel, x, std::vector<double>(x.size(), 0.0), name));
     return marks;
 }
