@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <new>
 
-#include "analysis/unplaced_files.h"
+#include "common/files/unplaced_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "analysis/number_reading.h"
+#include "common/numeric/number_reading.h"
 
 namespace {
 
