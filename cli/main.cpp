@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "analysis/run/analysis_runs.h"
@@ -21,6 +22,7 @@
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
 #include "cli/listing_text.h"
+#include "cli/memory_failure.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
 #include "cli/search_output.h"
@@ -36,7 +38,21 @@ void printMessage(std::string text)
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-// The run's message; a family's, one message a curve after its legend.
+// A family curve's message with every line after the curve's name, its notes included.
+std::string namedLines(const std::string& legend, const std::string& message)
+{
+    std::string named;
+    size_t from = 0;
+    do {
+        const size_t feed = message.find('\n', from);
+        const size_t end = feed == std::string::npos ? message.size() : feed + 1;
+        named += legend + ": " + message.substr(from, end - from);
+        from = end;
+    } while (from < message.size());
+    return named;
+}
+
+// The run's message; a family's, one message a curve, each line after its legend.
 void printRunMessages(const CliHooks& hooks, const ViewData& view)
 {
     const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
@@ -45,7 +61,7 @@ void printRunMessages(const CliHooks& hooks, const ViewData& view)
         return;
     }
     for (size_t i = 0; i < view.curves.size(); ++i)
-        printMessage(view.curves[i].legend + ": " + (i == 0 ? first : view.curves[i].message));
+        printMessage(namedLines(view.curves[i].legend, i == 0 ? first : view.curves[i].message));
 }
 
 ImageRequest imageRequest(const CliOptions& options)
@@ -163,7 +179,8 @@ std::string curveStandardOutput(const CliOptions& options, const CurveOutput& ou
 int writeCurveResults(const CliOptions& options, const ViewData& view, const std::string& program,
                       RunOutcome outcome)
 {
-    if (outcome != RUN_CLEAN) {
+    // A family makes the curves of its clean runs; a single run needs to be clean.
+    if (outcome != RUN_CLEAN && view.curves.empty()) {
         printError(kCurveNeedsCleanRun);
         return kExitDividedByZero;
     }
@@ -183,9 +200,13 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     }
     for (const std::string& note : output.notes)
         printError(note);
+    if (output.curves.empty())
+        return kExitDividedByZero;
     const bool written =
         writeCommandOutput(options, output.csv, loopPicture(options, view, output), curveStandardOutput(options, output));
-    return written ? kExitClean : kExitFailed;
+    if (!written)
+        return kExitFailed;
+    return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;
@@ -243,6 +264,7 @@ int runCommand(const CliOptions& options)
 int main(int argc, char** argv)
 {
     installInterruptHandlers();
+    endOnMemoryFailureWith(kExitFailed);
     CliOptions options;
     std::string error;
     if (!parseCliOptions(argc, argv, options, error)) {
@@ -258,7 +280,13 @@ int main(int argc, char** argv)
         std::printf("brenno-cli %s\n%s", BRENNO_VERSION, kLicenceNotice);
         return kExitClean;
     }
-    const int status = runCommand(options);
+    int status = kExitFailed;
+    try {
+        status = runCommand(options);
+    } catch (const std::bad_alloc&) {
+        // Whatever was prepared is discarded on the way out: no file is replaced.
+        printError(kNoMemoryMessage);
+    }
     freeWorkAreas();
     return status;
 }

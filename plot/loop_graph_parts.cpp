@@ -71,7 +71,14 @@ QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const
                          const QPen& pen, const QString& name)
 {
     auto* curve = new ThinnedCurve(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    curve->setData(QVector<double>(x.begin(), x.end()), QVector<double>(y.begin(), y.end()));
+    // The points in order, as QCPCurve::setData numbers them, but grown by
+    // appending, which reports a failure to get memory (std::bad_alloc) where
+    // setData's sized arrays would go on without it.
+    QVector<QCPCurveData> points;
+    points.reserve(static_cast<qsizetype>(x.size()));
+    for (size_t i = 0; i < x.size(); ++i)
+        points.append(QCPCurveData(static_cast<double>(i), x[i], y[i]));
+    curve->data()->set(points, true);
     curve->setPen(pen);
     curve->setName(name);
     return curve;
@@ -86,8 +93,14 @@ void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPC
 
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name)
 {
+    return addCriticalMarks(panel, {x}, {y}, name);
+}
+
+QCPCurve* addCriticalMarks(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                           const QString& name)
+{
     // Black, since the curve may take any colour the pane gives it.
-    QCPCurve* mark = addTracedCurve(panel, {x}, {y}, QPen(Qt::black, 2), name);
+    QCPCurve* mark = addTracedCurve(panel, x, y, QPen(Qt::black, 2), name);
     mark->setLineStyle(QCPCurve::lsNone);
     mark->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, kCriticalMarkSize));
     return mark;

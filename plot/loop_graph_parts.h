@@ -47,6 +47,9 @@ void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPC
 
 // A cross at (x, y) that stands out from the curves: the critical point.
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name);
+// The same cross at each of several points, as one curve.
+QCPCurve* addCriticalMarks(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                           const QString& name);
 
 // The pen of grid lines drawn as data: circles and contours under the curve.
 QPen guidePen();

@@ -7,6 +7,7 @@
 
 #include "plot/axis_titles.h"
 #include "plot/loop_graph_parts.h"
+#include "plot/pixel_polyline.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ constexpr double kContourTopDb = 60;
 // -90, a little before; those above 0 dB at their top, above -180.
 constexpr double kLowContourLabelPhase = -90;
 constexpr double kZeroContourLabelPhase = -100;
+// A long delay winds the curve through thousands of turns of phase, and a
+// copy of the grid per turn would cost memory and time without bound for
+// lines packed closer than the pixels. Beyond this many turns in view each
+// contour is one curve over the view, and the critical points one mark.
+constexpr double kMostGridCopies = 16;
+// Such a contour is thinned at this fineness across and up the view, finer
+// than the pixels of any picture, so that it looks as its copies would.
+constexpr double kViewCells = 2048;
 
 struct Trace {
     std::vector<double> phase;
@@ -60,6 +69,16 @@ Trace shifted(const Trace& trace, double turns)
     return moved;
 }
 
+double firstTurn(const QCPRange& range, double margin) { return std::ceil((range.lower - margin + 180) / 360); }
+double lastTurn(const QCPRange& range, double margin) { return std::floor((range.upper + margin + 180) / 360); }
+
+// How many critical points -180 + 360 t lie within range widened by margin;
+// a view may span more turns than an int counts.
+double turnCount(const QCPRange& range, double margin = 0)
+{
+    return std::max(0.0, lastTurn(range, margin) - firstTurn(range, margin) + 1);
+}
+
 // The whole turns t for which the critical point -180 + 360 t lies within range.
 std::vector<int> turnsWithin(const QCPRange& range, double margin = 0)
 {
@@ -95,23 +114,119 @@ void addLabel(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font, double p
     label->setText(text);
 }
 
+// The trace thinned as a line drawn over cells of the given size is.
+Trace thinnedToCells(const Trace& trace, double cellWidth, double cellHeight)
+{
+    QVector<QPointF> line;
+    for (size_t i = 0; i < trace.phase.size(); ++i)
+        line.push_back(QPointF(trace.phase[i] / cellWidth, trace.gain[i] / cellHeight));
+    Trace thinned;
+    for (const QPointF& point : thinnedToPixels(line, kPixelTolerance)) {
+        thinned.phase.push_back(point.x() * cellWidth);
+        thinned.gain.push_back(point.y() * cellHeight);
+    }
+    return thinned;
+}
+
+// Where every cell across the view holds a turn or more, the copies fill the
+// band between the contour's lowest and highest gain: drawn as a line up and
+// down it, once a cell.
+Trace filledBand(const Trace& base, const QCPRange& phases, double cellWidth)
+{
+    double lowest = INFINITY;
+    double highest = -INFINITY;
+    for (double gain : base.gain) {
+        if (std::isfinite(gain)) {
+            lowest = std::min(lowest, gain);
+            highest = std::max(highest, gain);
+        }
+    }
+    Trace band;
+    if (!(lowest <= highest))
+        return band;
+    for (int cell = 0; cell <= kViewCells; ++cell) {
+        band.phase.insert(band.phase.end(), 2, phases.lower + cell * cellWidth);
+        band.gain.push_back(cell % 2 == 0 ? lowest : highest);
+        band.gain.push_back(cell % 2 == 0 ? highest : lowest);
+    }
+    return band;
+}
+
+// A contour's copies about every critical point in view as one trace, the
+// copies apart by a gap: thinned once at the view's fineness and repeated,
+// or the band they fill.
+Trace contourOverView(const Trace& base, const QCPRange& phases, const QCPRange& gains)
+{
+    const double cellWidth = phases.size() / kViewCells;
+    if (cellWidth > 360)
+        return filledBand(base, phases, cellWidth);
+    const Trace shape = thinnedToCells(base, cellWidth, gains.size() / kViewCells);
+    Trace copies;
+    // Counted, not stepped: far out on the axis a turn more may not change a double.
+    const double first = firstTurn(phases, 360);
+    const int count = static_cast<int>(turnCount(phases, 360));
+    for (int k = 0; k < count; ++k) {
+        const Trace copy = shifted(shape, first + k);
+        copies.phase.insert(copies.phase.end(), copy.phase.begin(), copy.phase.end());
+        copies.gain.insert(copies.gain.end(), copy.gain.begin(), copy.gain.end());
+        copies.phase.push_back(NAN);
+        copies.gain.push_back(NAN);
+    }
+    return copies;
+}
+
 // A copy of each contour about every critical point in view and one beyond
 // each side, since a contour reaches a turn from its centre; the labels go
 // on the copies about the critical point nearest the middle of the view.
+// Beyond kMostGridCopies turns, each contour's copies as one curve.
 void addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font)
 {
     const QCPRange phases = panel->axis(QCPAxis::atBottom)->range();
-    const int middleTurn = static_cast<int>(std::lround((phases.center() + 180) / 360));
+    const QCPRange gains = panel->axis(QCPAxis::atLeft)->range();
+    const double middleTurn = std::round((phases.center() + 180) / 360);
+    const bool copyByCopy = turnCount(phases, 360) <= kMostGridCopies;
     for (double gainDb : nicholsGridGains()) {
         const Trace base = contour(gainDb);
         const size_t labelAt = labelIndex(base, gainDb);
+        const QString name = nicholsContourName(gainDb);
+        const auto label = [&] {
+            addLabel(plot, panel, font, base.phase[labelAt] + 360 * middleTurn, base.gain[labelAt], name);
+        };
+        if (!copyByCopy) {
+            const Trace copies = contourOverView(base, phases, gains);
+            addTracedCurve(panel, copies.phase, copies.gain, guidePen(), name);
+            label();
+            continue;
+        }
+        // The label among the copies, drawn over those before it and under those after.
         for (int turn : turnsWithin(phases, 360)) {
             const Trace copy = shifted(base, turn);
-            addTracedCurve(panel, copy.phase, copy.gain, guidePen(), nicholsContourName(gainDb));
+            addTracedCurve(panel, copy.phase, copy.gain, guidePen(), name);
             if (turn == middleTurn)
-                addLabel(plot, panel, font, copy.phase[labelAt], copy.gain[labelAt], nicholsContourName(gainDb));
+                label();
         }
     }
+}
+
+// A cross at every critical point in view; beyond kMostGridCopies of them,
+// one curve of crosses at most one a cell across the view.
+std::vector<QCPCurve*> addCriticalMarks(QCPAxisRect* panel)
+{
+    const QCPRange phases = panel->axis(QCPAxis::atBottom)->range();
+    const QString name = QStringLiteral("−180°, 0 dB");
+    std::vector<QCPCurve*> marks;
+    if (turnCount(phases) <= kMostGridCopies) {
+        for (int turn : turnsWithin(phases))
+            marks.push_back(addCriticalMark(panel, -180 + 360 * turn, 0, name));
+        return marks;
+    }
+    const double step = std::ceil(turnCount(phases) / kViewCells);
+    const int count = static_cast<int>(std::ceil(turnCount(phases) / step));
+    std::vector<double> x;
+    for (int k = 0; k < count; ++k)
+        x.push_back(-180 + 360 * (firstTurn(phases, 0) + k * step));
+    marks.push_back(addCriticalMarks(panel, x, std::vector<double>(x.size(), 0.0), name));
+    return marks;
 }
 
 // The critical point always shows.
@@ -164,8 +279,5 @@ void NicholsGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces,
         entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
                                          QPen(qColorOf(trace.look.color), trace.look.lineWidth, trace.look.dash),
                                          trace.name.isEmpty() ? nicholsCurveName() : trace.name));
-    std::vector<QCPCurve*> marks;
-    for (int turn : turnsWithin(panel->axis(QCPAxis::atBottom)->range()))
-        marks.push_back(addCriticalMark(panel, -180 + 360 * turn, 0, QStringLiteral("−180°, 0 dB")));
-    addLoopLegend(plot, panel, entries, marks, font);
+    addLoopLegend(plot, panel, entries, addCriticalMarks(panel), font);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -329,14 +330,20 @@ private:
             throw py::error_already_set();
     }
 
-    // A single run's result as it is; a family's, a dict from each curve's legend.
+    // A single run's result as it is; a family's, a dict from each curve's
+    // legend. A number given again keeps its curve, under its legend and its
+    // place among the repeats: 'K = 2', then 'K = 2 (2)'.
     static py::object curvesOf(const RunResult& result, CurveConverter convert)
     {
         if (result.curves.size() == 1 && result.curves.front().legend.empty())
             return convert(result.curves.front());
         py::dict curves;
-        for (const CurveResult& curve : result.curves)
-            curves[decoded(curve.legend)] = convert(curve);
+        std::map<std::string, int> times;
+        for (const CurveResult& curve : result.curves) {
+            const int time = ++times[curve.legend];
+            const std::string key = time == 1 ? curve.legend : curve.legend + " (" + std::to_string(time) + ")";
+            curves[decoded(key)] = convert(curve);
+        }
         return std::move(curves);
     }
 
@@ -386,31 +393,55 @@ private:
     mutable ProgramState program_;
 };
 
-// The text as the editor holds it, UTF-8: bytes in some other encoding are refused.
+// The text as the editor holds it, UTF-8: a str that has no UTF-8 form (a
+// lone surrogate) raises UnicodeEncodeError.
 Program programOf(const py::object& text)
 {
     if (!PyUnicode_Check(text.ptr()))
         throw py::type_error("a program's text is a str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
-    return Program(text.cast<std::string>());
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (utf8 == nullptr)
+        throw py::error_already_set();
+    return Program(std::string(utf8, static_cast<size_t>(size)));
+}
+
+// A pickled Program's state: a tuple of its text.
+Program programOfState(const py::object& state)
+{
+    if (!PyTuple_Check(state.ptr()) || PyTuple_GET_SIZE(state.ptr()) != 1)
+        throw py::type_error("a Program's state is a tuple of its text, not " + py::repr(state).cast<std::string>());
+    return programOf(py::reinterpret_borrow<py::tuple>(state)[0]);
+}
+
+// Program.__new__(Program) makes an instance whose program was never made
+// (pybind11 has not constructed its holder): every use of it raises instead
+// of reading memory that holds no program.
+const Program& made(const py::handle& self)
+{
+    auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+    if (!instance->get_value_and_holder().holder_constructed())
+        throw py::type_error("this brenno.Program holds no program: make one with brenno.Program(text)");
+    return self.cast<const Program&>();
 }
 
 // A Bode call's arguments as Python passes them, gathered for method.
 template <py::object (Program::*method)(const Range&, bool, bool, const Name&, const Name&) const>
-py::object bodeCall(const Program& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
+py::object bodeCall(const py::object& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
                     const Name& probe, const Name& vary)
 {
-    return (program.*method)(Range{start, end, count}, geo, hz, probe, vary);
+    return (made(program).*method)(Range{start, end, count}, geo, hz, probe, vary);
 }
 
 // A FILT call's arguments as Python passes them, gathered for method.
 template <py::object (Program::*method)(const Range&, const FiltParameters&, bool, const Number&, const Name&,
                                         const Name&, bool) const>
-py::object filtCall(const Program& program, Number start, Number end, std::optional<int> count, Number a, Number b,
+py::object filtCall(const py::object& program, Number start, Number end, std::optional<int> count, Number a, Number b,
                     Number k1, Number k2, bool error, const Number& tolerance, const Name& probe, const Name& vary,
                     bool geo)
 {
-    return (program.*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe, vary,
-                             geo);
+    return (made(program).*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe,
+                                   vary, geo);
 }
 
 // brenno-cli's default region, as Python shows a default: a tuple.
@@ -453,10 +484,18 @@ PYBIND11_MODULE(_brenno, module)
     py::class_<Program>(module, "Program", "A compiled Brenno program; pickled, it keeps its text.")
         .def(py::init(&programOf), py::arg("text"),
              "Compiles text; raises CompileError with the compile output when it does not compile.")
-        .def_property_readonly("text", &Program::text, "The program's text.")
-        .def("code", &Program::code, "The internal code listing, as brenno-cli --code prints it.")
-        .def("evaluate", &Program::evaluate, py::arg("s"),
-             "The probe's values at every s of a complex array, in the array's shape.")
+        .def_property_readonly(
+            "text", [](const py::object& program) { return made(program).text(); }, "The program's text.")
+        .def(
+            "code", [](const py::object& program) { return made(program).code(); },
+            "The internal code listing, as brenno-cli --code prints it.")
+        .def(
+            "evaluate",
+            [](const py::object& program,
+               const py::array_t<std::complex<double>, py::array::c_style | py::array::forcecast>& s) {
+                return made(program).evaluate(s);
+            },
+            py::arg("s"), "The probe's values at every s of a complex array, in the array's shape.")
         .def("bode", &bodeCall<&Program::bode>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
@@ -485,7 +524,16 @@ PYBIND11_MODULE(_brenno, module)
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
              py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
-        .def("__repr__", [](const Program& program) { return "brenno.Program(" + py::repr(py::str(program.text())).cast<std::string>() + ")"; })
-        .def(py::pickle([](const Program& program) { return py::make_tuple(program.text()); },
-                        [](const py::tuple& state) { return Program(state[0].cast<std::string>()); }));
+        .def("__repr__",
+             [](const py::object& program) {
+                 return "brenno.Program(" + py::repr(decoded(made(program).text())).cast<std::string>() + ")";
+             })
+        // Pickled as a call with its text, which every protocol can make (0 and 1 too).
+        .def("__reduce__",
+             [](const py::object& self) {
+                 return py::make_tuple(py::type::of(self), py::make_tuple(made(self).text()));
+             })
+        // What earlier versions pickled (protocol 2 and later) still loads.
+        .def(py::pickle([](const py::object& program) -> py::object { return py::make_tuple(made(program).text()); },
+                        [](const py::object& state) { return programOfState(state); }));
 }

@@ -333,23 +333,34 @@ void CBrennoView::ToggleKeepPreviousRun()
 void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
 {
     COutputWnd* output = mainFrame()->outputWnd();
-    if (outcome != RUN_CLEAN) {
+    // A family draws the curves of its clean runs; a single run must be clean.
+    const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
+    if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
         if (outcome == RUN_DIVIDED_BY_ZERO)
             output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
         return;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
-    std::vector<LoopFamilyCurve> loops = sampleLoopsOfRun(data_, data_.sourceText, data_.settings.useProgramFreq,
-                                                          runCurves_, {true, unstablePoles}, nullptr);
+    std::vector<LoopFamilyCurve> sampled = sampleLoopsOfRun(data_, data_.sourceText, data_.settings.useProgramFreq,
+                                                            runCurves_, {true, unstablePoles}, nullptr);
     EndWaitCursor();
-    const LoopCurveRun& last = loops.back().run;
-    if (last.refusal != LoopCurveRefusal::None || !last.curve) {
-        const char* why = last.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
-        output->AppendCompileLine(QString::fromStdString(loops.back().legend.empty() ? "" : loops.back().legend + ": ") +
-                                  QString::fromUtf8(why));
-        return;
+    std::vector<LoopFamilyCurve> loops;
+    for (LoopFamilyCurve& loop : sampled) {
+        const std::string named = loop.legend.empty() ? "" : loop.legend + ": ";
+        const LoopCurveRefusal refusal = loop.run.refusal;
+        if (refusal == LoopCurveRefusal::NotClean) {
+            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(kLoopNeedsCleanRun));
+        } else if (refusal != LoopCurveRefusal::None || !loop.run.curve) {
+            const char* why = refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
+            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(why));
+            return;
+        } else {
+            loops.push_back(std::move(loop));
+        }
     }
+    if (loops.empty())
+        return;
     ShowReadings(nyquistFamilyListing(loops, data_));
     // The verdict is what the user asked for: its tab comes to the front.
     output->tabs()->setCurrentWidget(output->readingsList());

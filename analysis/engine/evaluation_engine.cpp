@@ -19,6 +19,9 @@ namespace {
 // point is never split), a few units per thread, so the threads finish together.
 constexpr int kUnitsPerThread = 8;
 constexpr int kSmallestUnit = 4 * kBatchLanes;
+// Evaluations done between two reports of progress: a few tenths of a
+// millisecond of work for a short program, well within a percent of a long run.
+constexpr int kProgressStep = 16 * kBatchLanes;
 
 EngineSettings currentSettings;
 
@@ -76,9 +79,10 @@ enum BlockMode { BLOCK_BATCH, BLOCK_COMPILED, BLOCK_EVALUATOR };
 // a request to stop is heard.
 class RunJob : public UnitWork {
 public:
-    RunJob(Engine& engine, EvaluationPlan& plan, int probe, BlockMode mode, RunProgress* progress)
+    RunJob(Engine& engine, EvaluationPlan& plan, int probe, BlockMode mode, RunProgress* progress,
+           bool countsNotFinite)
         : engine_(engine), plan_(plan), probe_(probe), mode_(mode), progress_(progress),
-          code_(currentCompiledCode())
+          countsNotFinite_(countsNotFinite), code_(currentCompiledCode())
     {
     }
 
@@ -93,6 +97,7 @@ private:
     const int probe_;
     const BlockMode mode_;
     RunProgress* const progress_;
+    const bool countsNotFinite_;
     const CompiledCode& code_;
 };
 
@@ -115,12 +120,13 @@ void RunJob::evaluateBlock(WorkerRoom& room, int from, int n)
     }
 }
 
-// x - x is 0 for a finite x and not a number otherwise.
-long long notFiniteValues(const WorkerRoom& room, int count)
+// x - x is 0 for a finite x and not a number otherwise. Counted while the
+// block's values are fresh in the cache.
+int notFiniteValues(const double* re, const double* im, int n)
 {
-    long long found = 0;
-    for (int k = 0; k < count; ++k)
-        found += ((room.re[k] - room.re[k]) + (room.im[k] - room.im[k])) != 0;
+    int found = 0;
+    for (int k = 0; k < n; ++k)
+        found += ((re[k] - re[k]) + (im[k] - im[k])) != 0;
     return found;
 }
 
@@ -134,15 +140,23 @@ void RunJob::runUnit(int unit, int worker)
     const int end = engine_.unitStart[unit + 1];
     const int count = engine_.unitEvaluations[unit];
     plan_.pointsOf(first, end, room.sRe, room.sIm);
+    // Progress is shared between threads; it is told every few blocks, not after each.
+    long long untold = 0;
     for (int from = 0; from < count; from += kBatchLanes) {
         if (stopped())
             return;
         const int n = std::min(kBatchLanes, count - from);
         evaluateBlock(room, from, n);
-        if (progress_ != nullptr)
-            progress_->evaluationsDone += n;
+        if (countsNotFinite_)
+            room.notFinite += notFiniteValues(room.re + from, room.im + from, n);
+        untold += n;
+        if (progress_ != nullptr && untold >= kProgressStep) {
+            progress_->evaluationsDone.fetch_add(untold, std::memory_order_relaxed);
+            untold = 0;
+        }
     }
-    room.notFinite += notFiniteValues(room, count);
+    if (progress_ != nullptr)
+        progress_->evaluationsDone.fetch_add(untold, std::memory_order_relaxed);
     plan_.takeValues(first, end, room.re, room.im);
 }
 
@@ -204,8 +218,10 @@ EngineSettings engineSettings()
     return currentSettings;
 }
 
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
-                  long long evaluationsAfter)
+namespace {
+
+bool evaluate(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
+              long long evaluationsAfter, bool countsNotFinite)
 {
     Engine& e = engine();
     const CompiledCode& code = currentCompiledCode();
@@ -218,7 +234,7 @@ bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, Evalua
         room->nearZero = 0;
         room->notFinite = 0;
     }
-    RunJob job(e, plan, probe, mode, progress);
+    RunJob job(e, plan, probe, mode, progress, countsNotFinite);
     if (mode != BLOCK_BATCH) {
         for (int unit = 0; unit < e.unitCount; ++unit)
             job.runUnit(unit, 0);
@@ -242,6 +258,14 @@ bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, Evalua
     return finished;
 }
 
+}  // namespace
+
+bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
+                  long long evaluationsAfter)
+{
+    return evaluate(plan, probe, progress, tally, evaluationsAfter, true);
+}
+
 long long evaluationCount(const EvaluationPlan& plan)
 {
     long long total = 0;
@@ -254,7 +278,7 @@ bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long
 {
     const ValueCells cells = saveValueCells();
     const int counted = workAreas.divZeroCount;
-    const bool finished = evaluatePlan(aside.plan, probe, progress, &aside.tally, evaluationsAfter);
+    const bool finished = evaluate(aside.plan, probe, progress, &aside.tally, evaluationsAfter, false);
     workAreas.divZeroCount = counted;
     restoreValueCells(cells);
     return finished;

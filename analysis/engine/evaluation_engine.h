@@ -29,8 +29,9 @@ constexpr int kPointEvaluationCapacity = 20480;
 constexpr int kPlanPointCapacity = kResultCapacity;
 
 // Shared between a run and whoever watches it from another thread: how far
-// the run is, and a request to stop. The run adds to evaluationsDone after
-// every batch of evaluations and looks at cancelRequested before the next.
+// the run is, and a request to stop. The run adds to evaluationsDone every
+// few batches of evaluations and at the end of a unit of points, and looks at
+// cancelRequested before every batch.
 struct RunProgress {
     std::atomic<long long> evaluationsTotal{0};
     std::atomic<long long> evaluationsDone{0};
@@ -88,7 +89,8 @@ long long evaluationCount(const EvaluationPlan& plan);
 
 // A plan evaluated beside a run's own, as if it had not been: it starts from
 // the value cells as they stand, and those and the division count are put
-// back afterwards. What it met is in its own tally.
+// back afterwards. What it met is in its own tally, but for the values that
+// are not finite, which only a run's own points note and are not counted.
 struct AsidePlan {
     EvaluationPlan& plan;
     EvaluationTally tally;

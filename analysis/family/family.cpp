@@ -3,12 +3,26 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+// from times (to / from) to the power step; for ends so far apart that their
+// ratio is beyond the numbers (1e-310..1), through their logarithms instead.
+double geometricValue(double from, double to, double step)
+{
+    const double ratio = to / from;
+    if (std::isnormal(ratio))
+        return from * std::pow(ratio, step);
+    return step == 0 ? from : std::exp(std::log(from) + (std::log(to) - std::log(from)) * step);
+}
+
+}  // namespace
+
 std::vector<double> rangeValues(double from, double to, int count, bool geometric)
 {
     std::vector<double> values;
     for (int i = 0; i < count; ++i) {
         const double step = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
-        values.push_back(geometric ? from * std::pow(to / from, step) : from + (to - from) * step);
+        values.push_back(geometric ? geometricValue(from, to, step) : from + (to - from) * step);
     }
     // The last value is the end as given, whatever rounding the steps met.
     if (count > 1)

@@ -38,12 +38,13 @@ std::unique_ptr<ViewData> curveView(const FamilyPlan& family)
     return view;
 }
 
-CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string message)
+CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string message, RunOutcome outcome)
 {
     CurveResult result;
     result.legend = curve.legend;
     result.heading = curve.heading;
     result.message = std::move(message);
+    result.clean = outcome == RUN_CLEAN;
     const int count = validPointCount(run);
     if (run.graphMode == GRAPH_BODE)
         result.frequencyPoints.assign(run.frequencyPoints.begin(), run.frequencyPoints.begin() + count);
@@ -93,8 +94,9 @@ bool runFurtherCurve(FamilyPlan& family, CurveHooks& hooks, size_t i, const Curv
     int count = 0;
     if (plan.ending == PlanEnding::Engine && !compute(plan, count))
         return false;
-    family.outcome = worse(family.outcome, finishRun(*view, hooks, plan, count));
-    family.results[i] = takeCurve(*view, family.curves[i], hooks.compileOutput);
+    const RunOutcome outcome = finishRun(*view, hooks, plan, count);
+    family.outcome = worse(family.outcome, outcome);
+    family.results[i] = takeCurve(*view, family.curves[i], hooks.compileOutput, outcome);
     return true;
 }
 
@@ -156,13 +158,13 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
 {
     if (isSingle(family))
         return finishRun(view, hooks, family.first, count);
-    const RunOutcome outcome = worse(family.outcome, finishRun(view, hooks, family.last, count));
-    family.results.front() = takeCurve(view, family.curves.front(), std::string());
+    const RunOutcome first = finishRun(view, hooks, family.last, count);
+    family.results.front() = takeCurve(view, family.curves.front(), std::string(), first);
     view.curves = std::move(family.results);
     showFamilyListings(view, hooks);
     // The first curve's finish drew it alone; the graph now shows every curve.
     hooks.RepaintView();
-    return outcome;
+    return worse(family.outcome, first);
 }
 
 RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
@@ -196,7 +198,7 @@ std::vector<CurveResult> shownCurves(const ViewData& view)
         return view.curves;
     if (validPointCount(view) == 0)
         return {};
-    return {takeCurve(view, CurveChoice(), std::string())};
+    return {takeCurve(view, CurveChoice(), std::string(), RUN_CLEAN)};
 }
 
 void keepAsPreviousRun(ViewData& view)

@@ -14,6 +14,7 @@ enum class LoopCurveRefusal {
     None,
     NotPure,   // the program reads a value left by an earlier evaluation
     NoPoints,  // fewer than two points to start from
+    NotClean,  // a family's curve whose run divided by zero: the others are made without it
 };
 
 struct LoopCurveRun {

@@ -19,7 +19,10 @@ RunPlan compileCurve(const ViewData& view, QuietHooks& hooks, int useProgram, co
     return prepareBodeRun(shown, hooks, useProgram, choice);
 }
 
-bool ends(const LoopCurveRun& run) { return run.stopped || run.refusal != LoopCurveRefusal::None; }
+bool ends(const LoopCurveRun& run)
+{
+    return run.stopped || (run.refusal != LoopCurveRefusal::None && run.refusal != LoopCurveRefusal::NotClean);
+}
 
 }  // namespace
 
@@ -41,8 +44,8 @@ std::vector<LoopFamilyCurve> sampleLoopFamily(const ViewData& view, const std::s
         loop.heading = view.curves[i].heading;
         // The family's run compiled the same program a moment ago; should it
         // not compile now, the curve has nothing to start from.
-        loop.run.refusal = LoopCurveRefusal::NoPoints;
-        if (plan.ending == PlanEnding::Engine) {
+        loop.run.refusal = view.curves[i].clean ? LoopCurveRefusal::NoPoints : LoopCurveRefusal::NotClean;
+        if (plan.ending == PlanEnding::Engine && view.curves[i].clean) {
             showCurve(view, view.curves[i], *shown);
             loop.run = sampleLoopCurveOfProbe(plan.probe, *shown, summary, progress);
         }

@@ -42,6 +42,7 @@ struct CurveResult {
     // What its run showed in the compile tab; empty for the first curve, whose
     // message the compile tab shows itself.
     std::string message;
+    bool clean = true;  // false: its run divided by zero, its points kept
     std::vector<FrequencyPoint> frequencyPoints;  // a Bode run's points
     std::vector<TimePoint> timePoints;            // a FILT run's points
     int errorEstimateTaken = 0;

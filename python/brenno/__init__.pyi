@@ -1,5 +1,5 @@
 """Brenno's engine: transfer-function programs evaluated exactly over numpy arrays."""
-from typing import Dict, List, Literal, Optional, Tuple, TypedDict, Union, overload
+from typing import Dict, List, Literal, Optional, Tuple, Type, TypedDict, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -183,5 +183,6 @@ class Program:
         SteadyStateValue (final_value), Peak (the final value raised by the
         overshoot); with error or tolerance, ErrorEstimate (max_error_estimate), the largest
         error estimate of the levels. None where a reading does not exist."""
+    def __reduce__(self) -> Tuple[Type[Program], Tuple[str]]: ...
     def __getstate__(self) -> Tuple[str]: ...
     def __setstate__(self, state: Tuple[str]) -> None: ...

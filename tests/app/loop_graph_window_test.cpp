@@ -152,6 +152,21 @@ private slots:
         QVERIFY(!frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
     }
 
+    // The family keeps the curves of its clean runs and says which one it left out.
+    void familyDrawsItsCleanCurvesWhenOneDividesByZero()
+    {
+        CMainFrame frame;
+        QVERIFY(showActive(frame));
+        frame.editTextWnd()->SetText("K = 1; L(s) = 2/((s+1)*K); PROBE L(s);");
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "パラメータ変化", "K=0,1"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QVERIFY2(frame.outputWnd()->CompileOutput().contains("K = 0: ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます"),
+                 qPrintable(frame.outputWnd()->CompileOutput()));
+        QVERIFY(frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
+        QVERIFY(plottableNamed(frame, "K = 1") && !plottableNamed(frame, "K = 0"));
+    }
+
     void familyOfThePaneDrawsACurveEachWithItsSummaryAndCsv()
     {
         CMainFrame frame;

@@ -405,12 +405,17 @@ namespace {
 // The environment that stops brenno-cli just before it calls call. Under
 // AddressSanitizer, whose runtime wants to come first among the libraries a
 // program starts with, the preloaded shim is let in after it.
-std::vector<std::string> pausingBefore(const char* call)
+// namedFilesOnly: as on a file system without unnamed files (NFS), the
+// saves write named temporary files.
+std::vector<std::string> pausingBefore(const char* call, bool namedFilesOnly = false)
 {
     const char* asanOptions = getenv("ASAN_OPTIONS");
     const std::string asan = asanOptions && *asanOptions ? std::string(asanOptions) + ":" : std::string();
-    return {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + call,
-            "ASAN_OPTIONS=" + asan + "verify_asan_link_order=0"};
+    std::vector<std::string> environment = {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + call,
+                                            "ASAN_OPTIONS=" + asan + "verify_asan_link_order=0"};
+    if (namedFilesOnly)
+        environment.push_back("NAMED_FILES_ONLY=1");
+    return environment;
 }
 
 }  // namespace
@@ -436,18 +441,44 @@ TEST_F(CliInterrupt, TheRenameDecidesWhatASignalDoes)
     const std::string old = "what the user saved before\r\n";
     for (const CliOutputKind& kind : cliOutputKinds()) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore);
-            const std::string target = path(kind.file);
-            std::ofstream(target, std::ios::binary) << old;
-            Command command(cliOutputOptions(kind, target), program, path("stderr"), pausingBefore(c.pauseBefore));
-            ASSERT_TRUE(command.waitUntilPaused());
-            command.send(c.signal);
-            command.send(SIGCONT);
-            EXPECT_EQ(command.exitStatus(), c.status);
-            EXPECT_EQ(readFile(target) != old, c.replaced);
-            expectOnly({"program.txt", "stderr", kind.file});
-            std::remove(target.c_str());
+            for (bool namedFilesOnly : {false, true}) {
+                SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore +
+                             (namedFilesOnly ? ", named temporary files" : ""));
+                const std::string target = path(kind.file);
+                std::ofstream(target, std::ios::binary) << old;
+                Command command(cliOutputOptions(kind, target), program, path("stderr"),
+                                pausingBefore(c.pauseBefore, namedFilesOnly));
+                ASSERT_TRUE(command.waitUntilPaused());
+                command.send(c.signal);
+                command.send(SIGCONT);
+                EXPECT_EQ(command.exitStatus(), c.status);
+                EXPECT_EQ(readFile(target) != old, c.replaced);
+                expectOnly({"program.txt", "stderr", kind.file});
+                std::remove(target.c_str());
+            }
         }
+    }
+}
+
+// SIGKILL, which nothing can catch, while the new file is being written:
+// the old file stays and nothing is left beside it (the file has no name
+// until it takes its place).
+TEST_F(CliInterrupt, AKilledRunLeavesNoTemporaryFile)
+{
+    const std::string program = writeProgram();
+    const std::string old = "what the user saved before\r\n";
+    for (const CliOutputKind& kind : cliOutputKinds()) {
+        SCOPED_TRACE(kind.file);
+        const std::string target = path(kind.file);
+        std::ofstream(target, std::ios::binary) << old;
+        Command command(cliOutputOptions(kind, target), program, path("stderr"), pausingBefore("fsync"));
+        ASSERT_TRUE(command.waitUntilPaused());
+        command.send(SIGKILL);
+        const int raw = command.waitForEnd(20s);
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGKILL) << raw;
+        EXPECT_EQ(readFile(target), old);
+        expectOnly({"program.txt", "stderr", kind.file});
+        std::remove(target.c_str());
     }
 }
 

@@ -152,6 +152,12 @@ TEST(Cli, NumbersAreWhatStrtodReadsInFull)
         EXPECT_EQ(r.status, 64) << args;
         EXPECT_NE(r.err.find("invalid value"), std::string::npos) << args << "\n" << r.err;
     }
+    // --vary's numbers too, and a geometric range between any two finite positive ends.
+    const std::string loop = writeFile("vary.txt", "K = 1; H(s) = K/(s+1); PROBE H(s);");
+    for (const char* vary : {"K=0x1p-4", "K=1e-999,1e-330", "K=1e-310..1:3 --geo"}) {
+        const CliResult r = runCli(std::string("bode --quiet --count 2 --vary ") + vary + " " + loop);
+        EXPECT_EQ(r.status, 0) << vary << "\n" << r.err;
+    }
 }
 
 // "-" for --csv is standard output, never a file of that name.
@@ -894,6 +900,40 @@ TEST(Cli, FamilyReadingsComeOneBlockACurve)
     EXPECT_EQ(lineCount(steps.out), 3 * 6 + 2);
     const CliResult history = runCli("margins --vary K=1,2 -", "K = 1; H(s) = G(s)/s; G(s) = K/(s+1); PROBE H(s);");
     EXPECT_EQ(history.status, 1) << "a curve without readings fails the command";
+}
+
+// Every line a curve's run writes to standard error starts with the curve's
+// name, the notes below its message included; a family's loop curves are
+// made for its clean runs, the others left out with a note, whichever curve
+// divides by zero.
+TEST(Cli, FamilyNotesAndTheLoopCurvesOfCleanRuns)
+{
+    const CliResult notes = runCli("bode --quiet --count 2 --vary K=1,2 -", "K = 1; H(s) = K*1e999/(s+1); PROBE H;");
+    EXPECT_EQ(notes.err, "K = 1: syntax: OK\r\nK = 1: note: the probed function is not finite at 2 of 2 values of s \r\n"
+                         "K = 2: syntax: OK\r\nK = 2: note: the probed function is not finite at 2 of 2 values of s \r\n");
+
+    const std::string program = "K = 1; H(s) = 2/((s+1)*K); PROBE H;";
+    const std::string range = " --quiet --count 5 --start 0.1 --end 10 --vary ";
+    for (const char* analysis : {"nyquist", "nichols", "nyquist --summary"}) {
+        for (const char* values : {"K=1,0", "K=0,1"}) {
+            SCOPED_TRACE(std::string(analysis) + " " + values);
+            const CliResult family = runCli(analysis + range + values + " -", program);
+            EXPECT_EQ(family.status, 2);
+            // Headings say "(K=1)", the summary "curve, K = 1".
+            const auto names = [&family](const char* value) {
+                return family.out.find(std::string("K=") + value) != std::string::npos ||
+                       family.out.find(std::string("K = ") + value) != std::string::npos;
+            };
+            EXPECT_TRUE(names("1")) << family.out;
+            EXPECT_FALSE(names("0")) << family.out;
+            EXPECT_NE(family.err.find("brenno-cli: K = 0: note: nyquist and nichols make the curve only after a clean run"),
+                      std::string::npos)
+                << family.err;
+        }
+    }
+    const CliResult none = runCli("nyquist" + range + "K=0,0 -", program);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.out.empty());
 }
 
 TEST(Cli, FamilyBytesAtAnyNumberOfJobs)

@@ -239,6 +239,42 @@ TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
 
 }  // namespace
 
+// e^(-T s)/(s + 1) over 0.01..1000 rad/s winds through T * 1000 / (2 pi)
+// turns of phase: hundreds, thousands or millions. The grid costs the same
+// for all of them, drawn once over the view rather than once a turn, and
+// every contour stays named and labelled once.
+TEST(NicholsGraph, TheGridOfALongDelayCostsTheSameWhateverItsTurns)
+{
+    for (double delay : {2.0, 100.0, 1e7}) {
+        SCOPED_TRACE(delay);
+        NyquistCurve curve;
+        for (int i = 0; i < 2000; ++i) {
+            const double omega = 0.01 * std::pow(1e5, i / 1999.0);
+            const std::complex<double> value = std::exp(std::complex<double>(0, -delay * omega)) /
+                                               std::complex<double>(1, omega);
+            curve.samples.push_back(FrequencySample{omega, q_complex(value.real(), value.imag()), q_complex(),
+                                                    -delay * omega - std::atan(omega)});
+        }
+        QCustomPlot plot;
+        NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, false, true}, PlotLook{});
+        replotAt(plot, QSize(700, 500));
+        size_t gridPoints = 0;
+        for (int i = 0; i < plot.plottableCount(); ++i)
+            if (plot.plottable(i)->name() != nicholsCurveName())
+                gridPoints += qobject_cast<QCPCurve*>(plot.plottable(i))->data()->size();
+        EXPECT_LT(gridPoints, 200000u);
+        EXPECT_LT(plot.plottableCount(), 20);
+        QStringList labels;
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
+                labels << text->text();
+        for (double gainDb : nicholsGridGains()) {
+            EXPECT_TRUE(curveNamed(plot, nicholsContourName(gainDb))) << gainDb;
+            EXPECT_EQ(labels.count(nicholsContourName(gainDb)), 1) << gainDb;
+        }
+    }
+}
+
 TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
 {
     const NyquistCurve low = delayLoopCurve(1);

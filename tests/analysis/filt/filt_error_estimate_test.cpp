@@ -194,3 +194,19 @@ TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)
     }
     setEngineSettings(before);
 }
+
+// A resonance beyond the inversions' reach counts in the estimate whatever the
+// function's size, values too large to square included.
+TEST_F(FiltErrorEstimateTest, APeakBeyondTheReachCountsAtAnySize)
+{
+    double unreached[2] = {};
+    const char* sizes[] = {"1", "1e200"};
+    for (int i = 0; i < 2; ++i) {
+        view.settings = AnalysisSettings{};
+        ASSERT_EQ(filt(std::string("M = ") + sizes[i] + "; F(s) = M/(s*s + 0.01*s + 1e6); PROBE F(s);"), RUN_CLEAN);
+        ProbedFunction h(findProbe());
+        unreached[i] = secondInversionAt(h, 1.0, view.settings).unreached;
+    }
+    ASSERT_GT(unreached[0], 0);
+    EXPECT_NEAR(unreached[1] / 1e200, unreached[0], 1e-12 * unreached[0]);
+}
