@@ -46,6 +46,8 @@ const char kAppTitle[] = "Brenno";
 const char kGeometryKey[] = "MainFrame/Geometry";
 const char kStateKey[] = "MainFrame/State";
 const char kStatusBarKey[] = "MainFrame/StatusBar";
+const char kReady[] = "レディ";
+const char kRunFailed[] = "解析はエラーで終わりました。メッセージは出力の「コンパイル」タブにあります";
 constexpr int kSeparator = 0;
 constexpr int kNoteMilliseconds = 10000;
 
@@ -331,7 +333,8 @@ void CMainFrame::createToolBars()
 
 void CMainFrame::createStatusBar()
 {
-    statusBar()->addWidget(new QLabel(QStringLiteral("レディ"), statusBar()), 1);
+    idleMessage_ = new QLabel(QString::fromUtf8(kReady), statusBar());
+    statusBar()->addWidget(idleMessage_, 1);
     runStatus_ = new RunStatus(statusBar());
     statusBar()->addPermanentWidget(runStatus_);
     new KeyStateIndicators(statusBar());
@@ -391,6 +394,9 @@ void CMainFrame::followRuns()
         runStatus_->showProgress();
     });
     connect(run, &BackgroundRun::progressed, runStatus_, &RunStatus::setPercent);
+    connect(view_, &CBrennoView::runEndShown, this, [this](bool failed) {
+        idleMessage_->setText(QString::fromUtf8(failed ? kRunFailed : kReady));
+    });
     connect(run, &BackgroundRun::started, this, [this] { setRunInputsEnabled(false); });
     connect(run, &BackgroundRun::ended, this, [this] {
         runStatus_->hide();

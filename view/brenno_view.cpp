@@ -309,15 +309,13 @@ void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& fami
     std::string error;
     if (!familyRequestOf(family, request, error)) {
         SetCompileOutput("error: " + error + " \r\n");
+        showRunEnd(true);
         return;
     }
     modernGraph_->forgetLoop();
     pendingLoop_ = loop;
     runCurves_ = familyCurves(request);
     run_->start(graphMode, useProgram, runCurves_);
-    // A run that ends without the engine has ended here, before any curve could be made.
-    if (!RunInProgress())
-        pendingLoop_.reset();
 }
 
 void CBrennoView::ToggleKeepPreviousRun()
@@ -330,13 +328,13 @@ void CBrennoView::ToggleKeepPreviousRun()
 }
 
 // The curve is made from the run's code, before a program opened meanwhile drops it.
-void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
+bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
 {
     COutputWnd* output = mainFrame()->outputWnd();
     if (outcome != RUN_CLEAN) {
         if (outcome == RUN_DIVIDED_BY_ZERO)
             output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
-        return;
+        return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
@@ -348,7 +346,7 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         const char* why = last.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
         output->AppendCompileLine(QString::fromStdString(loops.back().legend.empty() ? "" : loops.back().legend + ": ") +
                                   QString::fromUtf8(why));
-        return;
+        return false;
     }
     ShowReadings(nyquistFamilyListing(loops, data_));
     // The verdict is what the user asked for: its tab comes to the front.
@@ -362,22 +360,36 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         ShowGraphStyle(GRAPH_STYLE_MODERN);
     }
     RepaintView();
+    return true;
 }
 
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
+// A cancelled run leaves everything as it was, the status bar's word too.
 void CBrennoView::onRunEnded(bool cancelled)
 {
+    bool failed = run_->outcome() != RUN_CLEAN;
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
     else if (pendingLoop_ && !dropCodeAfterRun_)
-        showLoopOfRun(*pendingLoop_, run_->outcome());
+        failed = !showLoopOfRun(*pendingLoop_, run_->outcome());
     else if (!modernStyle() && data_.curves.size() > 1)
         mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
     dropCodeAfterRun_ = false;
+    if (!cancelled)
+        showRunEnd(failed);
+}
+
+// The message of a run that went wrong stands on the compile tab, which
+// comes forward over whatever tab the last run left in front.
+void CBrennoView::showRunEnd(bool failed)
+{
+    if (failed)
+        mainFrame()->outputWnd()->BringCompileOutputForward();
+    emit runEndShown(failed);
 }
 
 void CBrennoView::ExportGraphCsv()

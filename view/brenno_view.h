@@ -108,6 +108,12 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
+signals:
+    // A run has ended, not cancelled: failed when it did not show what was
+    // asked (no graph, a graph cut short by an error, a loop's graph refused),
+    // its message then in front on the output pane's compile tab.
+    void runEndShown(bool failed);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -137,7 +143,9 @@ private:
     void onRunEnded(bool cancelled);
     // A single curve, or the family the settings pane asks for; a loop's graph once the run ends.
     void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
-    void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
+    // False when the loop's graph cannot be drawn, the reason on the compile tab.
+    bool showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
+    void showRunEnd(bool failed);
     CMainFrame* mainFrame() const;
     // The widget the edit commands act on.
     QWidget* editFocus() const;

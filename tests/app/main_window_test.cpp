@@ -20,6 +20,7 @@
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
 #include "panes/properties_wnd_filt.h"
+#include "tests/panes/pane_test_support.h"
 #include "tests/support/run_end.h"
 #include "view/brenno_view.h"
 
@@ -302,6 +303,46 @@ private slots:
         QVERIFY(!frame_->commandAction(ID_SAVE_GRAPH_CSV)->isEnabled());
     }
 
+    void failedRunBringsItsMessageForwardAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no program") << "" << "" << "" << "f(s) = ?";
+        // The pane's arithmetic sweep from 0 evaluates the integrator at s = 0.
+        QTest::newRow("divided by zero") << "H(s) = 1/s; PROBE H(s);" << "解析開始周波数" << "0" << "divided with Zero";
+        QTest::newRow("family the pane cannot make") << kSample << "パラメータ変化" << "K=" << "error: ";
+    }
+
+    // The tab a Nyquist run brings forward, in front when the next run fails.
+    void failedRunBringsItsMessageForwardAndSaysSo()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        COutputWnd* output = frame_->outputWnd();
+        output->tabs()->setCurrentWidget(output->readingsList());
+        frame_->editTextWnd()->SetText(program);
+        if (!setting.isEmpty())
+            QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), setting, value));
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(output->tabs()->currentWidget(), output->compileEdit());
+        QVERIFY2(output->CompileOutput().contains(message), qPrintable(output->CompileOutput()));
+        QVERIFY2(idleMessage().contains("エラー"), qPrintable(idleMessage()));
+
+        frame_->editTextWnd()->SetText(kSample);
+        if (!setting.isEmpty())
+            QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), setting, setting == "パラメータ変化" ? "" : "0.1"));
+        output->tabs()->setCurrentWidget(output->readingsList());
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(idleMessage(), QStringLiteral("レディ"));
+        QCOMPARE(output->tabs()->currentWidget(), output->readingsList());
+    }
+
     void newAnsweredNoKeepsEverything()
     {
         frame_->commandAction(ID_FILT_ANALYSIS)->trigger();
@@ -435,6 +476,8 @@ private slots:
     }
 
 private:
+    QString idleMessage() const { return frame_->statusBar()->findChildren<QLabel*>().constFirst()->text(); }
+
     void showActive()
     {
         frame_->show();
