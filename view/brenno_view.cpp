@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -50,6 +51,7 @@
 namespace {
 
 const char kAppTitle[] = "Brenno";
+const char kUntitled[] = "無題";
 
 bool isEditCommand(int id)
 {
@@ -120,6 +122,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_OPEN: OpenSourceFile(); break;
     case ID_FILE_SAVE: SaveSourceFile(); break;
     case ID_FILE_PRINT: PrintView(); break;
+    case ID_FILE_PRINT_PREVIEW: PreviewPrintout(); break;
     case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
@@ -409,18 +412,33 @@ void CBrennoView::ExportGraphCsv()
         ShowStopMessage(error);
 }
 
+// A program not yet saved has no file name to print.
 PrintoutHeading CBrennoView::printoutHeading() const
 {
     const CMainFrame* frame = mainFrame();
-    return PrintoutHeading{frame ? frame->document()->Title() : QString(), QDate::currentDate()};
+    const QString title = frame ? frame->document()->Title() : QString();
+    return PrintoutHeading{title.isEmpty() ? QString::fromUtf8(kUntitled) : title, QDate::currentDate()};
 }
 
 void CBrennoView::PrintView()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+}
+
+// The preview's own print button prints the page it shows, through the print dialog.
+void CBrennoView::PreviewPrintout()
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) { printOn(*shown); });
+    preview.exec();
+}
+
+void CBrennoView::printOn(QPrinter& printer)
+{
     QString failure;
     const bool printed =
         modernStyle() ? printModernGraph(printer, printoutHeading(),
@@ -663,7 +681,7 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
         return;
     frame->UpdateCommandUI();
     QMenu menu(this);
-    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_ZOOM_ABOUT_MINUS_ONE})
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_FILE_PRINT, ID_ZOOM_ABOUT_MINUS_ONE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

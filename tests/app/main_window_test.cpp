@@ -1,11 +1,14 @@
 // The main window as the user first sees it, and the commands it routes to the view.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,7 +83,8 @@ private slots:
         QTest::newRow("file") << "ファイル(&F)"
                               << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...",
                                              "プログラム ソースを保存(&S)", "-", "表示グラフを保存 ...",
-                                             "画像サイズ変更 ...", "-", "アプリケーションの終了(&X)"};
+                                             "画像サイズ変更 ...", "-", "印刷(&P)...", "印刷プレビュー(&V)", "-",
+                                             "アプリケーションの終了(&X)"};
         QTest::newRow("edit") << "編集(&E)"
                               << QStringList{"元に戻す(&U)", "-", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "-",
                                              "グラフをコピー"};
@@ -195,7 +199,7 @@ private slots:
                 ids.append(action->isSeparator() ? 0 : action->data().toInt());
         QCOMPARE(ids, (QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
                                   ID_EDIT_PASTE, 0, ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS,
-                                  ID_NICHOLS_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, 0, ID_APP_ABOUT}));
+                                  ID_NICHOLS_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, ID_FILE_PRINT, 0, ID_APP_ABOUT}));
         QCOMPARE(frame_->mainToolBar()->windowTitle(), QStringLiteral("標準"));
         for (const QAction* action : frame_->mainToolBar()->actions())
             QVERIFY(action->isSeparator() || isCustomizeButton(action) || !action->icon().isNull());
@@ -341,6 +345,34 @@ private slots:
         QVERIFY(runEnded(*frame_));
         QCOMPARE(idleMessage(), QStringLiteral("レディ"));
         QCOMPARE(output->tabs()->currentWidget(), output->readingsList());
+    }
+
+    // The file menu and the toolbar are checked with their entries above.
+    void modernGraphPrintsFromItsMenuAndPreviewsItsPage()
+    {
+        showActive();
+        frame_->view()->ShowGraphStyle(GRAPH_STYLE_MODERN);
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QStringList graphMenu;
+        QTimer::singleShot(0, [&graphMenu] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) {
+                graphMenu = entriesOf(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 20));
+        QCoreApplication::sendEvent(frame_->view(), &menuKey);
+        QVERIFY2(graphMenu.contains("印刷(&P)..."), qPrintable(graphMenu.join(", ")));
+
+        int pages = -1;
+        onNextDialog<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            preview->reject();
+        });
+        frame_->commandAction(ID_FILE_PRINT_PREVIEW)->trigger();
+        QCOMPARE(pages, 1);
     }
 
     void newAnsweredNoKeepsEverything()
