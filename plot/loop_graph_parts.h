@@ -4,6 +4,7 @@
 #pragma once
 #include <QFont>
 #include <QPen>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -50,3 +51,7 @@ QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString&
 
 // The pen of grid lines drawn as data: circles and contours under the curve.
 QPen guidePen();
+
+// A grid line's name in its colour, standing on the point at (x, y) of the
+// panel's axes, on the side given (Qt::AlignLeft: its left end on the point).
+void addGuideLabel(QCPAxisRect* panel, const QFont& font, QPointF at, Qt::Alignment side, const QString& text);
