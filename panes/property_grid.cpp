@@ -86,6 +86,8 @@ QTreeWidgetItem* PropertyGrid::createRow(GridProperty& property)
     rows_.insert(&property, row);
     row->setData(kNameColumn, kPropertyRole, QVariant::fromValue(static_cast<void*>(&property)));
     row->setText(kNameColumn, property.name());
+    // The whole name, for a pane made narrower than its names.
+    row->setToolTip(kNameColumn, property.name());
     if (property.kind() == GridProperty::Kind::Group) {
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         row->setBackground(kNameColumn, palette().brush(QPalette::Button));

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(canvas->grab().toImage(), before);
     }
 
-    // At the window's first size, no setting's name is cut, nor its value.
+    // At the window's first size, no setting's name is cut, nor its value;
+    // a pane made narrower still gives the whole name as the row's tooltip.
     void everyNameShowsInFull()
     {
         for (PropertyGrid* grid : {static_cast<PropertyGrid*>(frame_->propertiesWndBode()->grid()),
@@ -141,6 +142,7 @@ private slots:
                 if ((*it)->isFirstColumnSpanned())
                     continue;
                 const QString name = (*it)->text(0);
+                QCOMPARE((*it)->toolTip(0), name);
                 QVERIFY2(list->visualItemRect(*it).width() > 0, qPrintable(name));
                 QVERIFY2(list->visualRect(list->indexFromItem(*it, 0)).width() >= metrics.horizontalAdvance(name),
                          qPrintable(name));
