@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "analysis/licence_notice.h"
+#include "common/licence_notice.h"
 
 namespace {
 
