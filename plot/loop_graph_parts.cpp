@@ -98,14 +98,14 @@ QPen guidePen()
     return QPen(QColor(150, 150, 150), 0, Qt::DotLine);
 }
 
-void addGuideLabel(QCPAxisRect* panel, const QFont& font, QPointF at, Qt::Alignment side, const QString& text)
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side)
 {
     auto* label = new QCPItemText(panel->parentPlot());
     label->setClipAxisRect(panel);
     label->position->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    label->position->setCoords(at);
     label->setPositionAlignment(side | Qt::AlignBottom);
     label->setFont(font);
     label->setColor(guidePen().color());
     label->setText(text);
+    return label;
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include <QFont>
 #include <QPen>
-#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "plot/graph_parts.h"
 
 class QCPCurve;
+class QCPItemText;
 
 // One loop's curve as a graph draws it: its points, its look and, when the
 // graph shows a family, the name its legend gives it (else empty).
@@ -52,6 +52,7 @@ QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString&
 // The pen of grid lines drawn as data: circles and contours under the curve.
 QPen guidePen();
 
-// A grid line's name in its colour, standing on the point at (x, y) of the
-// panel's axes, on the side given (Qt::AlignLeft: its left end on the point).
-void addGuideLabel(QCPAxisRect* panel, const QFont& font, QPointF at, Qt::Alignment side, const QString& text);
+// A grid line's name in its colour, to stand on a point of the panel's axes
+// that its position is then given, on the side given (Qt::AlignLeft: its
+// left end on the point).
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side);

@@ -83,6 +83,18 @@ size_t labelIndex(const Trace& trace, double gainDb)
     return best;
 }
 
+void addLabel(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font, double phase, double gain, const QString& text)
+{
+    auto* label = new QCPItemText(&plot);
+    label->setClipAxisRect(panel);
+    label->position->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    label->position->setCoords(phase, gain);
+    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setFont(font);
+    label->setColor(guidePen().color());
+    label->setText(text);
+}
+
 // A copy of each contour about every critical point in view and one beyond
 // each side, since a contour reaches a turn from its centre; the labels go
 // on the copies about the critical point nearest the middle of the view.
@@ -97,8 +109,7 @@ void addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font)
             const Trace copy = shifted(base, turn);
             addTracedCurve(panel, copy.phase, copy.gain, guidePen(), nicholsContourName(gainDb));
             if (turn == middleTurn)
-                addGuideLabel(panel, font, {copy.phase[labelAt], copy.gain[labelAt]}, Qt::AlignLeft,
-                              nicholsContourName(gainDb));
+                addLabel(plot, panel, font, copy.phase[labelAt], copy.gain[labelAt], nicholsContourName(gainDb));
         }
     }
 }

@@ -63,8 +63,8 @@ void addClosedLoopCircles(QCPAxisRect* panel, const QFont& font)
         const double radius = std::fabs(m / denominator);
         const Curve trace = circle(centre, radius);
         addTracedCurve(panel, trace.x, trace.y, guidePen(), QStringLiteral("M = %1 dB").arg(gainDb));
-        addGuideLabel(panel, font, circleLabelPlace(centre, radius), Qt::AlignHCenter,
-                      readoutNumber(gainDb) + QStringLiteral(" dB"));
+        addGuideLabel(panel, font, readoutNumber(gainDb) + QStringLiteral(" dB"), Qt::AlignHCenter)
+            ->position->setCoords(circleLabelPlace(centre, radius));
     }
 }
 

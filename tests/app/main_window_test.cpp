@@ -362,7 +362,8 @@ private slots:
                 menu->close();
             }
         });
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 20));
+        const QPoint at(20, 20);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, frame_->view()->mapToGlobal(at));
         QCoreApplication::sendEvent(frame_->view(), &menuKey);
         QVERIFY2(graphMenu.contains("印刷(&P)..."), qPrintable(graphMenu.join(", ")));
 
