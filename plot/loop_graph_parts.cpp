@@ -110,3 +110,15 @@ QPen guidePen()
 {
     return QPen(QColor(150, 150, 150), 0, Qt::DotLine);
 }
+
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side)
+{
+    auto* label = new QCPItemText(panel->parentPlot());
+    label->setClipAxisRect(panel);
+    label->position->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    label->setPositionAlignment(side | Qt::AlignBottom);
+    label->setFont(font);
+    label->setColor(guidePen().color());
+    label->setText(text);
+    return label;
+}

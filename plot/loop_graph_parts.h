@@ -12,6 +12,7 @@
 #include "plot/graph_parts.h"
 
 class QCPCurve;
+class QCPItemText;
 
 // One loop's curve as a graph draws it: its points, its look and, when the
 // graph shows a family, the name its legend gives it (else empty).
@@ -53,3 +54,8 @@ QCPCurve* addCriticalMarks(QCPAxisRect* panel, const std::vector<double>& x, con
 
 // The pen of grid lines drawn as data: circles and contours under the curve.
 QPen guidePen();
+
+// A grid line's name in its colour, to stand on a point of the panel's axes
+// that its position is then given, on the side given (Qt::AlignLeft: its
+// left end on the point).
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side);

@@ -38,6 +38,7 @@ void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice
     curveStart_ = 0;
     if (family_.first.ending != PlanEnding::Engine) {
         finish();
+        emit ended(false);
         return;
     }
     progress_ = std::make_unique<RunProgress>();

@@ -21,8 +21,8 @@ public:
     ~BackgroundRun() override;
 
     // Prepares a run of the curves (GRAPH_BODE or GRAPH_FILT) and starts its
-    // engines; a run that ends without one ends here. Nothing happens while
-    // another run computes.
+    // engines; a run that ends without one (a program that does not compile)
+    // ends here, ended() included. Nothing happens while another run computes.
     void start(int graphMode, int useProgram, std::vector<CurveChoice> curves);
     bool running() const { return worker_.joinable(); }
     // How the last run that was not cancelled ended.

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -50,6 +51,7 @@
 namespace {
 
 const char kAppTitle[] = "Brenno";
+const char kUntitled[] = "無題";
 
 bool isEditCommand(int id)
 {
@@ -120,6 +122,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_OPEN: OpenSourceFile(); break;
     case ID_FILE_SAVE: SaveSourceFile(); break;
     case ID_FILE_PRINT: PrintView(); break;
+    case ID_FILE_PRINT_PREVIEW: PreviewPrintout(); break;
     case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
@@ -309,15 +312,13 @@ void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& fami
     std::string error;
     if (!familyRequestOf(family, request, error)) {
         SetCompileOutput("error: " + error + " \r\n");
+        showRunEnd(true);
         return;
     }
     modernGraph_->forgetLoop();
     pendingLoop_ = loop;
     runCurves_ = familyCurves(request);
     run_->start(graphMode, useProgram, runCurves_);
-    // A run that ends without the engine has ended here, before any curve could be made.
-    if (!RunInProgress())
-        pendingLoop_.reset();
 }
 
 void CBrennoView::ToggleKeepPreviousRun()
@@ -330,7 +331,7 @@ void CBrennoView::ToggleKeepPreviousRun()
 }
 
 // The curve is made from the run's code, before a program opened meanwhile drops it.
-void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
+bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
 {
     COutputWnd* output = mainFrame()->outputWnd();
     // A family draws the curves of its clean runs; a single run must be clean.
@@ -338,7 +339,7 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
         if (outcome == RUN_DIVIDED_BY_ZERO)
             output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
-        return;
+        return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
@@ -354,13 +355,13 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         } else if (refusal != LoopCurveRefusal::None || !loop.run.curve) {
             const char* why = refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
             output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(why));
-            return;
+            return false;
         } else {
             loops.push_back(std::move(loop));
         }
     }
     if (loops.empty())
-        return;
+        return false;
     ShowReadings(nyquistFamilyListing(loops, data_));
     // The verdict is what the user asked for: its tab comes to the front.
     output->tabs()->setCurrentWidget(output->readingsList());
@@ -373,22 +374,36 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         ShowGraphStyle(GRAPH_STYLE_MODERN);
     }
     RepaintView();
+    return true;
 }
 
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
+// A cancelled run leaves everything as it was, the status bar's word too.
 void CBrennoView::onRunEnded(bool cancelled)
 {
+    bool failed = run_->outcome() != RUN_CLEAN;
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
     else if (pendingLoop_ && !dropCodeAfterRun_)
-        showLoopOfRun(*pendingLoop_, run_->outcome());
+        failed = !showLoopOfRun(*pendingLoop_, run_->outcome());
     else if (!modernStyle() && data_.curves.size() > 1)
         mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
         workAreas.codeCount = 0;
     dropCodeAfterRun_ = false;
+    if (!cancelled)
+        showRunEnd(failed);
+}
+
+// The message of a run that went wrong stands on the compile tab, which
+// comes forward over whatever tab the last run left in front.
+void CBrennoView::showRunEnd(bool failed)
+{
+    if (failed)
+        mainFrame()->outputWnd()->BringCompileOutputForward();
+    emit runEndShown(failed);
 }
 
 void CBrennoView::ExportGraphCsv()
@@ -408,18 +423,33 @@ void CBrennoView::ExportGraphCsv()
         ShowStopMessage(error);
 }
 
+// A program not yet saved has no file name to print.
 PrintoutHeading CBrennoView::printoutHeading() const
 {
     const CMainFrame* frame = mainFrame();
-    return PrintoutHeading{frame ? frame->document()->Title() : QString(), QDate::currentDate()};
+    const QString title = frame ? frame->document()->Title() : QString();
+    return PrintoutHeading{title.isEmpty() ? QString::fromUtf8(kUntitled) : title, QDate::currentDate()};
 }
 
 void CBrennoView::PrintView()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+}
+
+// The preview's own print button prints the page it shows, through the print dialog.
+void CBrennoView::PreviewPrintout()
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) { printOn(*shown); });
+    preview.exec();
+}
+
+void CBrennoView::printOn(QPrinter& printer)
+{
     QString failure;
     const bool printed =
         modernStyle() ? printModernGraph(printer, printoutHeading(),
@@ -662,7 +692,7 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
         return;
     frame->UpdateCommandUI();
     QMenu menu(this);
-    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_ZOOM_ABOUT_MINUS_ONE})
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_FILE_PRINT, ID_ZOOM_ABOUT_MINUS_ONE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

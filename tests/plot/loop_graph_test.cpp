@@ -5,6 +5,7 @@
 #include <complex>
 #include <qcustomplot.h>
 
+#include "plot/cursor_readout.h"
 #include "plot/loop_graph.h"
 #include "plot/loop_graph_parts.h"
 #include "plot/nichols_graph.h"
@@ -172,13 +173,34 @@ TEST(NyquistGraph, ClosedLoopCirclesOnlyWhenAskedEachOfConstantClosedLoopGain)
 
     QCustomPlot plot;
     drawNyquist(plot, delayLoopCurve(), true);
+    const auto closedLoopDb = [](QPointF point) {
+        const std::complex<double> open(point.x(), point.y());
+        return 20 * std::log10(std::abs(open / (1.0 + open)));
+    };
     for (double gainDb : closedLoopCircleGains()) {
         QCPCurve* circle = curveNamed(plot, QStringLiteral("M = %1 dB").arg(gainDb));
         ASSERT_TRUE(circle) << gainDb;
-        for (const QPointF& point : pointsOf(*circle)) {
-            const std::complex<double> open(point.x(), point.y());
-            EXPECT_NEAR(20 * std::log10(std::abs(open / (1.0 + open))), gainDb, 1e-9);
-        }
+        for (const QPointF& point : pointsOf(*circle))
+            EXPECT_NEAR(closedLoopDb(point), gainDb, 1e-9);
+    }
+
+    // Each circle's label stands on it, in view about -1 and clear of the others.
+    NyquistGraph::zoomAboutMinusOne(plot);
+    replotAt(plot, QSize(600, 600));
+    std::vector<QRectF> boxes;
+    for (double gainDb : closedLoopCircleGains()) {
+        QCPItemText* label = nullptr;
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)); text && text->text() == readoutNumber(gainDb) + " dB")
+                label = text;
+        ASSERT_TRUE(label) << gainDb;
+        const QPointF at = label->position->coords();
+        EXPECT_NEAR(closedLoopDb(at), gainDb, 1e-9);
+        EXPECT_TRUE(contains(plot.axisRect(0), at)) << gainDb;
+        const QRectF box(label->topLeft->pixelPosition(), label->bottomRight->pixelPosition());
+        for (const QRectF& other : boxes)
+            EXPECT_FALSE(box.intersects(other)) << gainDb;
+        boxes.push_back(box);
     }
 }
 
