@@ -106,7 +106,8 @@ RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
     if (workAreas.divZeroCount != 0)
         return dividedByZero(view, hooks, plan);
 
-    showCleanRun(view, hooks, plan, kBodeCleanMessage);
+    takeSweepPhase(view, plan.probe);
+    showCleanRun(view, hooks, plan, kBodeCleanMessage, coarseSweepNote(view.sweepPhase));
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
     takeBodeReadings(view, hooks, plan.probe);

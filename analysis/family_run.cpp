@@ -53,6 +53,7 @@ CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string
     if (run.errorEstimateTaken)
         result.levelErrors.assign(run.levelErrors.begin(), run.levelErrors.begin() + count);
     result.readings = run.readings;
+    result.sweepPhase = run.sweepPhase;
     result.settings = run.settings;
     return result;
 }
@@ -188,6 +189,7 @@ void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
     shown.errorEstimateTaken = curve.errorEstimateTaken;
     std::copy(curve.levelErrors.begin(), curve.levelErrors.end(), shown.levelErrors.begin());
     shown.readings = curve.readings;
+    shown.sweepPhase = curve.sweepPhase;
 }
 
 std::vector<CurveResult> shownCurves(const ViewData& view)

@@ -5,12 +5,14 @@
 
 #include "analysis/bode_readings.h"
 #include "analysis/filt_error_estimate.h"
+#include "analysis/probed_function.h"
 #include "analysis/readings_listing.h"
 #include "analysis/step_readings.h"
 
 void clearReadings(ViewData& view, AnalysisHooks& hooks)
 {
     view.readings = RunReadings{};
+    view.sweepPhase = SweepPhase{};
     view.errorEstimateTaken = 0;
     if (hooks.TakesReadings())
         hooks.ShowReadings(readingsListing(view));
@@ -42,6 +44,12 @@ void takeReadings(ViewData& view, int probe, Take take)
 }
 
 }  // namespace
+
+void takeSweepPhase(ViewData& view, int probe)
+{
+    ProbedFunction h(probe);
+    view.sweepPhase = followSweepPhase(h, view.frequencyPoints.data(), validPointCount(view));
+}
 
 void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
 {

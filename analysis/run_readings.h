@@ -5,8 +5,11 @@
 #include "analysis/run_plan.h"
 #include "analysis/view_data.h"
 
-// At the start of every run: no readings, an empty readings list.
+// At the start of every run: no readings, an empty readings list, no followed phase.
 void clearReadings(ViewData& view, AnalysisHooks& hooks);
+
+// The phase of the view's sweep followed between its points, after every clean Bode run.
+void takeSweepPhase(ViewData& view, int probe);
 
 // Margins, bandwidth and peak of the view's sweep, when the hooks take readings.
 void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe);
