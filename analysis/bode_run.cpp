@@ -107,7 +107,8 @@ RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
         return dividedByZero(view, hooks, plan);
 
     takeSweepPhase(view, plan.probe);
-    showCleanRun(view, hooks, plan, kBodeCleanMessage, coarseSweepNote(view.sweepPhase));
+    showCleanRun(view, hooks, plan, kBodeCleanMessage,
+                 hooks.DrawsBodeGraph() ? coarseSweepNote(view.sweepPhase) : std::string());
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
     takeBodeReadings(view, hooks, plan.probe);
