@@ -157,5 +157,6 @@ void BodeGraph::draw(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curv
         addGraphNote(plot, font, coarsePhaseNote());
     if (curves.size() > 1)
         addGraphLegend(plot, plot.axisRect(0), topCurves, font);
-    addReadingsOverlay(plot, view, curves.front().curves, marked, font);
+    addReadingsOverlay(plot, view, curves.front().curves, marked, font,
+                       curves.size() > 1 ? curves.front().label.name : QString());
 }

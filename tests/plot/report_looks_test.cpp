@@ -381,3 +381,26 @@ TEST(ShownGraph, TheCopyHasTheShownPhysicalSize)
     const QString widthMm = QString::number(600 / dpi * 25.4, 'g', 6);
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1mm\"").arg(widthMm).toUtf8())) << svg.left(300).toStdString();
 }
+
+// The readings' marks belong to the family's first curve, and say so.
+TEST(FamilyLooks, ReadingsMarksNameTheirCurve)
+{
+    auto view = thirdOrderBodeRun();
+    view->bode.showReadings = 1;
+    view->readings = marginReadings();
+    for (size_t count : {size_t(1), size_t(2)}) {
+        std::vector<NamedBodeCurves> family;
+        for (const char* name : {"K = 1", "K = 2"})
+            family.push_back({{name, {}, false}, bodeCurves(*view)});
+        family.resize(count);
+        QCustomPlot plot;
+        BodeGraph::draw(plot, family, *view, PlotLook{});
+        QStringList marks;
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
+                marks << text->text();
+        ASSERT_FALSE(marks.isEmpty());
+        for (const QString& mark : marks)
+            EXPECT_EQ(mark.startsWith("K = 1: "), count > 1) << mark.toStdString();
+    }
+}
