@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/family_text.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/family/family_text.h"
 #include "cli/number_arguments.h"
 
 const char* const kCliUsage =

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "analysis/family_run.h"
-#include "analysis/listings.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/listings.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
 #include "lang/batch_evaluator.h"

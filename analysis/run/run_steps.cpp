@@ -1,0 +1,148 @@
+#include "analysis/run/run_steps.h"
+
+#include <utility>
+
+#include "analysis/output/listings.h"
+#include "analysis/run/run_messages.h"
+#include "analysis/run/run_notes.h"
+#include "analysis/run/settings_readers.h"
+#include "lang/constant_edit.h"
+#include "lang/encoding.h"
+#include "lang/parser.h"
+#include "lang/source_text.h"
+#include "lang/workareas.h"
+
+namespace {
+
+// The work areas belong to the process, the flag to the view: a second view
+// (or a test's) finds them held and must not obtain them twice.
+bool obtainWorkAreas(ViewData& view, AnalysisHooks& hooks)
+{
+    if (view.workAreasReady)
+        return true;
+    if (!workAreasHeld() && allocWorkAreas() != 0) {
+        hooks.ShowStopMessage(kWorkAreasFailedMessage);
+        return false;
+    }
+    view.workAreasReady = 1;
+    return true;
+}
+
+// The run's message in the compile output, with the notes below it on lines of their own.
+void showOutcome(const ViewData& view, AnalysisHooks& hooks, const std::string& message,
+                 const std::string& engineNotes = std::string())
+{
+    const std::string notes = sourceCutNote(view) + engineNotes;
+    if (notes.empty()) {
+        hooks.SetCompileOutput(message);
+        return;
+    }
+    const std::string separator = message.empty() || message.back() == '\n' ? "" : "\r\n";
+    hooks.SetCompileOutput(message + separator + notes);
+}
+
+}  // namespace
+
+RunPlan startPlan(ViewData& view, AnalysisHooks& hooks, int graphMode)
+{
+    RunPlan plan;
+    plan.graphMode = graphMode;
+    plan.settings = view.settings;
+    if (!obtainWorkAreas(view, hooks))
+        return plan;
+    plan.ending = PlanEnding::Engine;
+    plan.cellsBefore = saveValueCells();
+    resetCompiler();
+    plan.sourceText = hooks.EditorText();
+    plan.sourceCut = loadSourceText(plan.sourceText) ? 0 : 1;
+    return plan;
+}
+
+namespace {
+
+std::string constantProblem(const CurveChoice& curve, ConstantAssignment assignment)
+{
+    const std::string& name = curve.constant;
+    switch (assignment) {
+    case CONSTANT_UNASSIGNED: return name + " is not a constant of the program";
+    case CONSTANT_EXPRESSION: return name + " is assigned an expression, not a number";
+    case CONSTANT_FUNCTION: return name + " is a function, not a constant";
+    case CONSTANT_REASSIGNED: return name + " is assigned more than once";
+    case CONSTANT_NUMBER: break;
+    }
+    return "the program with " + curve.legend + " does not fit the source buffer";
+}
+
+// The source as if the user had typed the curve's number in place of the constant's.
+bool writeCurveNumber(RunPlan& plan, const CurveChoice& curve)
+{
+    const ConstantPlace place = findConstantNumber(curve.constant.c_str());
+    if (place.assignment == CONSTANT_NUMBER && replaceSourceBytes(place.start, place.end, curve.numberText.c_str()))
+        return true;
+    endPlan(plan, PlanEnding::Failed, "error: " + constantProblem(curve, place.assignment) + " \r\n");
+    return false;
+}
+
+}  // namespace
+
+bool compileSource(RunPlan& plan, const CurveChoice& curve)
+{
+    if (!curve.constant.empty() && !writeCurveNumber(plan, curve))
+        return false;
+    compileProgram();
+    if (workAreas.errorCount == 0)
+        return true;
+    endPlan(plan, PlanEnding::Failed, cp932ToUtf8(workAreas.diagnostics));
+    return false;
+}
+
+bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage)
+{
+    plan.probe = curve.function.empty() ? findProbe() : findFunction(curve.function.c_str());
+    if (plan.probe != kNoProbe)
+        return true;
+    const std::string message =
+        curve.function.empty() ? noProbeMessage : "error: " + curve.function + " is not a function of the program \r\n";
+    endPlan(plan, PlanEnding::Failed, message);
+    return false;
+}
+
+RunPlan&& endPlan(RunPlan& plan, PlanEnding ending, std::string message)
+{
+    plan.ending = ending;
+    plan.message = std::move(message);
+    return std::move(plan);
+}
+
+RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const std::string& message)
+{
+    showOutcome(view, hooks, message);
+    view.pointCount = 0;
+    FillResultListing(view, hooks);
+    workAreas.codeCount = 0;
+    FillCodeListing(hooks);
+    hooks.RepaintView();
+    return RUN_FAILED;
+}
+
+RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const std::string& message)
+{
+    showOutcome(view, hooks, message);
+    hooks.RepaintView();
+    return RUN_FAILED;
+}
+
+RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
+{
+    showOutcome(view, hooks, kDividedByZeroMessage, engineNotes(plan));
+    RefreshListings(view, hooks);
+    return RUN_DIVIDED_BY_ZERO;
+}
+
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message,
+                  const std::string& runNotes)
+{
+    showOutcome(view, hooks, message, engineNotes(plan) + runNotes);
+    FillCodeListing(hooks);
+    FillResultListing(view, hooks);
+}
