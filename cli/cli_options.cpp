@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "analysis/engine/evaluation_engine.h"
@@ -20,7 +21,7 @@ const char* const kCliUsage =
     "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
     "  nyquist and nichols write the Bode run's curve as omega, re, im or as omega,\n"
     "  phase[deg], gain[dB], refined until neighbours differ by about 5 degrees\n"
-    "  and 5%, up to 100000 points; their --image is drawn in the modern style.\n"
+    "  and 5%, up to 100000 points.\n"
     "Setup (default: the application's initial settings)\n"
     "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the\n"
     "                      program\n"
@@ -51,9 +52,19 @@ const char* const kCliUsage =
     "                      distance from -1 as \"name, value\" lines instead\n"
     "  --open-loop-unstable P  with --summary: the open loop's unstable poles for\n"
     "                      Z = N + P instead of those found; noted if they disagree\n"
-    "Display (bode, applied after the run)\n"
-    "  --units hz|rad      frequency in Hz and phase in degrees, or rad/s and radians\n"
-    "  --gain db|linear    gain in dB or linear\n"
+    "Nichols\n"
+    "  --wrap auto|on|off  --image: the phase within -360..0 degrees, one turn of\n"
+    "                      the grid with one critical point; auto (the default)\n"
+    "                      wraps a curve that spans more than two turns\n"
+    "Display (applied after the run)\n"
+    "  --units hz|rad      bode: frequency in Hz and phase in degrees, or rad/s and\n"
+    "                      radians\n"
+    "  --gain db|linear    bode: gain in dB or linear\n"
+    "  --phase deg|rad     bode, modern graph: the phase in degrees or radians,\n"
+    "                      whatever --units (default: as --units pairs it)\n"
+    "  --markers auto|on|off  point marks: auto (the default) marks the points in\n"
+    "                      the modern graph only where they lie a few millimetres\n"
+    "                      apart, on marks every point, off none\n"
     "Output\n"
     "  --csv FILE          write the CSV to FILE (\"-\": standard output)\n"
     "  --code              print the internal-code listing instead of the CSV\n"
@@ -61,12 +72,15 @@ const char* const kCliUsage =
     "  --image FILE        draw the graph into FILE (.bmp .jpg .png .tif .svg .pdf;\n"
     "                      \"-\": PNG to standard output)\n"
     "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
-    "                      in the modern style points for .pdf and .svg\n"
-    "  --size WxHmm        modern .pdf and .svg: the page in millimetres (20..1000)\n"
-    "  --fit               draw the classic graph filling the image, with room for\n"
-    "                      its labels\n"
-    "  --style classic|modern  the graph's style (default classic); modern fills the\n"
-    "                      image with round ticks, decade labels and titled axes\n"
+    "                      points for .pdf and .svg, except in the classic style\n"
+    "  --size WxHmm        .pdf and .svg: the page in millimetres (20..1000)\n"
+    "  --style modern|classic  the graph's style. modern (the default) fills the\n"
+    "                      image with round ticks, decade labels, titled axes and\n"
+    "                      text sized for a report; classic draws the desktop\n"
+    "                      application's classic graph, pixel for pixel (bode and\n"
+    "                      filt; nyquist and nichols are drawn modern only)\n"
+    "  --fit               classic: draw the graph filling the image, with room for\n"
+    "                      its labels (alone, it chooses --style classic)\n"
     "  --quiet             no progress on a terminal\n"
     "Evaluation\n"
     "  --jobs N            share the points over N threads (default: one per core)\n"
@@ -194,6 +208,24 @@ bool parseChoice(const std::string& text, const char* one, const char* zero, std
     return true;
 }
 
+bool parsePhaseUnit(const std::string& text, std::optional<int>& value)
+{
+    std::optional<int> radians;
+    if (!parseChoice(text, "rad", "deg", radians))
+        return false;
+    value = *radians ? PHASE_UNIT_RADIANS : PHASE_UNIT_DEGREES;
+    return true;
+}
+
+bool parseMarkers(const std::string& text, std::optional<int>& value)
+{
+    if (text == "auto" || text == "on" || text == "off") {
+        value = text == "auto" ? 1 : text == "on" ? kMarkersOnEveryPoint : 0;
+        return true;
+    }
+    return false;
+}
+
 bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
 {
     std::optional<int> modern;
@@ -213,7 +245,7 @@ bool takeGeometric(CliOptions& o)
     return true;
 }
 
-enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY, REGION_SEARCH_ONLY };
+enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY, NICHOLS_ONLY, REGION_SEARCH_ONLY };
 
 // Setup options give what --from-program leaves to the program.
 enum OptionRole { SETUP, NOT_SETUP };
@@ -251,6 +283,10 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--gain",
          {BODE_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseChoice(v, "linear", "db", o.linearGain); }}},
+        {"--phase",
+         {BODE_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parsePhaseUnit(v, o.phaseUnit); }}},
+        {"--markers",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseMarkers(v, o.showMarkers); }}},
         {"--probe",
          {ANY_ANALYSIS, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) {
@@ -278,6 +314,13 @@ const std::map<std::string, OptionRule>& optionTable()
           [](CliOptions& o, OptionValue v) { return parseUnstablePoles(v, o.openLoopUnstable); }}},
         {"--region",
          {REGION_SEARCH_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseRegion(v, o.region); }}},
+        {"--wrap",
+         {NICHOLS_ONLY, NOT_SETUP, true,
+          [](CliOptions& o, OptionValue v) {
+              if (v == "auto")
+                  return true;
+              return parseChoice(v, "on", "off", o.wrapPhase);
+          }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -331,7 +374,8 @@ bool takenByReadings(const std::string& option, const OptionRule& rule)
 // graph's data or its classic picture.
 bool takenByCurves(const std::string& option, const OptionRule& rule)
 {
-    return rule.role == SETUP || rule.scope == NYQUIST_ONLY || option == "--from-program" || option == "--csv" ||
+    return rule.role == SETUP || rule.scope == NYQUIST_ONLY || rule.scope == NICHOLS_ONLY ||
+           option == "--from-program" || option == "--csv" ||
            option == "--image" || option == "--size" || option == "--style" || option == "--jobs" ||
            option == "--quiet" || option == "--probe" || option == "--vary";
 }
@@ -350,9 +394,11 @@ bool applies(const std::string& option, const OptionRule& rule, const CliOptions
         return takenBySearch(option, options);
     if (rule.scope == REGION_SEARCH_ONLY)
         return false;
-    const bool scopeFits = rule.scope == ANY_ANALYSIS ||
-                           (rule.scope == NYQUIST_ONLY ? options.curve == CURVE_NYQUIST
-                                                       : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));
+    const bool scopeFits =
+        rule.scope == ANY_ANALYSIS ||
+        (rule.scope == NYQUIST_ONLY   ? options.curve == CURVE_NYQUIST
+         : rule.scope == NICHOLS_ONLY ? options.curve == CURVE_NICHOLS
+                                      : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));
     if (options.readings)
         return scopeFits && takenByReadings(option, rule);
     if (options.curve != CURVE_NONE)
@@ -369,9 +415,34 @@ std::string summaryMisuse(const CliOptions& o)
         return "--summary and --csv - would both write to standard output";
     if (o.summary && o.imagePath == kStandardStream)
         return "--summary and --image - would both write to standard output";
-    if (o.curve != CURVE_NONE && o.style && *o.style != GRAPH_STYLE_MODERN)
+    if (o.curve != CURVE_NONE && imageStyle(o) != GRAPH_STYLE_MODERN)
         return "nyquist and nichols draw in the modern style only";
     return std::string();
+}
+
+// The modern graph always fills its picture; the classic one keeps the phase
+// unit that --units pairs with the frequency's.
+std::string styleMisuse(const CliOptions& o)
+{
+    if (o.fitGraph && o.style == GRAPH_STYLE_MODERN)
+        return "--fit draws the classic graph; the modern graph always fills its image";
+    if (o.phaseUnit && imageStyle(o) == GRAPH_STYLE_CLASSIC)
+        return "--phase sets the modern graph's phase unit; the classic graph's follows --units";
+    return std::string();
+}
+
+// The first option given that only shapes the picture, or null.
+const char* pictureOnlyOption(const CliOptions& o)
+{
+    const std::pair<bool, const char*> options[] = {
+        {o.imageSize || o.pageMillimetres, "--size"}, {o.fitGraph, "--fit"},
+        {o.style.has_value(), "--style"},          {o.phaseUnit.has_value(), "--phase"},
+        {o.showMarkers.has_value(), "--markers"},  {o.wrapPhase.has_value(), "--wrap"},
+    };
+    for (const auto& [given, name] : options)
+        if (given)
+            return name;
+    return nullptr;
 }
 
 // --help and --version answer alone, wherever they stand among the options.
@@ -395,9 +466,8 @@ std::string pageSizeMisuse(const CliOptions& o)
     std::string path = o.imagePath;
     for (char& c : path)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool modern = o.style == GRAPH_STYLE_MODERN || o.curve != CURVE_NONE;
-    if (!modern || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
-        return "--size in mm needs --style modern and a .pdf or .svg image";
+    if (imageStyle(o) != GRAPH_STYLE_MODERN || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
+        return "--size in mm needs a modern .pdf or .svg image";
     return std::string();
 }
 
@@ -501,12 +571,14 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             return false;
         }
     }
-    const bool sized = options.imageSize || options.pageMillimetres;
-    if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {
-        error = std::string(sized ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
+    const char* pictureOption = pictureOnlyOption(options);
+    if (pictureOption && options.imagePath.empty()) {
+        error = std::string(pictureOption) + " needs --image";
         return false;
     }
     error = standardOutputClash(options);
+    if (error.empty())
+        error = styleMisuse(options);
     if (error.empty())
         error = pageSizeMisuse(options);
     if (error.empty())
@@ -521,6 +593,13 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
     }
     options.file = files[0];
     return true;
+}
+
+GraphStyle imageStyle(const CliOptions& o)
+{
+    if (o.style)
+        return *o.style;
+    return o.fitGraph ? GRAPH_STYLE_CLASSIC : GRAPH_STYLE_MODERN;
 }
 
 void applySetup(const CliOptions& o, AnalysisSettings& s)
@@ -554,12 +633,16 @@ void applyJobs(const CliOptions& o)
         setEngineSettings(EngineSettings{*o.jobs, PATH_FASTEST});
 }
 
-void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode)
+void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode, FiltDisplaySettings& filt)
 {
     if (o.radianUnits)
         bode.radianUnits = *o.radianUnits;
     if (o.linearGain)
         bode.linearGain = *o.linearGain;
+    if (o.phaseUnit)
+        bode.phaseUnit = *o.phaseUnit;
+    if (o.showMarkers)
+        bode.showMarkers = filt.showMarkers = *o.showMarkers;
 }
 
 void applyCanvas(const CliOptions& o, ViewData& view)

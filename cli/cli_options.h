@@ -30,6 +30,7 @@ struct CliOptions {
     std::optional<int> openLoopUnstable;
     CliSearch search = SEARCH_NONE;
     std::array<double, 4> region = kDefaultRegion;  // RE0, RE1, IM0, IM1
+    std::optional<int> wrapPhase;  // nichols --wrap: 1 on, 0 off; none: when the curve spans over two turns
     bool help = false;
     bool version = false;
     std::string file;  // kStandardStream: standard input
@@ -48,6 +49,8 @@ struct CliOptions {
 
     std::optional<int> radianUnits;
     std::optional<int> linearGain;
+    std::optional<int> phaseUnit;    // --phase: the modern graph's PhaseUnit
+    std::optional<int> showMarkers;  // --markers: the graphs' showMarkers
 
     // --probe and --vary: the curves to run; none asked for, one curve as the program gives it.
     std::string varyText;
@@ -61,8 +64,8 @@ struct CliOptions {
     std::string imagePath;  // empty: no graph image; kStandardStream: PNG on standard output
     std::optional<CanvasSize> imageSize;  // default: the view's canvas
     std::optional<std::array<double, 2>> pageMillimetres;  // --size WxHmm: a modern PDF or SVG page
-    bool fitGraph = false;                // the graph fills the image
-    std::optional<GraphStyle> style;      // default: classic
+    bool fitGraph = false;                // the classic graph fills the image
+    std::optional<GraphStyle> style;      // default: see imageStyle
 
     bool quiet = false;  // no progress on a terminal
 };
@@ -83,12 +86,16 @@ constexpr int kMostJobs = 256;
 // false with error set when the arguments do not form a valid command.
 bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
+// The style the picture is drawn in: the one asked for; else classic for
+// --fit, which only the classic graph takes, and modern otherwise.
+GraphStyle imageStyle(const CliOptions& options);
+
 // The run inputs the options ask for, over the view's defaults.
 void applySetup(const CliOptions& options, AnalysisSettings& settings);
 // The number of threads the engines use.
 void applyJobs(const CliOptions& options);
-// The Bode pane's unit and gain switches, applied after the run.
-void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode);
+// The panes' unit, gain and point mark switches, applied after the run.
+void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode, FiltDisplaySettings& filt);
 // The canvas of the graph image, with the graph rectangle that a new view
 // would give it, or filling it.
 void applyCanvas(const CliOptions& options, ViewData& view);

@@ -67,7 +67,7 @@ void printRunMessages(const CliHooks& hooks, const ViewData& view)
 ImageRequest imageRequest(const CliOptions& options)
 {
     ImageRequest request;
-    request.style = options.style.value_or(GRAPH_STYLE_CLASSIC);
+    request.style = imageStyle(options);
     if (options.pageMillimetres) {
         request.pageWidthMm = (*options.pageMillimetres)[0];
         request.pageHeightMm = (*options.pageMillimetres)[1];
@@ -158,6 +158,7 @@ PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const 
         image.curves.push_back(&curve);
     image.legends = output.legends;
     image.bode = view.bode;
+    image.wrapPhase = options.wrapPhase.value_or(-1);
     image.canvas = options.imageSize.value_or(view.canvasSize);
     return [image, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
         return loopImageBytes(path, image, request, bytes, error);
@@ -233,6 +234,7 @@ int runCommand(const CliOptions& options)
     applyJobs(options);
     CliHooks hooks(program);
     hooks.takesReadings = options.readings;
+    hooks.drawsBodeGraph = !options.readings && options.curve == CURVE_NONE && !options.imagePath.empty();
     const bool bode = options.analysis == CLI_BODE;
     RunProgress progress;
     const RunOutcome outcome =
@@ -252,7 +254,7 @@ int runCommand(const CliOptions& options)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)
         return writeCurveResults(options, *view, program, outcome);
-    applyDisplay(options, view->bode);
+    applyDisplay(options, view->bode, view->filt);
     applyCanvas(options, *view);
     if (!writeResults(options, *view))
         return kExitFailed;

@@ -219,7 +219,7 @@ QString readoutLine(const QString& axisTitle, double value)
 QStringList bodeReadout(const BodeDisplaySettings& bode, double frequency, double gain, double phase)
 {
     return {readoutLine(frequencyAxisTitle(bode.radianUnits), frequency),
-            readoutLine(gainAxisTitle(bode.linearGain), gain), readoutLine(phaseAxisTitle(bode.radianUnits), phase)};
+            readoutLine(gainAxisTitle(bode.linearGain), gain), readoutLine(phaseAxisTitle(phaseInRadians(bode)), phase)};
 }
 
 QStringList timeReadout(double time, double level)

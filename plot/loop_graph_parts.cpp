@@ -3,6 +3,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "plot/end_label_room.h"
 #include "plot/graph_legend.h"
 #include "plot/thinned_curve.h"
 
@@ -47,7 +48,7 @@ Curve nicholsPoints(const NyquistCurve& curve)
 
 CurveLook loopCurveLook(const BodeDisplaySettings& bode)
 {
-    return CurveLook{bode.gainColor, bode.lineWidth, false, true};
+    return CurveLook{bode.gainColor, bode.lineWidth, PointMarks::None, true};
 }
 
 QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& xTitle,
@@ -58,6 +59,7 @@ QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& x
     plot.plotLayout()->addElement(0, 0, panel);
     styleAxis(panel->axis(QCPAxis::atBottom), font, xTitle, xTicker);
     styleAxis(panel->axis(QCPAxis::atLeft), font, yTitle, yTicker);
+    keepEndLabels(plot, panel);
     return panel;
 }
 

@@ -6,7 +6,9 @@
 #include <qcustomplot.h>
 
 #include "plot/axis_titles.h"
+#include "plot/layout_follower.h"
 #include "plot/loop_graph_parts.h"
+#include "plot/pixel_geometry.h"
 #include "plot/pixel_polyline.h"
 
 namespace {
@@ -24,6 +26,12 @@ constexpr double kContourTopDb = 60;
 // -90, a little before; those above 0 dB at their top, above -180.
 constexpr double kLowContourLabelPhase = -90;
 constexpr double kZeroContourLabelPhase = -100;
+// Curves spanning more phase than this are wrapped by the automatic view.
+constexpr double kWrapSpan = 720;
+// Where a label cannot stand at its place, these fractions of the contour's
+// points are tried in turn.
+constexpr double kLabelPlaces[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9};
+
 // A long delay winds the curve through thousands of turns of phase, and a
 // copy of the grid per turn would cost memory and time without bound for
 // lines packed closer than the pixels. Beyond this many turns in view each
@@ -102,16 +110,16 @@ size_t labelIndex(const Trace& trace, double gainDb)
     return best;
 }
 
-void addLabel(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font, double phase, double gain, const QString& text)
+QCPItemText* addLabel(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font, const QString& text)
 {
     auto* label = new QCPItemText(&plot);
     label->setClipAxisRect(panel);
     label->position->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    label->position->setCoords(phase, gain);
     label->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label->setFont(font);
     label->setColor(guidePen().color());
     label->setText(text);
+    return label;
 }
 
 // The trace thinned as a line drawn over cells of the given size is.
@@ -178,34 +186,169 @@ Trace contourOverView(const Trace& base, const QCPRange& phases, const QCPRange&
 // A copy of each contour about every critical point in view and one beyond
 // each side, since a contour reaches a turn from its centre; the labels go
 // on the copies about the critical point nearest the middle of the view.
-// Beyond kMostGridCopies turns, each contour's copies as one curve.
-void addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font)
+// A contour's label and the places along it where it may stand, the first preferred.
+struct ContourLabel {
+    QCPItemText* item;
+    std::vector<QPointF> places;
+};
+
+// After each layout, every label takes the first of its places where it lies
+// wholly inside the panel, clear of the curves and of the labels placed
+// before it; a label with no such place is not shown.
+class ContourLabelPlacer : public LayoutFollower {
+public:
+    ContourLabelPlacer(QCustomPlot& plot, QCPAxisRect* panel, std::vector<ContourLabel> labels)
+        : LayoutFollower(plot), panel_(panel), labels_(std::move(labels))
+    {
+    }
+
+    void avoid(std::vector<QCPCurve*> curves) { curves_ = std::move(curves); }
+
+protected:
+    void followLayout() override
+    {
+        std::vector<QRectF> taken;
+        for (ContourLabel& label : labels_) {
+            label.item->setVisible(false);
+            for (const QPointF& place : label.places) {
+                label.item->position->setCoords(place);
+                const QRectF box = boxOf(*label.item);
+                if (!fits(box, taken))
+                    continue;
+                label.item->setVisible(true);
+                taken.push_back(box);
+                break;
+            }
+        }
+    }
+
+private:
+    QRectF boxOf(const QCPItemText& label) const
+    {
+        const QPointF at = label.position->pixelPosition();
+        const QSizeF size = QFontMetricsF(label.font()).size(0, label.text());
+        return QRectF(QPointF(at.x(), at.y() - size.height()), size);
+    }
+
+    bool fits(const QRectF& box, const std::vector<QRectF>& taken) const
+    {
+        if (!QRectF(panel_->rect()).contains(box))
+            return false;
+        for (const QRectF& other : taken)
+            if (other.intersects(box))
+                return false;
+        return std::none_of(curves_.begin(), curves_.end(), [&box](const QCPCurve* curve) { return curveMeets(*curve, box); });
+    }
+
+    QCPAxisRect* panel_;
+    std::vector<ContourLabel> labels_;
+    std::vector<QCPCurve*> curves_;
+};
+
+// The places a contour's label may stand on a copy: where it reads best, then along the contour.
+std::vector<QPointF> labelPlaces(const Trace& copy, size_t preferred)
 {
-    const QCPRange phases = panel->axis(QCPAxis::atBottom)->range();
+    std::vector<QPointF> places = {QPointF(copy.phase[preferred], copy.gain[preferred])};
+    for (double fraction : kLabelPlaces) {
+        const size_t i = static_cast<size_t>(fraction * (copy.phase.size() - 1));
+        if (std::isfinite(copy.phase[i]) && std::isfinite(copy.gain[i]))
+            places.emplace_back(copy.phase[i], copy.gain[i]);
+    }
+    return places;
+}
+
+// The copy's points outside the phases the curves span are left out.
+void keepWithin(Trace& copy, const QCPRange& span)
+{
+    for (size_t i = 0; i < copy.phase.size(); ++i)
+        if (!(copy.phase[i] >= span.lower && copy.phase[i] <= span.upper))
+            copy.gain[i] = NAN;
+}
+
+// A copy of each contour about every critical point within the curves'
+// phase span and one beyond each side, since a contour reaches a turn from
+// its centre, drawn only over that span; the labels go on the copies about
+// the critical point nearest the middle of the span. Beyond kMostGridCopies
+// turns, each contour's copies are one curve over the span.
+ContourLabelPlacer* addGrid(QCustomPlot& plot, QCPAxisRect* panel, const QFont& font, const QCPRange& span)
+{
+    const int middleTurn = static_cast<int>(std::lround((span.center() + 180) / 360));
+    const bool copyByCopy = turnCount(span, 360) <= kMostGridCopies;
     const QCPRange gains = panel->axis(QCPAxis::atLeft)->range();
-    const double middleTurn = std::round((phases.center() + 180) / 360);
-    const bool copyByCopy = turnCount(phases, 360) <= kMostGridCopies;
+    std::vector<ContourLabel> labels;
     for (double gainDb : nicholsGridGains()) {
         const Trace base = contour(gainDb);
         const size_t labelAt = labelIndex(base, gainDb);
         const QString name = nicholsContourName(gainDb);
-        const auto label = [&] {
-            addLabel(plot, panel, font, base.phase[labelAt] + 360 * middleTurn, base.gain[labelAt], name);
+        const auto label = [&](const Trace& copy) {
+            labels.push_back({addLabel(plot, panel, font, name), labelPlaces(copy, labelAt)});
         };
         if (!copyByCopy) {
-            const Trace copies = contourOverView(base, phases, gains);
+            Trace copies = contourOverView(base, span, gains);
+            keepWithin(copies, span);
             addTracedCurve(panel, copies.phase, copies.gain, guidePen(), name);
-            label();
+            label(shifted(base, middleTurn));
             continue;
         }
-        // The label among the copies, drawn over those before it and under those after.
-        for (int turn : turnsWithin(phases, 360)) {
-            const Trace copy = shifted(base, turn);
+        for (int turn : turnsWithin(span, 360)) {
+            Trace copy = shifted(base, turn);
+            keepWithin(copy, span);
             addTracedCurve(panel, copy.phase, copy.gain, guidePen(), name);
             if (turn == middleTurn)
-                label();
+                label(copy);
         }
     }
+    return new ContourLabelPlacer(plot, panel, std::move(labels));
+}
+
+// The phase brought into -360..0 degrees, the line broken where it wraps.
+Curve wrapped(const Curve& points)
+{
+    Curve wrappedPoints;
+    for (size_t i = 0; i < points.x.size(); ++i) {
+        const double phase = points.x[i] - 360 * std::ceil(points.x[i] / 360);
+        if (!wrappedPoints.x.empty() && std::fabs(phase - wrappedPoints.x.back()) > 180) {
+            wrappedPoints.x.push_back(NAN);
+            wrappedPoints.y.push_back(NAN);
+        }
+        wrappedPoints.x.push_back(phase);
+        wrappedPoints.y.push_back(points.y[i]);
+    }
+    return wrappedPoints;
+}
+
+// The phases the curves span, the critical point's included.
+QCPRange phaseSpan(const std::vector<LoopTrace>& traces)
+{
+    const std::vector<double> criticalPhase = {-180};
+    std::vector<const std::vector<double>*> phases = {&criticalPhase};
+    for (const LoopTrace& trace : traces)
+        phases.push_back(&trace.points.x);
+    return dataRange(allValues(phases));
+}
+
+// The critical point always shows; a wrapped phase shows its whole turn.
+void setRanges(QCPAxisRect* panel, const std::vector<LoopTrace>& traces, bool wrappedPhase)
+{
+    if (wrappedPhase) {
+        std::vector<const std::vector<double>*> gains;
+        for (const LoopTrace& trace : traces)
+            gains.push_back(&trace.points.y);
+        const std::vector<double> turn = {-360, 0};
+        std::vector<double> levels = allValues(gains);
+        levels.push_back(0);
+        coverValues(panel, turn, levels);
+        return;
+    }
+    const std::vector<double> criticalPhase = {-180};
+    const std::vector<double> criticalGain = {0};
+    std::vector<const std::vector<double>*> phases = {&criticalPhase};
+    std::vector<const std::vector<double>*> gains = {&criticalGain};
+    for (const LoopTrace& trace : traces) {
+        phases.push_back(&trace.points.x);
+        gains.push_back(&trace.points.y);
+    }
+    coverValues(panel, allValues(phases), allValues(gains));
 }
 
 // A cross at every critical point in view; beyond kMostGridCopies of them,
@@ -261,23 +404,43 @@ QString nicholsCurveName()
     return QStringLiteral("開ループ");
 }
 
-void NicholsGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const CurveLook& curveLook, const PlotLook& look)
+bool wrapsPhase(const std::vector<LoopTrace>& traces, NicholsPhaseView view)
 {
-    draw(plot, {LoopTrace{nicholsPoints(curve), curveLook, QString()}}, look);
+    if (view != NicholsPhaseView::Auto)
+        return view == NicholsPhaseView::Wrapped;
+    return phaseSpan(traces).size() > kWrapSpan;
 }
 
-void NicholsGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, const PlotLook& look)
+void NicholsGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const CurveLook& curveLook, const PlotLook& look,
+                        NicholsPhaseView view)
+{
+    draw(plot, {LoopTrace{nicholsPoints(curve), curveLook, QString()}}, look, view);
+}
+
+void NicholsGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces, const PlotLook& look,
+                        NicholsPhaseView view)
 {
     const QFont font = clearPlot(plot, look);
     QCPAxisRect* panel =
         addLoopPanel(plot, font, phaseAxisTitle(false), stepTicker(StepRule::PhaseDegrees, kPhaseSteps),
                      gainAxisTitle(false), stepTicker(StepRule::Decibel, kGainSteps));
-    setRanges(panel, traces);
-    addGrid(plot, panel, font);
+    const bool wrappedPhase = wrapsPhase(traces, view);
+    std::vector<LoopTrace> shown = traces;
+    if (wrappedPhase)
+        for (LoopTrace& trace : shown)
+            trace.points = wrapped(trace.points);
+    setRanges(panel, shown, wrappedPhase);
+    const QCPRange span = wrappedPhase ? QCPRange(-360, 0) : phaseSpan(shown);
+    ContourLabelPlacer* labels = addGrid(plot, panel, font, span);
     std::vector<QCPCurve*> entries;
-    for (const LoopTrace& trace : traces)
-        entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
-                                         QPen(qColorOf(trace.look.color), trace.look.lineWidth, trace.look.dash),
+    for (const LoopTrace& trace : shown) {
+        const QPen pen(qColorOf(trace.look.color), trace.look.lineWidth * look.penScale, trace.look.dash);
+        entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y, pen,
                                          trace.name.isEmpty() ? nicholsCurveName() : trace.name));
-    addLoopLegend(plot, panel, entries, addCriticalMarks(panel), font);
+    }
+    const std::vector<QCPCurve*> marks = addCriticalMarks(panel);
+    std::vector<QCPCurve*> avoided = entries;
+    avoided.insert(avoided.end(), marks.begin(), marks.end());
+    labels->avoid(avoided);
+    addLoopLegend(plot, panel, entries, marks, font);
 }

@@ -8,6 +8,7 @@
 
 #include "plot/axis_titles.h"
 #include "plot/cursor_readout.h"
+#include "plot/curve_palette.h"
 #include "plot/equal_scale.h"
 #include "plot/loop_graph_parts.h"
 
@@ -120,6 +121,13 @@ void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const 
     }
 }
 
+// A mirror is lighter than its curve. Alone it is dashed too; in a family
+// it keeps its curve's pattern, for the dashes name the other curves there.
+QPen mirrorPen(const CurveLook& look, double penScale, bool family)
+{
+    return QPen(qColorOf(lighterColor(look.color)), look.lineWidth * penScale, family ? look.dash : Qt::DashLine);
+}
+
 // The unit circle always shows: -1 is what the graph is read against. The
 // mirrors lie within the curves' real range.
 void setRanges(QCPAxisRect* panel, const std::vector<LoopTrace>& traces, const std::vector<Curve>& mirrors)
@@ -189,10 +197,10 @@ void NyquistGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces,
         const LoopTrace& trace = traces[i];
         const QColor color = qColorOf(trace.look.color);
         const QString name = trace.name.isEmpty() ? positiveFrequencyName() : trace.name;
-        avoided.push_back(addTracedCurve(panel, mirrors[i].x, mirrors[i].y,
-                                         QPen(color, trace.look.lineWidth, Qt::DashLine), mirrorCurveName()));
+        avoided.push_back(addTracedCurve(panel, mirrors[i].x, mirrors[i].y, mirrorPen(trace.look, look.penScale, traces.size() > 1),
+                                         mirrorCurveName()));
         entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
-                                         QPen(color, trace.look.lineWidth, trace.look.dash), name));
+                                         QPen(color, trace.look.lineWidth * look.penScale, trace.look.dash), name));
         // The mirror's points run from -omega's end to its start, the other way round.
         addArrows(plot, panel, trace.points, color, false);
         addArrows(plot, panel, mirrors[i], color, true);

@@ -69,8 +69,10 @@ QCPItemLine* lineAcross(QCustomPlot& plot, QCPAxisRect* panel, Qt::Orientation a
 // and no label placed before; where every row does, the first row.
 class LabelPlacer : public LayoutFollower {
 public:
-    LabelPlacer(QCustomPlot& plot, const QFont& font, MarksWithinAxes& marks)
-        : LayoutFollower(plot), plot_(plot), font_(font), marks_(marks)
+    // curveName: before every label, where several curves could own the marks.
+    LabelPlacer(QCustomPlot& plot, const QFont& font, MarksWithinAxes& marks, const QString& curveName)
+        : LayoutFollower(plot), plot_(plot), font_(font), marks_(marks),
+          namePrefix_(curveName.isEmpty() ? QString() : curveName + QStringLiteral(": "))
     {
     }
 
@@ -80,7 +82,7 @@ public:
         label->setClipAxisRect(mark.panel);
         label->setFont(font_);
         label->setColor(mark.color);
-        label->setText(mark.text);
+        label->setText(namePrefix_ + mark.text);
         label->setPadding(QMargins(kLabelPadding, kLabelPadding, kLabelPadding, kLabelPadding));
         label->setBrush(QColor(255, 255, 255, 200));
         label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -162,6 +164,7 @@ private:
     QCustomPlot& plot_;
     QFont font_;
     MarksWithinAxes& marks_;
+    QString namePrefix_;
     std::vector<Label> labels_;
     std::vector<QRectF> placed_;
 };
@@ -279,12 +282,12 @@ private:
 }  // namespace
 
 void addReadingsOverlay(QCustomPlot& plot, const ViewData& view, const BodeCurves& run, const BodePanels& panels,
-                        const QFont& font)
+                        const QFont& font, const QString& curveName)
 {
     if (!view.bode.showReadings || view.readings.state != READINGS_TAKEN || validPointCount(view) == 0)
         return;
     auto* shown = new MarksWithinAxes(plot);
-    auto* labels = new LabelPlacer(plot, font, *shown);
+    auto* labels = new LabelPlacer(plot, font, *shown, curveName);
     ReadingMarks marks(plot, view, run, panels, *labels, *shown);
     marks.addCrossoverLines();
     if (panels.gain)

@@ -2,6 +2,7 @@
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/run/axis_scaling.h"
+#include "analysis/bode/followed_phase.h"
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/bode/point_quantities.h"
 #include "analysis/run/run_bounds.h"
@@ -110,7 +111,9 @@ RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
     if (workAreas.divZeroCount != 0)
         return dividedByZero(view, hooks, plan);
 
-    showCleanRun(view, hooks, plan, kBodeCleanMessage);
+    takeSweepPhase(view, plan.probe);
+    showCleanRun(view, hooks, plan, kBodeCleanMessage,
+                 hooks.DrawsBodeGraph() ? coarseSweepNote(view.sweepPhase) : std::string());
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
     takeBodeReadings(view, hooks, plan);

@@ -77,20 +77,7 @@ private:
         return first_ > 0 ? first_ * std::pow(last_ / first_, fraction) : first_ + fraction * (last_ - first_);
     }
 
-    // The value and the slope at omega; false where the value is not finite.
-    bool sampleAt(double omega, FrequencySample& sample)
-    {
-        sample.omega = omega;
-        sample.value = h_.atOmega(omega);
-        if (!isFinite(sample.value) || modulus(sample.value) == 0)
-            return false;
-        const double delta = kSlopeStep * (omega > 0 ? omega : last_);
-        const q_complex ratio = h_.atOmega(omega + delta) / sample.value;
-        sample.slope = isFinite(ratio) && modulus(ratio) > 0 ? qLn(ratio) : q_complex(0, 0);
-        sample.slope.re /= delta;
-        sample.slope.im /= delta;
-        return true;
-    }
+    bool sampleAt(double omega, FrequencySample& sample) { return sampleFrequency(h_, omega, last_, sample); }
 
     // Samples between a and b (a already kept) until they are close enough.
     void refine(const FrequencySample& a, const FrequencySample& b)
@@ -101,9 +88,8 @@ private:
             complete_ = false;
             return;
         }
-        const double middle = a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
         FrequencySample m{};
-        if (!sampleAt(middle, m))
+        if (!sampleAt(middleOmega(a, b), m))
             return;
         refine(a, m);
         samples_.push_back(m);
@@ -114,11 +100,9 @@ private:
     static Change changeBetween(const FrequencySample& a, const FrequencySample& b)
     {
         const double width = b.omega - a.omega;
-        const double seenPhase = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
         const double seenGain = std::abs(decibels(b.value) - decibels(a.value));
-        const double foreseenPhase = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * width;
         const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width * kDecibelsPerNeper;
-        return Change{std::max(seenPhase, foreseenPhase), std::max(seenGain, foreseenGain)};
+        return Change{phaseTurnBetween(a, b), std::max(seenGain, foreseenGain)};
     }
 
     // Near 0 dB or the bandwidth's level, or where the gain has a maximum.
@@ -167,6 +151,37 @@ private:
 }  // namespace
 
 double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
+
+bool withSlope(ProbedFunction& h, double scale, FrequencySample& sample)
+{
+    if (!isFinite(sample.value) || modulus(sample.value) == 0)
+        return false;
+    const double delta = kSlopeStep * (sample.omega > 0 ? sample.omega : scale);
+    const q_complex ratio = h.atOmega(sample.omega + delta) / sample.value;
+    sample.slope = isFinite(ratio) && modulus(ratio) > 0 ? qLn(ratio) : q_complex(0, 0);
+    sample.slope.re /= delta;
+    sample.slope.im /= delta;
+    return true;
+}
+
+bool sampleFrequency(ProbedFunction& h, double omega, double scale, FrequencySample& sample)
+{
+    sample.omega = omega;
+    sample.value = h.atOmega(omega);
+    return withSlope(h, scale, sample);
+}
+
+double middleOmega(const FrequencySample& a, const FrequencySample& b)
+{
+    return a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
+}
+
+double phaseTurnBetween(const FrequencySample& a, const FrequencySample& b)
+{
+    const double seen = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
+    const double foreseen = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * (b.omega - a.omega);
+    return std::max(seen, foreseen);
+}
 
 double wrappedAngle(double angle)
 {

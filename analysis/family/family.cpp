@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -49,15 +52,37 @@ std::string familyRequestProblem(const FamilyRequest& request)
 
 namespace {
 
+constexpr const char* kLegendNumberFormat = "%.6g";
+
+// A legend reads at a glance: six significant digits at most, the number
+// itself when that is short enough.
+std::string legendNumberText(double value, const std::string& exact)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, kLegendNumberFormat, value);
+    return std::strtod(text, nullptr) == value ? exact : std::string(text);
+}
+
 CurveChoice constantCurve(const FamilyRequest& request, double value)
 {
     CurveChoice curve;
     curve.function = request.functions.empty() ? std::string() : request.functions.front();
     curve.constant = request.constant;
     curve.numberText = shortestNumberText(value);
-    curve.legend = curve.constant + " = " + curve.numberText;
+    curve.legend = curve.constant + " = " + legendNumberText(value, curve.numberText);
     curve.heading = curve.constant + "=" + curve.numberText;
     return curve;
+}
+
+// Numbers that read alike in six digits keep their exact text, so that no two legends are the same.
+void keepLegendsApart(std::vector<CurveChoice>& curves)
+{
+    std::multiset<std::string> legends;
+    for (const CurveChoice& curve : curves)
+        legends.insert(curve.legend);
+    for (CurveChoice& curve : curves)
+        if (legends.count(curve.legend) > 1)
+            curve.legend = curve.constant + " = " + curve.numberText;
 }
 
 // The program's own probe, beside other functions, goes by its statement's keyword.
@@ -80,6 +105,7 @@ std::vector<CurveChoice> familyCurves(const FamilyRequest& request)
     if (!request.constant.empty()) {
         for (double value : request.values)
             curves.push_back(constantCurve(request, value));
+        keepLegendsApart(curves);
     } else {
         for (const std::string& function : request.functions)
             curves.push_back(functionCurve(function));

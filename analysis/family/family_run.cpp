@@ -10,18 +10,21 @@ namespace {
 // Shows nothing, keeps the compile tab's text and takes the readings when the family's hooks do.
 class CurveHooks : public QuietHooks {
 public:
-    CurveHooks(std::string programText, bool takesReadings)
-        : QuietHooks(std::move(programText)), takesReadings_(takesReadings)
+    CurveHooks(std::string programText, const FamilyPlan& family)
+        : QuietHooks(std::move(programText)), takesReadings_(family.takesReadings),
+          drawsBodeGraph_(family.drawsBodeGraph)
     {
     }
     void SetCompileOutput(const std::string& utf8) override { compileOutput = utf8; }
     void ShowStopMessage(const std::string& utf8) override { compileOutput = utf8; }
     bool TakesReadings() const override { return takesReadings_; }
+    bool DrawsBodeGraph() const override { return drawsBodeGraph_; }
 
     std::string compileOutput;
 
 private:
     bool takesReadings_;
+    bool drawsBodeGraph_;
 };
 
 RunPlan prepareCurve(int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
@@ -54,6 +57,7 @@ CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string
     if (run.errorEstimateTaken)
         result.levelErrors.assign(run.levelErrors.begin(), run.levelErrors.begin() + count);
     result.readings = run.readings;
+    result.sweepPhase = run.sweepPhase;
     result.settings = run.settings;
     return result;
 }
@@ -115,10 +119,11 @@ FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, in
     family.useProgram = useProgram;
     family.viewSettings = view.settings;
     family.takesReadings = hooks.TakesReadings();
+    family.drawsBodeGraph = hooks.DrawsBodeGraph();
     family.first = prepareCurve(graphMode, view, hooks, useProgram, family.curves.front());
     if (isSingle(family))
         return family;
-    CurveHooks curveHooks(family.first.sourceText, family.takesReadings);
+    CurveHooks curveHooks(family.first.sourceText, family);
     RunPlan refused = firstRefusedCurve(family, curveHooks);
     if (refused.ending != PlanEnding::Engine)
         family.first = std::move(refused);
@@ -134,7 +139,7 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
         abandonRun(family.first);
         return false;
     }
-    CurveHooks hooks(family.first.sourceText, family.takesReadings);
+    CurveHooks hooks(family.first.sourceText, family);
     family.results.assign(family.curves.size(), CurveResult());
     for (size_t i = 1; i < family.curves.size(); ++i) {
         if (!runFurtherCurve(family, hooks, i, compute)) {
@@ -190,6 +195,7 @@ void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
     shown.errorEstimateTaken = curve.errorEstimateTaken;
     std::copy(curve.levelErrors.begin(), curve.levelErrors.end(), shown.levelErrors.begin());
     shown.readings = curve.readings;
+    shown.sweepPhase = curve.sweepPhase;
 }
 
 std::vector<CurveResult> shownCurves(const ViewData& view)

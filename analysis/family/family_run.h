@@ -30,6 +30,7 @@ struct FamilyPlan {
     int useProgram = 0;
     AnalysisSettings viewSettings;  // what every curve's run starts from
     bool takesReadings = false;
+    bool drawsBodeGraph = true;
     // The first curve as prepared from the editor's text; it decides how the
     // family ends without its engines (or the first curve refused).
     RunPlan first;

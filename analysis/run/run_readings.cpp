@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "analysis/bode/bode_readings.h"
+#include "analysis/bode/followed_phase.h"
+#include "analysis/engine/probed_function.h"
 #include "analysis/filt/filt_error_estimate.h"
 #include "analysis/filt/step_readings.h"
 #include "analysis/loop/closed_loop_stability.h"
@@ -13,6 +15,7 @@
 void clearReadings(ViewData& view, AnalysisHooks& hooks)
 {
     view.readings = RunReadings{};
+    view.sweepPhase = SweepPhase{};
     view.errorEstimateTaken = 0;
     if (hooks.TakesReadings())
         hooks.ShowReadings(readingsListing(view));
@@ -80,6 +83,12 @@ void takeClosedLoop(BodeReadings& readings, const std::shared_ptr<ClosedLoopStab
 }
 
 }  // namespace
+
+void takeSweepPhase(ViewData& view, int probe)
+{
+    ProbedFunction h(probe);
+    view.sweepPhase = followSweepPhase(h, view.frequencyPoints.data(), validPointCount(view));
+}
 
 void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {

@@ -5,8 +5,11 @@
 #include "analysis/run/run_plan.h"
 #include "analysis/model/view_data.h"
 
-// At the start of every run: no readings, an empty readings list.
+// At the start of every run: no readings, an empty readings list, no followed phase.
 void clearReadings(ViewData& view, AnalysisHooks& hooks);
+
+// The phase of the view's sweep followed between its points, after every clean Bode run.
+void takeSweepPhase(ViewData& view, int probe);
 
 // The closed loop's verdict, when the hooks take readings: planned with a
 // Bode run and searched while it computes, after its points, so that it shows

@@ -139,9 +139,10 @@ RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
     return RUN_DIVIDED_BY_ZERO;
 }
 
-void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message)
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message,
+                  const std::string& runNotes)
 {
-    showOutcome(view, hooks, message, engineNotes(plan));
+    showOutcome(view, hooks, message, engineNotes(plan) + runNotes);
     FillCodeListing(hooks);
     FillResultListing(view, hooks);
 }

@@ -36,5 +36,6 @@ RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const std::s
 // The message has the plan's engine notes below it, as after a clean run.
 RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan);
 
-// Message, engine notes and both listings after a run without faults.
-void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message);
+// Message, engine notes, the run's own notes and both listings after a run without faults.
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message,
+                  const std::string& runNotes = std::string());

@@ -225,6 +225,17 @@ TEST(Cli, UsageErrors)
         "zeros --region 0,1,2 " + file,
         "poles --start 1 " + file,
         "stability --vary K=1,2 " + file,
+        "bode --phase grad --image x.png " + file,
+        "bode --phase deg " + file,
+        "filt --phase deg --image x.png " + file,
+        "bode --style classic --phase deg --image x.png " + file,
+        "bode --markers some --image x.png " + file,
+        "filt --markers on " + file,
+        "nyquist --markers on --image x.png " + file,
+        "bode --style modern --fit --image x.png " + file,
+        "nichols --wrap sometimes --image x.png " + file,
+        "nyquist --wrap on --image x.png " + file,
+        "nichols --wrap on " + file,
     };
     for (const std::string& args : argumentLists) {
         const CliResult r = runCli(args);
@@ -1026,4 +1037,28 @@ TEST(Cli, LoopFamilySummaryComesOneBlockACurve)
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("Q is not a function of the program"), std::string::npos) << unknown.err;
     EXPECT_TRUE(unknown.out.empty());
+}
+
+// The delay loop at 80 points turns its phase by more than half a turn
+// between some points: the run says so where the Bode graph is drawn, and
+// the CSV keeps each point's own phase, within one turn.
+TEST(Cli, ACoarseSweepIsNotedWhereTheGraphIsDrawnAndTheCsvKeepsThePointsPhase)
+{
+    const std::string file = writeFile("delay.txt", "L(s) = EXP(-0.5*s)/(s*(s+2));\r\nPROBE L(s);\r\n");
+    const std::string sweep = "bode --geo --start 0.01 --end 100 ";
+    const CliResult csv = runCli(sweep + file);
+    EXPECT_EQ(csv.err, "syntax: OK\n");
+    const std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 81u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const double phase = std::stod(rows[i].substr(rows[i].rfind(", ") + 2));
+        EXPECT_TRUE(phase > -3.1416 && phase <= 3.1416) << rows[i];
+    }
+#ifdef BRENNO_CLI_IMAGES
+    const CliResult drawn = runCli(sweep + "--image " + tempPath("delay.svg") + " " + file);
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_NE(drawn.err.find("note: the phase turns by more than 180 degrees between neighbouring points"),
+              std::string::npos)
+        << drawn.err;
+#endif
 }

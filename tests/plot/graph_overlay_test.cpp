@@ -103,7 +103,7 @@ TEST(GraphLegend, CurvesStayApartInColourAndDashAndThePreviousRunIsLighter)
     EXPECT_NE(third.style(), second.style());
     // The previous run in the first curve's colour, lighter and thinner.
     EXPECT_GT(penOf(plot, "前回").color().lightness(), first.color().lightness());
-    EXPECT_LT(penOf(plot, "前回").width(), first.width());
+    EXPECT_LT(penOf(plot, "前回").widthF(), first.widthF());
 }
 
 TEST(GraphLegend, HidesNoCurve)
@@ -121,7 +121,7 @@ TEST(GraphLegend, HidesNoCurve)
         QSize size;
         bool inPanel;
     };
-    for (const Case& c : {Case{QSize(800, 500), true}, Case{QSize(250, 200), false}}) {
+    for (const Case& c : {Case{QSize(800, 500), true}, Case{QSize(180, 140), false}}) {
         const QSize size = c.size;
         QCustomPlot plot;
         BodeGraph::draw(plot, family, *bode, PlotLook{});
@@ -223,6 +223,7 @@ TEST(PointMarks, MarksAlongALineKeepTheirDistanceAtEverySizeAndMarksAloneStayOnE
     for (const Case& c : cases) {
         auto view = dampedTimeRun(c.count);
         view->filt.showLines = c.lines;
+        view->filt.showMarkers = kMarkersOnEveryPoint;
         QCustomPlot plot;
         plot.resize(c.width, c.width * 2 / 3);
         drawModernGraph(plot, *view, PlotLook{});

@@ -84,8 +84,8 @@ private slots:
     void drawsTheGraphOfTheRun_data();
     void drawsTheGraphOfTheRun();
     void fitDrawsTheGraphFillingThePicture();
-    void classicStyleIsTheDefault_data();
-    void classicStyleIsTheDefault();
+    void modernStyleIsTheDefault_data();
+    void modernStyleIsTheDefault();
     void modernStyleDrawsAtTheAskedSize();
     void modernStyleDrawsTheWholeFamily();
     void nyquistAndNicholsDrawInTheModernStyle();
@@ -119,9 +119,10 @@ void CliImageTest::drawsTheGraphOfTheRun_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("bode, default canvas") << QStringList{"bode"} << "bode.png" << QSize(400, 300);
+    QTest::newRow("bode, default canvas") << QStringList{"bode", "--style", "classic"} << "bode.png" << QSize(400, 300);
     QTest::newRow("filt, larger canvas")
-        << QStringList{"filt", "--from-program", "--size", "800x600"} << "time.bmp" << QSize(800, 600);
+        << QStringList{"filt", "--from-program", "--style", "classic", "--size", "800x600"} << "time.bmp"
+        << QSize(800, 600);
 }
 
 void CliImageTest::drawsTheGraphOfTheRun()
@@ -155,18 +156,22 @@ void CliImageTest::fitDrawsTheGraphFillingThePicture()
              qPrintable(QString("%1x%2").arg(frame.width()).arg(frame.height())));
 }
 
-void CliImageTest::classicStyleIsTheDefault_data() { addImageFileNameRows(); }
+void CliImageTest::modernStyleIsTheDefault_data() { addImageFileNameRows(); }
 
-// Scripts that never name a style keep their pictures byte for byte.
-void CliImageTest::classicStyleIsTheDefault()
+// A picture without a named style is the modern one, byte for byte, and
+// differs from the classic one.
+void CliImageTest::modernStyleIsTheDefault()
 {
     QFETCH(QString, name);
     const QString plain = dir_.filePath("plain-" + name);
+    const QString modern = dir_.filePath("modern-" + name);
     const QString classic = dir_.filePath("classic-" + name);
     QCOMPARE(runCli({"filt", "--from-program", "--image", plain, program_}).status, 0);
+    QCOMPARE(runCli({"filt", "--from-program", "--style", "modern", "--image", modern, program_}).status, 0);
     QCOMPARE(runCli({"filt", "--from-program", "--style", "classic", "--image", classic, program_}).status, 0);
     QVERIFY(!bytesOf(plain).isEmpty());
-    QCOMPARE(withoutCreationDate(bytesOf(classic)), withoutCreationDate(bytesOf(plain)));
+    QCOMPARE(withoutCreationDate(bytesOf(modern)), withoutCreationDate(bytesOf(plain)));
+    QVERIFY(withoutCreationDate(bytesOf(classic)) != withoutCreationDate(bytesOf(plain)));
 }
 
 void CliImageTest::modernStyleDrawsAtTheAskedSize()
@@ -232,9 +237,11 @@ void CliImageTest::rejectsBadSizesAndPaths_data()
     QTest::newRow("unknown style") << QStringList{"--image", "g.png", "--style", "fancy"} << 64;
     QTest::newRow("millimetres for a raster picture")
         << QStringList{"--style", "modern", "--image", "g.png", "--size", "160x100mm"} << 64;
-    QTest::newRow("millimetres in the classic style") << QStringList{"--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("millimetres in the classic style")
+        << QStringList{"--style", "classic", "--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("fit in the modern style") << QStringList{"--style", "modern", "--fit", "--image", "g.png"} << 64;
     QTest::newRow("page below 20 mm") << QStringList{"--style", "modern", "--image", "g.pdf", "--size", "19x100mm"} << 64;
-    QTest::newRow("unknown extension") << QStringList{"--image", "g.txt"} << 1;
+    QTest::newRow("unknown extension") << QStringList{"--style", "classic", "--image", "g.txt"} << 1;
 }
 
 void CliImageTest::rejectsBadSizesAndPaths()

@@ -100,3 +100,32 @@ TEST(FamilyText, TheProbeBesideOtherFunctionsIsNamedForItsStatement)
     EXPECT_EQ(curves[0].legend, "PROBE");
     EXPECT_EQ(curves[1].legend, "G");
 }
+
+// The legend reads in six digits at most; the CSV's heading and the number
+// written into the program keep the exact text.
+TEST(FamilyText, LegendsShowSixDigitsWhereHeadingsKeepTheNumber)
+{
+    struct Case {
+        std::vector<double> values;
+        std::vector<std::string> legends;
+        std::vector<std::string> headings;
+    };
+    const Case cases[] = {
+        {{0.8947368421052632, 2, 1e-7}, {"K = 0.894737", "K = 2", "K = 1e-07"}, {"K=0.8947368421052632", "K=2", "K=1e-07"}},
+        {{123456789}, {"K = 1.23457e+08"}, {"K=123456789"}},
+        // Alike in six digits: the exact numbers tell them apart.
+        {{1, 1.0000001, 3.00000004}, {"K = 1", "K = 1.0000001", "K = 3"}, {"K=1", "K=1.0000001", "K=3.00000004"}},
+    };
+    for (const Case& c : cases) {
+        FamilyRequest request;
+        request.constant = "K";
+        request.values = c.values;
+        const std::vector<CurveChoice> curves = familyCurves(request);
+        ASSERT_EQ(curves.size(), c.values.size());
+        for (size_t i = 0; i < curves.size(); ++i) {
+            EXPECT_EQ(curves[i].legend, c.legends[i]);
+            EXPECT_EQ(curves[i].heading, c.headings[i]);
+            EXPECT_EQ(curves[i].numberText, c.headings[i].substr(2));
+        }
+    }
+}
