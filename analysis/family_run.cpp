@@ -24,10 +24,11 @@ private:
     bool takesReadings_;
 };
 
-RunPlan prepareCurve(int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
+RunPlan prepareCurve(WorkAreas& w, int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                     const CurveChoice& curve)
 {
-    return graphMode == GRAPH_BODE ? prepareBodeRun(view, hooks, useProgram, curve)
-                                   : prepareFiltRun(view, hooks, useProgram, curve);
+    return graphMode == GRAPH_BODE ? prepareBodeRun(w, view, hooks, useProgram, curve)
+                                   : prepareFiltRun(w, view, hooks, useProgram, curve);
 }
 
 // A view of its own for a curve after the first, as the family's view starts every run.
@@ -77,7 +78,8 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
     RunPlan plan;
     plan.ending = PlanEnding::Engine;
     for (size_t i = 1; i < family.curves.size(); ++i) {
-        plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+        plan = prepareCurve(*family.first.areas, family.first.graphMode, *view, hooks, family.useProgram,
+                            family.curves[i]);
         if (plan.ending != PlanEnding::Engine)
             break;
     }
@@ -87,9 +89,10 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
 // One curve after the first, finished into a view of its own; false when it was stopped.
 bool runFurtherCurve(FamilyPlan& family, CurveHooks& hooks, size_t i, const CurveComputer& compute)
 {
-    restoreValueCells(family.first.cellsBefore);
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
     const auto view = curveView(family);
-    const RunPlan plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+    const RunPlan plan = prepareCurve(w, family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
     int count = 0;
     if (plan.ending == PlanEnding::Engine && !compute(plan, count))
         return false;
@@ -105,7 +108,7 @@ bool isSingle(const FamilyPlan& family)
 
 }  // namespace
 
-FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+FamilyPlan prepareFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                          std::vector<CurveChoice> curves)
 {
     FamilyPlan family;
@@ -113,7 +116,7 @@ FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, in
     family.useProgram = useProgram;
     family.viewSettings = view.settings;
     family.takesReadings = hooks.TakesReadings();
-    family.first = prepareCurve(graphMode, view, hooks, useProgram, family.curves.front());
+    family.first = prepareCurve(w, graphMode, view, hooks, useProgram, family.curves.front());
     if (isSingle(family))
         return family;
     CurveHooks curveHooks(family.first.sourceText, family.takesReadings);
@@ -143,8 +146,9 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
     // The first curve again from the start, now that the others have left
     // their programs in the work areas; the view is the family's only for
     // obtaining the work areas, which are held already.
-    restoreValueCells(family.first.cellsBefore);
-    family.last = prepareCurve(family.first.graphMode, *curveView(family), hooks, family.useProgram,
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
+    family.last = prepareCurve(w, family.first.graphMode, *curveView(family), hooks, family.useProgram,
                                family.curves.front());
     if (family.last.ending != PlanEnding::Engine || compute(family.last, count))
         return true;
@@ -165,10 +169,10 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
     return outcome;
 }
 
-RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+RunOutcome runFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                      const std::vector<CurveChoice>& curves, const CurveComputer& compute)
 {
-    FamilyPlan family = prepareFamily(view, hooks, graphMode, useProgram, curves);
+    FamilyPlan family = prepareFamily(w, view, hooks, graphMode, useProgram, curves);
     int count = 0;
     if (!computeFamily(family, compute, count))
         return RUN_STOPPED;

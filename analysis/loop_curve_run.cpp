@@ -2,16 +2,17 @@
 
 #include "analysis/settings_readers.h"
 
-LoopCurveRun sampleLoopCurveOfRun(const ViewData& view, const LoopSummaryRequest& summary, RunProgress* progress)
+LoopCurveRun sampleLoopCurveOfRun(WorkAreas& w, const ViewData& view, const LoopSummaryRequest& summary,
+                                  RunProgress* progress)
 {
-    return sampleLoopCurveOfProbe(findProbe(), view, summary, progress);
+    return sampleLoopCurveOfProbe(w, findProbe(w), view, summary, progress);
 }
 
-LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopSummaryRequest& summary,
+LoopCurveRun sampleLoopCurveOfProbe(WorkAreas& w, int probe, const ViewData& view, const LoopSummaryRequest& summary,
                                     RunProgress* progress)
 {
     LoopCurveRun run;
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     if (!h.dependsOnSAlone()) {
         run.refusal = LoopCurveRefusal::NotPure;
         return run;
@@ -20,7 +21,7 @@ LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopS
         run.refusal = LoopCurveRefusal::NoPoints;
         return run;
     }
-    run.curve = sampleNyquistCurve(probe, view.frequencyPoints.data(), validPointCount(view),
+    run.curve = sampleNyquistCurve(w, probe, view.frequencyPoints.data(), validPointCount(view),
                                    view.settings.sweepArithmetic != 0, progress);
     if (!run.curve) {
         run.stopped = true;

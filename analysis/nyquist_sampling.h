@@ -13,6 +13,7 @@
 #include "lang/result_points.h"
 
 struct RunProgress;
+struct WorkAreas;
 
 // The curve holds at most this many samples.
 constexpr int kNyquistSampleCap = 100000;
@@ -42,5 +43,5 @@ FrequencySample aroundMinusOne(const FrequencySample& sample);
 // are evaluated in the engine's batches, beside the run (the value cells and
 // the division count stay as the run left them), for a program whose value
 // depends on s alone. Nothing when progress asked to stop.
-std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* sweep, int count, bool arithmetic,
-                                               RunProgress* progress);
+std::optional<NyquistCurve> sampleNyquistCurve(WorkAreas& w, int probe, const FrequencyPoint* sweep, int count,
+                                               bool arithmetic, RunProgress* progress);

@@ -30,9 +30,9 @@ Reading largestLevelError(const double* errors, int count)
 
 // Readings of a clean run through take, for a program whose value depends on s alone.
 template <typename Take>
-void takeReadings(ViewData& view, int probe, Take take)
+void takeReadings(WorkAreas& w, ViewData& view, int probe, Take take)
 {
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     if (h.dependsOnSAlone()) {
         view.readings.state = READINGS_TAKEN;
         take(h);
@@ -43,11 +43,11 @@ void takeReadings(ViewData& view, int probe, Take take)
 
 }  // namespace
 
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe)
 {
     if (!hooks.TakesReadings())
         return;
-    takeReadings(view, probe, [&view](ProbedFunction& h) {
+    takeReadings(w, view, probe, [&view](ProbedFunction& h) {
         view.readings.bode = bodeReadings(view.frequencyPoints.data(), validPointCount(view), h);
     });
     hooks.ShowReadings(readingsListing(view));
@@ -70,13 +70,13 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
 
 // The largest error estimate is the run's, there for any program; none when
 // the estimate is unknown at some time.
-void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe)
 {
     if (!hooks.TakesReadings())
         return;
     const int count = validPointCount(view);
     const double* errors = view.errorEstimateTaken ? view.levelErrors.data() : nullptr;
-    takeReadings(view, probe, [&view, count, errors](ProbedFunction& h) {
+    takeReadings(w, view, probe, [&view, count, errors](ProbedFunction& h) {
         view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors);
     });
     if (view.errorEstimateTaken)

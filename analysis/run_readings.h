@@ -9,7 +9,7 @@
 void clearReadings(ViewData& view, AnalysisHooks& hooks);
 
 // Margins, bandwidth and peak of the view's sweep, when the hooks take readings.
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe);
+void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe);
 
 // Each level's error estimate, when the FILT settings ask for it: planned
 // with the run, its second inversion computed aside in the same run, from the
@@ -21,4 +21,4 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan);
 
 // Final value, rise, overshoot, peak and settling of the view's time points,
 // with the largest error estimate when there is one.
-void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe);
+void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe);

@@ -76,8 +76,8 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
 
 // The run inputs the options ask for, over the view's defaults.
 void applySetup(const CliOptions& options, AnalysisSettings& settings);
-// The number of threads the engines use.
-void applyJobs(const CliOptions& options);
+// The number of threads the program's engine uses.
+void applyJobs(const CliOptions& options, WorkAreas& w);
 // The Bode pane's unit and gain switches, applied after the run.
 void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode);
 // The canvas of the graph image, with the graph rectangle that a new view

@@ -26,5 +26,5 @@ struct CurveOutput {
 // view: a clean run of programText just finished, its points the sweep the
 // curve starts from, its code still in the work areas; a family's, one
 // curve a curve of the family.
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
-                            RunProgress& progress);
+CurveOutput makeCurveOutput(WorkAreas& w, const CliOptions& options, const ViewData& view,
+                            const std::string& programText, RunProgress& progress);
