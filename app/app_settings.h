@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 std::unique_ptr<QSettings> openAppSettings();
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "analysis/licence_notice.h"
+#include "common/licence_notice.h"
 #include "app/brenno_app.h"
 #include "app/command_line.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/quiet_hooks.h"
 
 class CliHooks : public QuietHooks {
 public:

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/family_text.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/family/family_text.h"
 #include "cli/number_arguments.h"
 
 const char* const kCliUsage =

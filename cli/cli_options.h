@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "analysis/family.h"
-#include "analysis/view_data.h"
+#include "analysis/family/family.h"
+#include "analysis/model/view_data.h"
 
 enum CliAnalysis { CLI_BODE, CLI_FILT };
 

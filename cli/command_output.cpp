@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "analysis/atomic_file_write.h"
+#include "common/files/atomic_file_write.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "cli/curve_output.h"
 
-#include "analysis/curve_csv.h"
-#include "analysis/family.h"
-#include "analysis/loop_family.h"
-#include "analysis/readings_listing.h"
+#include "analysis/loop/curve_csv.h"
+#include "analysis/family/family.h"
+#include "analysis/loop/loop_family.h"
+#include "analysis/output/readings_listing.h"
 
 namespace {
 

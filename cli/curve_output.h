@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/nyquist_sampling.h"
-#include "analysis/view_data.h"
+#include "analysis/loop/nyquist_sampling.h"
+#include "analysis/model/view_data.h"
 #include "cli/cli_options.h"
 
 struct RunProgress;

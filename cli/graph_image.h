@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/nyquist_sampling.h"
-#include "analysis/view_data.h"
+#include "analysis/loop/nyquist_sampling.h"
+#include "analysis/model/view_data.h"
 
 // The picture's style, and for a modern PDF or SVG picture a page size in
 // millimetres (0: the canvas size, read as points).

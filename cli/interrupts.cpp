@@ -6,8 +6,8 @@
 #include <atomic>
 #include <initializer_list>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/unplaced_files.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "common/files/unplaced_files.h"
 
 namespace {
 

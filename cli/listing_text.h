@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-#include "analysis/listing.h"
+#include "analysis/output/listing.h"
 
 std::string listingText(const Listing& listing);

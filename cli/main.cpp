@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/family_outputs.h"
-#include "analysis/family_run.h"
-#include "analysis/graph_csv.h"
-#include "analysis/licence_notice.h"
-#include "analysis/listings.h"
-#include "analysis/readings_listing.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/family/family_outputs.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/graph_csv.h"
+#include "common/licence_notice.h"
+#include "analysis/output/listings.h"
+#include "analysis/output/readings_listing.h"
 #include "cli/cli_hooks.h"
 #include "cli/cli_options.h"
 #include "cli/command_output.h"

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "analysis/program_file_read.h"
+#include "common/files/program_file_read.h"
 #include "lang/editor_text.h"
 
 bool readProgramText(const std::string& path, std::string& utf8, std::string& error)

@@ -6,7 +6,7 @@
 #pragma once
 #include <QString>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 class QFont;
 

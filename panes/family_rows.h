@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/family_text.h"
+#include "analysis/family/family_text.h"
 #include "panes/property_grid_rows.h"
 
 template <class Record>

@@ -4,7 +4,7 @@
 #include <QDockWidget>
 #include <QFont>
 
-#include "analysis/listing.h"
+#include "analysis/output/listing.h"
 
 class DetachableTabs;
 class QPlainTextEdit;

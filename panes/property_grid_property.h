@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 class GridProperty {
 public:

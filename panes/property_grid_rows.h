@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/display_settings.h"
-#include "analysis/number_format.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/output/number_format.h"
 #include "panes/property_grid_property.h"
 
 // A choice of a list and the value it stands for.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "analysis/number_format.h"
+#include "analysis/output/number_format.h"
 #include "panes/font_dialog.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 // "%G" with a three-digit exponent: 0.1, 20, 1E-005.
 QString showSingle(float value);

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 #include "plot/plot_series.h"
 
 class QCPAxis;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 #include "plot/plot_series.h"
 
 struct CurveLabel {

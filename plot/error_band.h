@@ -5,7 +5,7 @@
 #include <QColor>
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/plot_series.h"
 
 class QCPAxis;

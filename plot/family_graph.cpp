@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analysis/family_run.h"
+#include "analysis/family/family_run.h"
 #include "plot/time_graph.h"
 
 namespace {

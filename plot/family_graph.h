@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/curve_family.h"
 
 // The first is the run as the view holds it, whose readings the graph marks.

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/curve_family.h"
 #include "plot/cursor_readout.h"
 #include "plot/loop_graph.h"

@@ -5,7 +5,7 @@
 #include <QSharedPointer>
 #include <qcustomplot.h>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 #include "plot/axis_tickers.h"
 #include "plot/plot_look.h"

@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/display_settings.h"
-#include "analysis/nyquist_sampling.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/loop/nyquist_sampling.h"
 #include "plot/curve_family.h"
 #include "plot/plot_look.h"
 #include "plot/plot_series.h"

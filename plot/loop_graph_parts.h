@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/display_settings.h"
-#include "analysis/nyquist_sampling.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/loop/nyquist_sampling.h"
 #include "plot/graph_parts.h"
 
 class QCPCurve;

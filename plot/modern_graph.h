@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/plot_look.h"
 
 class QCustomPlot;

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/nyquist_sampling.h"
+#include "analysis/loop/nyquist_sampling.h"
 #include "plot/graph_parts.h"
 #include "plot/loop_graph_parts.h"
 #include "plot/plot_look.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/point_quantities.h"
-#include "plot/phase_unwrap.h"
+#include "analysis/bode/point_quantities.h"
+#include "common/numeric/phase_unwrap.h"
 
 namespace {
 

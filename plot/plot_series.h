@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 struct Curve {
     std::vector<double> x;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
-#include "analysis/reading_units.h"
+#include "analysis/bode/reading_units.h"
 #include "plot/graph_parts.h"
 #include "plot/layout_follower.h"
 #include "plot/marks_within_axes.h"

@@ -9,7 +9,7 @@
 #pragma once
 #include <QFont>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/plot_series.h"
 
 class QCustomPlot;

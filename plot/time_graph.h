@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/curve_family.h"
 #include "plot/plot_look.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/family_text.h"
+#include "analysis/family/family_text.h"
 #include "cli/cli_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <complex>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/engine/evaluation_engine.h"
 
 // The given values of s as an engine plan: the points are groups of
 // consecutive values, so that one plan takes as many values as the engine

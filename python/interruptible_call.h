@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "analysis/evaluation_engine.h"
+#include "analysis/engine/evaluation_engine.h"
 
 // Runs work, which watches progress, to its end. A long call runs on a thread
 // of its own while the calling thread looks at Python's signals; on a

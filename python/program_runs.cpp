@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "analysis/family_run.h"
-#include "analysis/listings.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/listings.h"
 #include "cli/cli_hooks.h"
 #include "cli/listing_text.h"
 #include "lang/batch_evaluator.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/family.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/family/family.h"
 #include "lang/value_cells.h"
 
 // A program as one editor holds it: its text, and the values its names kept

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/readings_listing.h"
+#include "analysis/output/readings_listing.h"
 
 namespace py = pybind11;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "analysis/readings.h"
+#include "analysis/model/readings.h"
 
 // gm (a gain ratio, as python-control gives it) and gm_db, pm (degrees), wpc,
 // wgc, wb, sm, wms, ms (1/sm), dm (delay margin, s), mr_db and wr (the peak

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/family_run.h"
+#include "analysis/family/family_run.h"
 
 class BackgroundRun : public QObject {
     Q_OBJECT

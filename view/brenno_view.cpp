@@ -17,14 +17,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/family_outputs.h"
-#include "analysis/family_run.h"
-#include "analysis/graph_csv.h"
-#include "analysis/loop_family.h"
-#include "analysis/nyquist_listing.h"
-#include "analysis/readings_listing.h"
-#include "analysis/run_messages.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/family/family_outputs.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/graph_csv.h"
+#include "analysis/loop/loop_family.h"
+#include "analysis/loop/nyquist_listing.h"
+#include "analysis/output/readings_listing.h"
+#include "analysis/run/run_messages.h"
 #include "app/app_settings.h"
 #include "app/brenno_doc.h"
 #include "app/command_ids.h"

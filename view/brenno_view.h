@@ -4,11 +4,11 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
-#include "analysis/family_text.h"
-#include "analysis/analysis_runs.h"
-#include "analysis/run_hooks.h"
-#include "analysis/run_plan.h"
-#include "analysis/view_data.h"
+#include "analysis/family/family_text.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/run/run_hooks.h"
+#include "analysis/run/run_plan.h"
+#include "analysis/model/view_data.h"
 #include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"

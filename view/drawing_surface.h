@@ -6,8 +6,8 @@
 #include <QPolygon>
 #include <QString>
 
-#include "analysis/display_settings.h"
-#include "analysis/view_data.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/model/view_data.h"
 
 constexpr Colorref kBlack = 0x000000;
 constexpr Colorref kWhite = 0xFFFFFF;

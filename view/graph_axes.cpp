@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "analysis/output/number_format.h"
 #include "view/axis_labels.h"
 
 namespace {

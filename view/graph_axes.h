@@ -2,8 +2,8 @@
 #pragma once
 #include <QFont>
 
-#include "analysis/display_settings.h"
-#include "analysis/view_data.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 
 void drawLinearFrequencyAxis(DrawingSurface& surface, const BodeDisplaySettings& bode,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/point_quantities.h"
+#include "analysis/bode/point_quantities.h"
 #include "view/graph_scales.h"
 #include "view/plot_point.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <QFont>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 
 void drawBodeCurves(DrawingSurface& surface, const ViewData& view, const QFont& font);

@@ -2,7 +2,7 @@
 // and, on screen, the selection marks. The screen, the printer and the image
 // export all draw through here, in canvas coordinates.
 #pragma once
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 #include "view/graph_fonts.h"
 

@@ -1,7 +1,7 @@
 // The graph filling a saved picture: the largest graph rectangle that leaves
 // room on the canvas for every label and title around it.
 #pragma once
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 #include "view/graph_fonts.h"
 

@@ -5,7 +5,7 @@
 
 #include <QPoint>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 // Top-left, top-right, bottom-left, bottom-right: corner numbers 1 to 4.
 std::array<QPoint, 4> graphCorners(const GraphRect& plot);

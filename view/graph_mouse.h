@@ -7,7 +7,7 @@
 
 #include <QPoint>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 
 class GraphMouse {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/loop_graph.h"
 
 struct GraphPlacement {

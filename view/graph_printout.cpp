@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <qcustomplot.h>
 
-#include "analysis/atomic_file_write.h"
+#include "common/files/atomic_file_write.h"
 #include "view/graph_drawing.h"
 #include "view/painter_surface.h"
 

@@ -2,8 +2,8 @@
 // Bode graph, time and level of the time-response graph, in canvas pixels
 // kept in double (see plot_point.h for points that are not finite).
 #pragma once
-#include "analysis/display_settings.h"
-#include "analysis/view_data.h"
+#include "analysis/model/display_settings.h"
+#include "analysis/model/view_data.h"
 
 class BodeScale {
 public:

@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "analysis/atomic_file_write.h"
+#include "common/files/atomic_file_write.h"
 
 #include "view/graph_drawing.h"
 #include "view/graph_fit.h"

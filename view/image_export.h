@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/graph_fonts.h"
 
 // Status codes in the form the failure message shows them.

@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/plot_point.h"
 
 class LabelPlacement {

@@ -7,7 +7,7 @@
 
 #include "plot/graph_explorer.h"
 #include "plot/graph_parts.h"
-#include "analysis/curve_csv.h"
+#include "analysis/loop/curve_csv.h"
 #include "plot/modern_graph.h"
 #include "plot/nyquist_graph.h"
 #include "plot/shown_graph.h"

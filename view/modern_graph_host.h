@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "plot/loop_graph.h"
 #include "plot/plot_export.h"
 #include "plot/shown_graph.h"

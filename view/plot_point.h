@@ -2,7 +2,7 @@
 // may lie far outside the graph or not be a number at all (a gain of 0 in
 // dB, a frequency of 0 on a logarithmic axis, an axis with equal ends).
 #pragma once
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 struct PlotPoint {
     double x = 0;

@@ -2,7 +2,7 @@
 #pragma once
 #include <QColor>
 
-#include "analysis/display_settings.h"
+#include "analysis/model/display_settings.h"
 
 QColor toQColor(Colorref colour);
 Colorref toColorref(const QColor& colour);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/point_quantities.h"
-#include "analysis/reading_units.h"
+#include "analysis/bode/point_quantities.h"
+#include "analysis/bode/reading_units.h"
 #include "view/graph_scales.h"
 #include "view/label_placement.h"
 #include "view/plot_point.h"

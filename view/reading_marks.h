@@ -8,7 +8,7 @@
 #pragma once
 #include <QFont>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 #include "view/drawing_surface.h"
 
 // Nothing unless the Bode settings ask for the marks and the run took readings.

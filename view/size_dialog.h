@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 class QCheckBox;
 class QLineEdit;

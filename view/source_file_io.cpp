@@ -3,8 +3,8 @@
 #include <QFile>
 #include <string>
 
-#include "analysis/atomic_file_write.h"
-#include "analysis/program_file_read.h"
+#include "common/files/atomic_file_write.h"
+#include "common/files/program_file_read.h"
 #include "lang/encoding.h"
 #include "lang/editor_text.h"
 

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/graph_csv.h"
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/output/graph_csv.h"
+#include "analysis/run/quiet_hooks.h"
 #include "lang/workareas.h"
 
 namespace {

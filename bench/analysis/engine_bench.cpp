@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/filt_inverse.h"
-#include "analysis/frequency_sweep.h"
-#include "analysis/settings_readers.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/filt/filt_inverse.h"
+#include "analysis/bode/frequency_sweep.h"
+#include "analysis/run/settings_readers.h"
 #include "lang/counted_division.h"
 #include "lang/parser.h"
 #include "lang/source_text.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/family.h"
-#include "analysis/family_outputs.h"
-#include "analysis/family_run.h"
-#include "analysis/graph_csv.h"
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/family/family.h"
+#include "analysis/family/family_outputs.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/graph_csv.h"
+#include "analysis/run/quiet_hooks.h"
 #include "lang/workareas.h"
 
 namespace {

@@ -5,10 +5,10 @@
 // takes it, and on one thread and on all.
 #include <benchmark/benchmark.h>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/frequency_sweep.h"
-#include "analysis/nyquist_summary.h"
-#include "analysis/settings_readers.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/bode/frequency_sweep.h"
+#include "analysis/loop/nyquist_summary.h"
+#include "analysis/run/settings_readers.h"
 #include "lang/parser.h"
 #include "lang/source_text.h"
 #include "lang/workareas.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/run/quiet_hooks.h"
 #include "lang/workareas.h"
 
 namespace {

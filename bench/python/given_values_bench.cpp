@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/run/quiet_hooks.h"
 #include "python/given_values_plan.h"
 
 namespace {

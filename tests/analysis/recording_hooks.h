@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/run_hooks.h"
+#include "analysis/run/run_hooks.h"
 
 struct BodeAnalysisPush {
     double start, end;

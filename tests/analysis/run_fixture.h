@@ -6,7 +6,7 @@
 #include <memory>
 #include <tuple>
 
-#include "analysis/analysis_runs.h"
+#include "analysis/run/analysis_runs.h"
 #include "tests/analysis/analysis_fixture.h"
 #include "tests/analysis/recording_hooks.h"
 

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "analysis/licence_notice.h"
+#include "common/licence_notice.h"
 #include "app/command_line.h"
 
 namespace {

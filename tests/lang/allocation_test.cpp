@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string>
 
-#include "analysis/evaluation_engine.h"
-#include "analysis/filt_inverse.h"
-#include "analysis/frequency_sweep.h"
-#include "analysis/settings_readers.h"
+#include "analysis/engine/evaluation_engine.h"
+#include "analysis/filt/filt_inverse.h"
+#include "analysis/bode/frequency_sweep.h"
+#include "analysis/run/settings_readers.h"
 
 #include "lang/evaluator.h"
 #include "lang/parser.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
-#include "analysis/settings_readers.h"
+#include "analysis/output/number_format.h"
+#include "analysis/run/settings_readers.h"
 #include "lang/batch_evaluator.h"
 #include "lang/compiled_code.h"
 #include "lang/compiled_evaluator.h"

@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "analysis/analysis_runs.h"
-#include "analysis/quiet_hooks.h"
+#include "analysis/run/analysis_runs.h"
+#include "analysis/run/quiet_hooks.h"
 #include "app/command_ids.h"
 #include "lang/workareas.h"
 #include "panes/pane_values_copy.h"

@@ -8,7 +8,7 @@
 #include <complex>
 #include <qcustomplot.h>
 
-#include "analysis/family_run.h"
+#include "analysis/family/family_run.h"
 #include "plot/cursor_readout.h"
 #include "plot/graph_explorer.h"
 #include "plot/loop_graph.h"

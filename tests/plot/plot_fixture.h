@@ -4,7 +4,7 @@
 #include <complex>
 #include <memory>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 // The Bode run of 1/(s (s+1)^2) over 0.01..100 rad/s: its phase passes
 // -180 degrees, where a wrapped phase would jump a full turn.

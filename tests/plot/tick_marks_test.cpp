@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "plot/curve_clip.h"
-#include "plot/phase_unwrap.h"
+#include "common/numeric/phase_unwrap.h"
 #include "plot/tick_marks.h"
 
 namespace {

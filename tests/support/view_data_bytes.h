@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 template <typename Record>
 void appendBytes(std::string& bytes, const Record& record)

@@ -1,6 +1,6 @@
 // A Bode view with a short curve, as after a run: something for a picture or a printout to show.
 #pragma once
-#include "analysis/view_data.h"
+#include "analysis/model/view_data.h"
 
 inline ViewData viewWithCurve()
 {

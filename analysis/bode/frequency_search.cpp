@@ -1,0 +1,197 @@
+#include "analysis/bode/frequency_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kDecibelsPerNeper = 8.685889638065035;  // 20 / ln 10
+// The first samples, spread geometrically (arithmetically from 0) over the range.
+constexpr int kInitialSamples = 64;
+// Everywhere, neighbours differ by less than this, so that the unwrapped
+// phase follows H and no level is crossed twice unseen between them.
+constexpr double kCoarsePhaseTurn = kPi / 4;
+constexpr double kCoarseGainStep = 3.0;  // dB
+// An interval with a crossing inside has an end this near the level (just
+// over half the steps above)...
+constexpr double kNearLevelPhase = 0.6 * kCoarsePhaseTurn;
+constexpr double kNearLevelGain = 0.6 * kCoarseGainStep;  // dB
+// ...and there, or where the gain has a maximum, neighbours differ by less than this.
+constexpr double kFinePhaseTurn = 5 * kPi / 180;
+constexpr double kFineGainStep = 0.25;  // dB
+// A relative step small enough for the slope, large enough to keep its rounding small.
+constexpr double kSlopeStep = 1e-7;
+// Narrower intervals are not split: the root finder takes over from there
+// (and a zero of H on the axis, where the gain falls without end, stops here).
+constexpr double kNarrowestInterval = 1e-10;
+
+bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+double decibels(const q_complex& z) { return kDecibelsPerNeper * std::log(modulus(z)); }
+
+// How much phase and gain change over an interval: the larger of what the
+// ends' values show and what their slopes foresee.
+struct Change {
+    double phase;  // radians
+    double gain;   // dB
+};
+
+class Searcher {
+public:
+    Searcher(ProbedFunction& h, double first, double last, double bandwidthGain)
+        : h_(h), first_(first), last_(last),
+          bandwidthDecibels_(bandwidthGain > 0 ? 20 * std::log10(bandwidthGain) : NAN)
+    {
+    }
+
+    FrequencySearch search()
+    {
+        bool started = false;
+        FrequencySample previous{};
+        for (int i = 0; i < kInitialSamples; ++i) {
+            FrequencySample next{};
+            const double omega = initialOmega(i);
+            if (!sampleAt(omega, next))
+                continue;
+            if (started)
+                refine(previous, next);
+            samples_.push_back(next);
+            previous = next;
+            started = true;
+        }
+        unwrapPhases(samples_);
+        FrequencySearch found;
+        found.samples = std::move(samples_);
+        found.complete = complete_;
+        return found;
+    }
+
+private:
+    double initialOmega(int i) const
+    {
+        if (i == kInitialSamples - 1)
+            return last_;
+        const double fraction = double(i) / (kInitialSamples - 1);
+        return first_ > 0 ? first_ * std::pow(last_ / first_, fraction) : first_ + fraction * (last_ - first_);
+    }
+
+    // The value and the slope at omega; false where the value is not finite.
+    bool sampleAt(double omega, FrequencySample& sample)
+    {
+        sample.omega = omega;
+        sample.value = h_.atOmega(omega);
+        if (!isFinite(sample.value) || modulus(sample.value) == 0)
+            return false;
+        const double delta = kSlopeStep * (omega > 0 ? omega : last_);
+        const q_complex ratio = h_.atOmega(omega + delta) / sample.value;
+        sample.slope = isFinite(ratio) && modulus(ratio) > 0 ? qLn(ratio) : q_complex(0, 0);
+        sample.slope.re /= delta;
+        sample.slope.im /= delta;
+        return true;
+    }
+
+    // Samples between a and b (a already kept) until they are close enough.
+    void refine(const FrequencySample& a, const FrequencySample& b)
+    {
+        if (b.omega - a.omega <= kNarrowestInterval * b.omega || !needsSample(a, b))
+            return;
+        if (samples_.size() + 1 >= size_t(kFrequencySampleCap)) {
+            complete_ = false;
+            return;
+        }
+        const double middle = a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
+        FrequencySample m{};
+        if (!sampleAt(middle, m))
+            return;
+        refine(a, m);
+        samples_.push_back(m);
+        refine(m, b);
+    }
+
+    // The larger of the change seen between the ends and the change each end's slope foresees.
+    static Change changeBetween(const FrequencySample& a, const FrequencySample& b)
+    {
+        const double width = b.omega - a.omega;
+        const double seenPhase = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
+        const double seenGain = std::abs(decibels(b.value) - decibels(a.value));
+        const double foreseenPhase = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * width;
+        const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width * kDecibelsPerNeper;
+        return Change{std::max(seenPhase, foreseenPhase), std::max(seenGain, foreseenGain)};
+    }
+
+    // Near 0 dB or the bandwidth's level, or where the gain has a maximum.
+    bool nearAGainLevel(const FrequencySample& a, const FrequencySample& b) const
+    {
+        const double gainA = decibels(a.value);
+        const double gainB = decibels(b.value);
+        auto near = [gainA, gainB](double level) {
+            return std::min(std::abs(gainA - level), std::abs(gainB - level)) < kNearLevelGain ||
+                   (gainA < level) != (gainB < level);
+        };
+        const bool gainPeaks = a.slope.re > 0 && b.slope.re < 0;
+        return near(0) || (!std::isnan(bandwidthDecibels_) && near(bandwidthDecibels_)) || gainPeaks;
+    }
+
+    static bool nearMinus180(const FrequencySample& a, const FrequencySample& b)
+    {
+        auto near = [](const FrequencySample& s) {
+            return std::abs(wrappedAngle(argumentOf(s.value) - kPi)) < kNearLevelPhase;
+        };
+        return near(a) || near(b);
+    }
+
+    // Near a gain level both the gain and the phase are followed finely (the
+    // phase margin and the least distance from -1 are read there); near
+    // -180 degrees the phase alone, since the gain is read off H at the crossing.
+    bool needsSample(const FrequencySample& a, const FrequencySample& b) const
+    {
+        const Change change = changeBetween(a, b);
+        if (change.phase > kCoarsePhaseTurn || change.gain > kCoarseGainStep)
+            return true;
+        const bool phaseTurnsFar = change.phase > kFinePhaseTurn;
+        if (phaseTurnsFar && nearMinus180(a, b))
+            return true;
+        return (phaseTurnsFar || change.gain > kFineGainStep) && nearAGainLevel(a, b);
+    }
+
+    ProbedFunction& h_;
+    double first_;
+    double last_;
+    double bandwidthDecibels_;
+    std::vector<FrequencySample> samples_;
+    bool complete_ = true;
+};
+
+}  // namespace
+
+double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
+
+double wrappedAngle(double angle)
+{
+    const double w = std::remainder(angle, kTwoPi);
+    return w <= -kPi ? w + kTwoPi : w;
+}
+
+void unwrapPhases(std::vector<FrequencySample>& samples)
+{
+    for (size_t i = 0; i < samples.size(); ++i) {
+        FrequencySample& s = samples[i];
+        if (i == 0) {
+            s.phase = argumentOf(s.value);
+            continue;
+        }
+        const FrequencySample& before = samples[i - 1];
+        const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
+        const double seen = argumentOf(s.value) - argumentOf(before.value);
+        s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
+    }
+}
+
+FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain)
+{
+    if (!(first < last))
+        return FrequencySearch{};
+    return Searcher(h, first, last, bandwidthGain).search();
+}
