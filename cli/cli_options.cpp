@@ -627,10 +627,10 @@ void applySetup(const CliOptions& o, AnalysisSettings& s)
     s.filtTolerance = o.tolerance ? *o.tolerance : 0;
 }
 
-void applyJobs(const CliOptions& o)
+void applyJobs(const CliOptions& o, WorkAreas& w)
 {
     if (o.jobs)
-        setEngineSettings(EngineSettings{*o.jobs, PATH_FASTEST});
+        setEngineSettings(w, EngineSettings{*o.jobs, PATH_FASTEST});
 }
 
 void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode, FiltDisplaySettings& filt)

@@ -92,8 +92,8 @@ GraphStyle imageStyle(const CliOptions& options);
 
 // The run inputs the options ask for, over the view's defaults.
 void applySetup(const CliOptions& options, AnalysisSettings& settings);
-// The number of threads the engines use.
-void applyJobs(const CliOptions& options);
+// The number of threads the program's engine uses.
+void applyJobs(const CliOptions& options, WorkAreas& w);
 // The panes' unit, gain and point mark switches, applied after the run.
 void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode, FiltDisplaySettings& filt);
 // The canvas of the graph image, with the graph rectangle that a new view

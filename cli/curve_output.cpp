@@ -48,12 +48,12 @@ void addSummary(CurveOutput& output, const LoopFamilyCurve& loop)
 
 }  // namespace
 
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
-                            RunProgress& progress)
+CurveOutput makeCurveOutput(WorkAreas& w, const CliOptions& options, const ViewData& view,
+                            const std::string& programText, RunProgress& progress)
 {
     CurveOutput output;
     std::vector<LoopFamilyCurve> loops =
-        sampleLoopsOfRun(view, programText, view.settings.useProgramFreq, familyCurves(options.family),
+        sampleLoopsOfRun(w, view, programText, view.settings.useProgramFreq, familyCurves(options.family),
                          LoopSummaryRequest{options.summary, options.openLoopUnstable}, &progress);
     for (const LoopFamilyCurve& loop : loops) {
         if (const char* refusal = refusalOf(loop.run)) {

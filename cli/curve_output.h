@@ -26,5 +26,5 @@ struct CurveOutput {
 // view: a run of programText just finished, its points the sweep the curve
 // starts from, its code still in the work areas: a clean single run, or a
 // family's, one curve a clean curve of the family, a note for each other.
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
-                            RunProgress& progress);
+CurveOutput makeCurveOutput(WorkAreas& w, const CliOptions& options, const ViewData& view,
+                            const std::string& programText, RunProgress& progress);

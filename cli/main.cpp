@@ -90,13 +90,14 @@ bool csvOnStandardOutput(const CliOptions& options)
 }
 
 // The listings asked for, else the CSV when it goes to standard output.
-std::string standardOutputText(const CliOptions& options, const ViewData& view, const std::string& csv)
+std::string standardOutputText(const WorkAreas& w, const CliOptions& options, const ViewData& view,
+                               const std::string& csv)
 {
     if (csvOnStandardOutput(options))
         return csv;
     std::string text;
     if (options.code)
-        text += listingText(codeListing());
+        text += listingText(codeListing(w));
     if (options.points) {
         if (!text.empty())
             text += '\n';
@@ -105,11 +106,11 @@ std::string standardOutputText(const CliOptions& options, const ViewData& view, 
     return text;
 }
 
-bool writeResults(const CliOptions& options, const ViewData& view)
+bool writeResults(const WorkAreas& w, const CliOptions& options, const ViewData& view)
 {
     const bool csvWritten = csvOnStandardOutput(options) || !options.csvPath.empty();
     const std::string csv = csvWritten ? familyCsvText(view) : std::string();
-    return writeCommandOutput(options, csv, runPicture(options, view), standardOutputText(options, view, csv));
+    return writeCommandOutput(options, csv, runPicture(options, view), standardOutputText(w, options, view, csv));
 }
 
 // A family's readings: a block a curve, headed by its legend as a "curve, LEGEND"
@@ -177,7 +178,7 @@ std::string curveStandardOutput(const CliOptions& options, const CurveOutput& ou
 }
 
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
-int writeCurveResults(const CliOptions& options, const ViewData& view, const std::string& program,
+int writeCurveResults(WorkAreas& w, const CliOptions& options, const ViewData& view, const std::string& program,
                       RunOutcome outcome)
 {
     // A family makes the curves of its clean runs; a single run needs to be clean.
@@ -189,7 +190,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     CurveOutput output;
     {
         const StopRunOnInterrupt stopOnInterrupt(progress);
-        output = makeCurveOutput(options, view, program, progress);
+        output = makeCurveOutput(w, options, view, program, progress);
     }
     if (output.stopped) {
         printError("interrupted; nothing was written");
@@ -229,16 +230,18 @@ int runCommand(const CliOptions& options)
         printError(error);
         return kExitFailed;
     }
+    // The program brenno-cli runs, once.
+    WorkAreas areas;
     auto view = std::make_unique<ViewData>();
     applySetup(options, view->settings);
-    applyJobs(options);
+    applyJobs(options, areas);
     CliHooks hooks(program);
     hooks.takesReadings = options.readings;
     hooks.drawsBodeGraph = !options.readings && options.curve == CURVE_NONE && !options.imagePath.empty();
     const bool bode = options.analysis == CLI_BODE;
     RunProgress progress;
     const RunOutcome outcome =
-        runFamily(*view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
+        runFamily(areas, *view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
                   bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.family),
                   interruptibleComputer(progress, !options.quiet && isatty(STDERR_FILENO)));
     if (progress.cancelRequested) {
@@ -249,14 +252,14 @@ int runCommand(const CliOptions& options)
     if (outcome == RUN_FAILED)
         return kExitFailed;
     if (options.search != SEARCH_NONE)
-        return writeSearchResults(options, *view, outcome);
+        return writeSearchResults(areas, options, *view, outcome);
     if (options.readings)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)
-        return writeCurveResults(options, *view, program, outcome);
+        return writeCurveResults(areas, options, *view, program, outcome);
     applyDisplay(options, view->bode, view->filt);
     applyCanvas(options, *view);
-    if (!writeResults(options, *view))
+    if (!writeResults(areas, options, *view))
         return kExitFailed;
     return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
@@ -286,9 +289,9 @@ int main(int argc, char** argv)
     try {
         status = runCommand(options);
     } catch (const std::bad_alloc&) {
-        // Whatever was prepared is discarded on the way out: no file is replaced.
+        // Whatever was prepared is discarded on the way out, the program's
+        // work areas with it: no file is replaced.
         printError(kNoMemoryMessage);
     }
-    freeWorkAreas();
     return status;
 }

@@ -36,10 +36,10 @@ int writeStability(const ViewData& view)
     return kExitClean;
 }
 
-ZerosAndPoles searchRegion(const CliOptions& options, RunProgress& progress)
+ZerosAndPoles searchRegion(WorkAreas& w, const CliOptions& options, RunProgress& progress)
 {
     const SRegion region{options.region[0], options.region[1], options.region[2], options.region[3]};
-    ProbeFunction probed(findProbe());
+    ProbeFunction probed(w, findProbe(w));
     ZerosAndPoles found;
     const StopRunOnInterrupt stopOnInterrupt(progress);
     workShowingProgress([&] { found = findZerosAndPoles(probed, region, FinderSettings(), &progress); }, progress,
@@ -47,12 +47,12 @@ ZerosAndPoles searchRegion(const CliOptions& options, RunProgress& progress)
     return found;
 }
 
-int writeZerosOrPoles(const CliOptions& options)
+int writeZerosOrPoles(WorkAreas& w, const CliOptions& options)
 {
-    if (!ProbedFunction(findProbe()).dependsOnSAlone())
+    if (!ProbedFunction(w, findProbe(w)).dependsOnSAlone())
         return refuse(kSearchNeedsPureProgram);
     RunProgress progress;
-    const ZerosAndPoles found = searchRegion(options, progress);
+    const ZerosAndPoles found = searchRegion(w, options, progress);
     if (found.trouble == FinderTrouble::Cancelled) {
         printError("interrupted; nothing was written");
         return exitStatusOfInterrupt(receivedInterrupt());
@@ -68,11 +68,11 @@ int writeZerosOrPoles(const CliOptions& options)
 
 }  // namespace
 
-int writeSearchResults(const CliOptions& options, const ViewData& view, RunOutcome outcome)
+int writeSearchResults(WorkAreas& w, const CliOptions& options, const ViewData& view, RunOutcome outcome)
 {
     if (outcome != RUN_CLEAN) {
         printError(kSearchNeedsCleanRun);
         return kExitDividedByZero;
     }
-    return options.search == SEARCH_STABILITY ? writeStability(view) : writeZerosOrPoles(options);
+    return options.search == SEARCH_STABILITY ? writeStability(view) : writeZerosOrPoles(w, options);
 }

@@ -5,7 +5,7 @@
 #include "analysis/run/analysis_runs.h"
 #include "cli/cli_options.h"
 
-// view: the run just finished, its code still in the work areas. The exit
+// view: the run just finished, its code still in w. The exit
 // status: 1 with a message when the program cannot be searched, the region
 // or the loop cannot be decided; an interrupt stops the search with nothing written.
-int writeSearchResults(const CliOptions& options, const ViewData& view, RunOutcome outcome);
+int writeSearchResults(WorkAreas& w, const CliOptions& options, const ViewData& view, RunOutcome outcome);

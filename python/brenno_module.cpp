@@ -99,7 +99,7 @@ public:
         CompileCheck check;
         {
             const py::gil_scoped_release release;
-            check = checkProgram(program_.text);
+            check = checkProgram(program_);
         }
         if (!check.stopMessage.empty())
             raise(PyExc_MemoryError, check.stopMessage);
@@ -112,7 +112,7 @@ public:
     std::string code() const
     {
         const py::gil_scoped_release release;
-        return programCode(program_.text);
+        return programCode(program_);
     }
 
     py::array_t<std::complex<double>> evaluate(
@@ -481,7 +481,9 @@ PYBIND11_MODULE(_brenno, module)
 {
     module.doc() = "Brenno's engine: transfer-function programs evaluated exactly over numpy arrays.";
     defineExceptions(module);
-    py::class_<Program>(module, "Program", "A compiled Brenno program; pickled, it keeps its text.")
+    py::class_<Program>(module, "Program",
+                        "A compiled Brenno program; pickled, it keeps its text. Different programs run at the same "
+                        "time in different threads; the calls on one program wait for one another.")
         .def(py::init(&programOf), py::arg("text"),
              "Compiles text; raises CompileError with the compile output when it does not compile.")
         .def_property_readonly(

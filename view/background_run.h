@@ -16,7 +16,8 @@
 class BackgroundRun : public QObject {
     Q_OBJECT
 public:
-    BackgroundRun(ViewData& view, AnalysisHooks& hooks, QObject* parent = nullptr);
+    // Runs w's program for view; both outlive the run.
+    BackgroundRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, QObject* parent = nullptr);
     // A run still computing is stopped; nothing of it is shown.
     ~BackgroundRun() override;
 
@@ -52,6 +53,7 @@ private:
     // Joins the worker and puts the work areas' value cells back.
     void abandon();
 
+    WorkAreas& areas_;
     ViewData& view_;
     AnalysisHooks& hooks_;
     FamilyPlan family_;

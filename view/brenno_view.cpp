@@ -83,7 +83,7 @@ const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図は
 CBrennoView::CBrennoView(QWidget* parent)
     : QAbstractScrollArea(parent),
       modernGraph_(new ModernGraphHost(viewport())),
-      run_(new BackgroundRun(data_, *this, this))
+      run_(new BackgroundRun(areas_, data_, *this, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
@@ -100,8 +100,6 @@ CBrennoView::~CBrennoView()
 {
     // The engine stops before its work areas go.
     delete run_;
-    if (data_.workAreasReady)
-        freeWorkAreas();
 }
 
 void CBrennoView::OnInitialUpdate()
@@ -288,7 +286,7 @@ void CBrennoView::LoadSourceText(const QString& text)
     if (RunInProgress())
         dropCodeAfterRun_ = true;
     else
-        workAreas.codeCount = 0;
+        areas_.codeCount = 0;
 }
 
 bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
@@ -343,8 +341,8 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
-    std::vector<LoopFamilyCurve> sampled = sampleLoopsOfRun(data_, data_.sourceText, data_.settings.useProgramFreq,
-                                                            runCurves_, {true, unstablePoles}, nullptr);
+    std::vector<LoopFamilyCurve> sampled = sampleLoopsOfRun(
+        areas_, data_, data_.sourceText, data_.settings.useProgramFreq, runCurves_, {true, unstablePoles}, nullptr);
     EndWaitCursor();
     std::vector<LoopFamilyCurve> loops;
     for (LoopFamilyCurve& loop : sampled) {
@@ -391,7 +389,7 @@ void CBrennoView::onRunEnded(bool cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
-        workAreas.codeCount = 0;
+        areas_.codeCount = 0;
     dropCodeAfterRun_ = false;
     if (!cancelled)
         showRunEnd(failed);

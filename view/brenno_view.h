@@ -32,6 +32,7 @@ public:
 
     ViewData& data() { return data_; }
     const ViewData& data() const { return data_; }
+    WorkAreas& areas() { return areas_; }
     // The graph fonts; the settings panes change them in place once handed over.
     const GraphFonts& fonts() const { return fonts_; }
 
@@ -157,6 +158,8 @@ private:
     QWidget* editFocus() const;
     QPoint scrollPosition() const;
 
+    // The program the window runs: its work areas, then what it shows.
+    WorkAreas areas_;
     ViewData data_;
     GraphFonts fonts_;
     GraphMouse mouse_;

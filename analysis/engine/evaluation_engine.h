@@ -62,10 +62,10 @@ struct EngineSettings {
     long long unitWork = kWorthAThread;
 };
 
-// For the whole process; the application keeps the defaults, brenno-cli
-// takes --jobs, tests and benchmarks choose paths.
-void setEngineSettings(const EngineSettings& settings);
-EngineSettings engineSettings();
+// For one program; the application keeps the defaults, brenno-cli takes
+// --jobs, tests and benchmarks choose paths.
+void setEngineSettings(WorkAreas& w, const EngineSettings& settings);
+EngineSettings engineSettings(const WorkAreas& w);
 
 // What the evaluations of a plan met besides their values.
 struct EvaluationTally {
@@ -75,14 +75,14 @@ struct EvaluationTally {
 };
 
 // Evaluates every point of plan for probe and adds the near-zero divisors met
-// to workAreas.divZeroCount. The value cells end as after evaluating the
+// to w.divZeroCount. The value cells end as after evaluating the
 // points one by one in order. false: progress asked to stop, and the points
 // after the last finished batch hold nothing valid. With progress, the total
 // is the plan's evaluations and evaluationsAfter, those of the plans the
 // caller evaluates next in the same run. tally, when given, is set to what
 // the evaluations met.
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally = nullptr,
-                  long long evaluationsAfter = 0);
+bool evaluatePlan(WorkAreas& w, EvaluationPlan& plan, int probe, RunProgress* progress,
+                  EvaluationTally* tally = nullptr, long long evaluationsAfter = 0);
 
 // How many evaluations the plan's points need.
 long long evaluationCount(const EvaluationPlan& plan);
@@ -95,4 +95,4 @@ struct AsidePlan {
     EvaluationPlan& plan;
     EvaluationTally tally;
 };
-bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);
+bool evaluateAside(WorkAreas& w, AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);

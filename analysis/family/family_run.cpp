@@ -27,10 +27,11 @@ private:
     bool drawsBodeGraph_;
 };
 
-RunPlan prepareCurve(int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
+RunPlan prepareCurve(WorkAreas& w, int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                     const CurveChoice& curve)
 {
-    return graphMode == GRAPH_BODE ? prepareBodeRun(view, hooks, useProgram, curve)
-                                   : prepareFiltRun(view, hooks, useProgram, curve);
+    return graphMode == GRAPH_BODE ? prepareBodeRun(w, view, hooks, useProgram, curve)
+                                   : prepareFiltRun(w, view, hooks, useProgram, curve);
 }
 
 // A view of its own for a curve after the first, as the family's view starts every run.
@@ -82,7 +83,8 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
     RunPlan plan;
     plan.ending = PlanEnding::Engine;
     for (size_t i = 1; i < family.curves.size(); ++i) {
-        plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+        plan = prepareCurve(*family.first.areas, family.first.graphMode, *view, hooks, family.useProgram,
+                            family.curves[i]);
         if (plan.ending != PlanEnding::Engine)
             break;
     }
@@ -92,9 +94,10 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
 // One curve after the first, finished into a view of its own; false when it was stopped.
 bool runFurtherCurve(FamilyPlan& family, CurveHooks& hooks, size_t i, const CurveComputer& compute)
 {
-    restoreValueCells(family.first.cellsBefore);
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
     const auto view = curveView(family);
-    const RunPlan plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+    const RunPlan plan = prepareCurve(w, family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
     int count = 0;
     if (plan.ending == PlanEnding::Engine && !compute(plan, count))
         return false;
@@ -111,7 +114,7 @@ bool isSingle(const FamilyPlan& family)
 
 }  // namespace
 
-FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+FamilyPlan prepareFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                          std::vector<CurveChoice> curves)
 {
     FamilyPlan family;
@@ -120,7 +123,7 @@ FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, in
     family.viewSettings = view.settings;
     family.takesReadings = hooks.TakesReadings();
     family.drawsBodeGraph = hooks.DrawsBodeGraph();
-    family.first = prepareCurve(graphMode, view, hooks, useProgram, family.curves.front());
+    family.first = prepareCurve(w, graphMode, view, hooks, useProgram, family.curves.front());
     if (isSingle(family))
         return family;
     CurveHooks curveHooks(family.first.sourceText, family);
@@ -150,8 +153,9 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
     // The first curve again from the start, now that the others have left
     // their programs in the work areas; the view is the family's only for
     // obtaining the work areas, which are held already.
-    restoreValueCells(family.first.cellsBefore);
-    family.last = prepareCurve(family.first.graphMode, *curveView(family), hooks, family.useProgram,
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
+    family.last = prepareCurve(w, family.first.graphMode, *curveView(family), hooks, family.useProgram,
                                family.curves.front());
     if (family.last.ending != PlanEnding::Engine || compute(family.last, count))
         return true;
@@ -172,10 +176,10 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
     return worse(family.outcome, first);
 }
 
-RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+RunOutcome runFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                      const std::vector<CurveChoice>& curves, const CurveComputer& compute)
 {
-    FamilyPlan family = prepareFamily(view, hooks, graphMode, useProgram, curves);
+    FamilyPlan family = prepareFamily(w, view, hooks, graphMode, useProgram, curves);
     int count = 0;
     if (!computeFamily(family, compute, count))
         return RUN_STOPPED;

@@ -113,21 +113,23 @@ FiltParameters secondInversionParameters(const AnalysisSettings& s)
                           kTermFactor * s.filtK2};
 }
 
-SecondInversionPlan::SecondInversionPlan(int points, const AnalysisSettings& settings, SecondInversionLevel* levels)
-    : points_(points), run_(runParameters(settings)), second_(secondInversionParameters(settings)),
+SecondInversionPlan::SecondInversionPlan(const TimePoint* times, int points, const AnalysisSettings& settings,
+                                         SecondInversionLevel* levels)
+    : times_(times),
+      points_(points), run_(runParameters(settings)), second_(secondInversionParameters(settings)),
       earliest_(earliestTime(settings)), levels_(levels)
 {
 }
 
 int SecondInversionPlan::evaluationsOf(int point) const
 {
-    return SecondInversionTerms(workAreas.filtPoints[point].t, run_, second_, earliest_).count();
+    return SecondInversionTerms(times_[point].t, run_, second_, earliest_).count();
 }
 
 void SecondInversionPlan::pointsOf(int first, int end, double* sRe, double* sIm) const
 {
     for (int point = first; point < end; ++point) {
-        const SecondInversionTerms terms(workAreas.filtPoints[point].t, run_, second_, earliest_);
+        const SecondInversionTerms terms(times_[point].t, run_, second_, earliest_);
         terms.valuesOfS(sRe, sIm);
         sRe += terms.count();
         sIm += terms.count();
@@ -137,7 +139,7 @@ void SecondInversionPlan::pointsOf(int first, int end, double* sRe, double* sIm)
 void SecondInversionPlan::takeValues(int first, int end, const double* re, const double* im)
 {
     for (int point = first; point < end; ++point) {
-        const SecondInversionTerms terms(workAreas.filtPoints[point].t, run_, second_, earliest_);
+        const SecondInversionTerms terms(times_[point].t, run_, second_, earliest_);
         levels_[point] = terms.take(re, im);
         re += terms.count();
         im += terms.count();

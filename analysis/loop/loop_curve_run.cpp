@@ -4,16 +4,17 @@
 
 #include "analysis/run/settings_readers.h"
 
-LoopCurveRun sampleLoopCurveOfRun(const ViewData& view, const LoopSummaryRequest& summary, RunProgress* progress)
+LoopCurveRun sampleLoopCurveOfRun(WorkAreas& w, const ViewData& view, const LoopSummaryRequest& summary,
+                                  RunProgress* progress)
 {
-    return sampleLoopCurveOfProbe(findProbe(), view, summary, progress);
+    return sampleLoopCurveOfProbe(w, findProbe(w), view, summary, progress);
 }
 
-LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopSummaryRequest& summary,
+LoopCurveRun sampleLoopCurveOfProbe(WorkAreas& w, int probe, const ViewData& view, const LoopSummaryRequest& summary,
                                     RunProgress* progress)
 {
     LoopCurveRun run;
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     if (!h.dependsOnSAlone()) {
         run.refusal = LoopCurveRefusal::NotPure;
         return run;
@@ -26,7 +27,7 @@ LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopS
     // the contour may pass its poles there depends on what else lies near.
     std::optional<ClosedLoopStability> stability;
     if (summary.wanted) {
-        ProbeFunction loop(probe);
+        ProbeFunction loop(w, probe);
         stability = closedLoopStability(loop, {}, progress);
         if (stability->found.trouble == FinderTrouble::Cancelled) {
             run.stopped = true;
@@ -34,7 +35,7 @@ LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopS
         }
     }
     const double largestShift = stability && stability->axisClearance > 0 ? stability->axisClearance : INFINITY;
-    run.curve = sampleNyquistCurve(probe, view.frequencyPoints.data(), validPointCount(view),
+    run.curve = sampleNyquistCurve(w, probe, view.frequencyPoints.data(), validPointCount(view),
                                    view.settings.sweepArithmetic != 0, progress, largestShift);
     if (!run.curve) {
         run.stopped = true;

@@ -31,7 +31,8 @@ struct LoopSummaryRequest {
 };
 
 // view: a clean Bode run just finished. progress may be null.
-LoopCurveRun sampleLoopCurveOfRun(const ViewData& view, const LoopSummaryRequest& summary, RunProgress* progress);
+LoopCurveRun sampleLoopCurveOfRun(WorkAreas& w, const ViewData& view, const LoopSummaryRequest& summary,
+                                  RunProgress* progress);
 // The same for the function probe of the compiled program, the view holding its run's points.
-LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopSummaryRequest& summary,
+LoopCurveRun sampleLoopCurveOfProbe(WorkAreas& w, int probe, const ViewData& view, const LoopSummaryRequest& summary,
                                     RunProgress* progress);

@@ -14,6 +14,7 @@
 #include "lang/result_points.h"
 
 struct RunProgress;
+struct WorkAreas;
 
 // The curve holds at most this many samples.
 constexpr int kNyquistSampleCap = 100000;
@@ -46,5 +47,6 @@ FrequencySample aroundMinusOne(const FrequencySample& sample);
 // the contour passes poles on the axis no farther right than this (the
 // clearance the search for the loop's poles leaves), else at a small share
 // of the sweep's lowest frequency.
-std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* sweep, int count, bool arithmetic,
-                                               RunProgress* progress, double largestShift = INFINITY);
+std::optional<NyquistCurve> sampleNyquistCurve(WorkAreas& w, int probe, const FrequencyPoint* sweep, int count,
+                                               bool arithmetic, RunProgress* progress,
+                                               double largestShift = INFINITY);

@@ -41,7 +41,7 @@ bool ProbeFunction::evaluate(const std::vector<SValue>& s, std::vector<SValue>& 
         const int count = static_cast<int>(std::min(s.size() - first, size_t(kPlanPointCapacity)));
         ValuesPlan plan(s.data() + first, count, values.data() + first);
         AsidePlan aside{plan, {}};
-        if (!evaluateAside(aside, probe_, progress, 0))
+        if (!evaluateAside(areas_, aside, probe_, progress, 0))
             return false;
     }
     for (SValue& value : values)

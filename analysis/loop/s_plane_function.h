@@ -7,6 +7,7 @@
 #include <vector>
 
 struct RunProgress;
+struct WorkAreas;
 
 using SValue = std::complex<double>;
 
@@ -19,16 +20,18 @@ public:
     virtual bool evaluate(const std::vector<SValue>& s, std::vector<SValue>& values, RunProgress* progress) = 0;
 };
 
-// offset + the probe of the compiled program (offset 1: the closed loop's
+// offset + the probe of w's compiled program (offset 1: the closed loop's
 // 1 + L), evaluated beside a run: the value cells and the division count stay
 // as the run left them. The program's value must depend on s alone
 // (ProbedFunction::dependsOnSAlone).
 class ProbeFunction : public SPlaneFunction {
 public:
-    explicit ProbeFunction(int probe, double offset = 0) : probe_(probe), offset_(offset) {}
+    // w outlives it.
+    ProbeFunction(WorkAreas& w, int probe, double offset = 0) : areas_(w), probe_(probe), offset_(offset) {}
     bool evaluate(const std::vector<SValue>& s, std::vector<SValue>& values, RunProgress* progress) override;
 
 private:
+    WorkAreas& areas_;
     int probe_;
     double offset_;
 };

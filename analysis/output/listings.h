@@ -4,13 +4,13 @@
 #include "analysis/run/run_hooks.h"
 #include "analysis/model/view_data.h"
 
-// The instructions in workAreas.code, numbered from 0.
-Listing codeListing();
+// The instructions in w.code, numbered from 0.
+Listing codeListing(const WorkAreas& w);
 // The points of the view's graph mode in its units, numbered from 1; only the
 // headers when there are no points, nothing at all for an unknown mode.
 Listing resultListing(const ViewData& view);
 
-void FillCodeListing(AnalysisHooks& hooks);
+void FillCodeListing(const WorkAreas& w, AnalysisHooks& hooks);
 void FillResultListing(const ViewData& view, AnalysisHooks& hooks);
 // The result list filled, the code emptied (codeCount 0) and listed, the view repainted.
-void RefreshListings(ViewData& view, AnalysisHooks& hooks);
+void RefreshListings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks);

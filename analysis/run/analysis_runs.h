@@ -26,9 +26,9 @@ enum RunOutcome {
 // followed and stopped from another thread. useProgram 1 takes the setup from
 // the program's FREQ/OMEGA (Bode) or TIME and FILT (FILT) statements instead
 // of view.settings.
-RunOutcome RunBodeAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
+RunOutcome RunBodeAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
                            RunProgress* progress = nullptr);
-RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
+RunOutcome RunFiltAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
                            RunProgress* progress = nullptr);
 
 // The stages one by one. Preparing and finishing call the hooks and belong on
@@ -36,10 +36,12 @@ RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
 // about the work areas, but changes nothing else that the user sees. A
 // curve of a family compiles the program edited to its number, or probes
 // its function.
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve);
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve);
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
+RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                       const CurveChoice& curve);
+RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                       const CurveChoice& curve);
 // The number of points, valid unless a stop was requested. Touches only the
 // work areas (and the engine's own threads).
 int computeRunPoints(const RunPlan& plan, RunProgress* progress);

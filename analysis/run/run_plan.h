@@ -23,6 +23,7 @@ enum class PlanEnding {
 };
 
 struct RunPlan {
+    WorkAreas* areas = nullptr;  // the program's: compiled into while preparing, computed in after
     int graphMode = GRAPH_BODE;
     PlanEnding ending = PlanEnding::NoWorkAreas;
     std::string message;         // for Failed and MissingSetup

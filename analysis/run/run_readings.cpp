@@ -42,9 +42,9 @@ Reading largestLevelError(const double* errors, int count)
 
 // Readings of a clean run through take, for a program whose value depends on s alone.
 template <typename Take>
-void takeReadings(ViewData& view, int probe, Take take)
+void takeReadings(WorkAreas& w, ViewData& view, int probe, Take take)
 {
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     if (h.dependsOnSAlone()) {
         view.readings.state = READINGS_TAKEN;
         take(h);
@@ -63,9 +63,10 @@ void planClosedLoopSearch(RunPlan& plan, AnalysisHooks& hooks)
 
 void searchClosedLoop(const RunPlan& plan, RunProgress* progress)
 {
-    if (!plan.closedLoop || !ProbedFunction(plan.probe).dependsOnSAlone())
+    WorkAreas& w = *plan.areas;
+    if (!plan.closedLoop || !ProbedFunction(w, plan.probe).dependsOnSAlone())
         return;
-    ProbeFunction loop(plan.probe);
+    ProbeFunction loop(w, plan.probe);
     *plan.closedLoop = closedLoopStability(loop, FinderSettings(), progress);
 }
 
@@ -84,17 +85,17 @@ void takeClosedLoop(BodeReadings& readings, const std::shared_ptr<ClosedLoopStab
 
 }  // namespace
 
-void takeSweepPhase(ViewData& view, int probe)
+void takeSweepPhase(WorkAreas& w, ViewData& view, int probe)
 {
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     view.sweepPhase = followSweepPhase(h, view.frequencyPoints.data(), validPointCount(view));
 }
 
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
+void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
     if (!hooks.TakesReadings())
         return;
-    takeReadings(view, plan.probe, [&view, &plan](ProbedFunction& h) {
+    takeReadings(w, view, plan.probe, [&view, &plan](ProbedFunction& h) {
         view.readings.bode = bodeReadings(view.frequencyPoints.data(), validPointCount(view), h);
         if (plan.closedLoop)
             takeClosedLoop(view.readings.bode, plan.closedLoop);
@@ -119,13 +120,13 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
 
 // The largest error estimate is the run's, there for any program; none when
 // the estimate is unknown at some time.
-void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe)
 {
     if (!hooks.TakesReadings())
         return;
     const int count = validPointCount(view);
     const double* errors = view.errorEstimateTaken ? view.levelErrors.data() : nullptr;
-    takeReadings(view, probe, [&view, count, errors](ProbedFunction& h) {
+    takeReadings(w, view, probe, [&view, count, errors](ProbedFunction& h) {
         view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors);
     });
     if (view.errorEstimateTaken)

@@ -20,15 +20,16 @@ constexpr int kRightmost = 10;
 // state.range(0): threads, 0 for one per core.
 void verdictAndRightmostPoles(benchmark::State& state)
 {
-    if (allocWorkAreas() != 0) {
+    WorkAreas workAreas;
+    if (allocWorkAreas(workAreas) != 0) {
         state.SkipWithError("no work areas");
         return;
     }
-    setEngineSettings(EngineSettings{int(state.range(0)), PATH_FASTEST});
-    resetCompiler();
-    loadSourceText(kDelayLoop);
-    compileProgram();
-    ProbeFunction loop(findProbe());
+    setEngineSettings(workAreas, EngineSettings{int(state.range(0)), PATH_FASTEST});
+    resetCompiler(workAreas);
+    loadSourceText(workAreas, kDelayLoop);
+    compileProgram(workAreas);
+    ProbeFunction loop(workAreas, findProbe(workAreas));
     long long evaluations = 0;
     size_t poles = 0;
     bool decided = true;
@@ -44,8 +45,6 @@ void verdictAndRightmostPoles(benchmark::State& state)
         state.SkipWithError("the verdict or the poles were not found");
     state.counters["evaluations"] = double(evaluations);
     state.counters["poles"] = double(poles);
-    setEngineSettings(EngineSettings{});
-    freeWorkAreas();
 }
 
 BENCHMARK(verdictAndRightmostPoles)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

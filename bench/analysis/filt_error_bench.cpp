@@ -29,7 +29,7 @@ double processSeconds()
 }
 
 // The processor time of one run of program with the heavy FILT setup.
-double runSeconds(benchmark::State& state, const char* program, int errorEstimate)
+double runSeconds(benchmark::State& state, WorkAreas& workAreas, const char* program, int errorEstimate)
 {
     auto view = std::make_unique<ViewData>();
     view->settings.timeStart = 0.01;
@@ -39,7 +39,7 @@ double runSeconds(benchmark::State& state, const char* program, int errorEstimat
     view->settings.filtErrorEstimate = errorEstimate;
     QuietHooks hooks(program);
     const double start = processSeconds();
-    if (RunFiltAnalysis(*view, hooks, 0, nullptr) != RUN_CLEAN || view->errorEstimateTaken != errorEstimate)
+    if (RunFiltAnalysis(workAreas, *view, hooks, 0, nullptr) != RUN_CLEAN || view->errorEstimateTaken != errorEstimate)
         state.SkipWithError("the run did not end cleanly");
     return processSeconds() - start;
 }
@@ -48,17 +48,17 @@ double runSeconds(benchmark::State& state, const char* program, int errorEstimat
 // gives the share, from the same moments of a machine whose load varies.
 void errorEstimateCost(benchmark::State& state, const char* program)
 {
+    WorkAreas workAreas;
     double plain = 0;
     double estimated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        plain += runSeconds(state, program, 0);
+        plain += runSeconds(state, workAreas, program, 0);
         state.ResumeTiming();
-        estimated += runSeconds(state, program, 1);
+        estimated += runSeconds(state, workAreas, program, 1);
     }
     state.counters["plain_ms"] = benchmark::Counter(plain * 1e3 / state.iterations());
     state.counters["estimate_share"] = benchmark::Counter(plain > 0 ? estimated / plain - 1 : 0);
-    freeWorkAreas();
 }
 
 BENCHMARK_CAPTURE(errorEstimateCost, sample_k1_200, kSampleProgram)

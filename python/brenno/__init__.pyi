@@ -58,6 +58,11 @@ class Program:
     and step_info its TIME and FILT statements; a program without them raises
     RunError with brenno-cli's message. hz and a, b, k1, k2 belong to a given
     range (TypeError without one); geo then spaces a vary= range only.
+
+    Every Program has work areas of its own: different programs run at the
+    same time in different threads (the GIL is released while they run),
+    while the calls on one program, from whichever thread, wait for one
+    another.
     """
 
     def __init__(self, text: str) -> None:

@@ -19,9 +19,9 @@ protected:
                             int16_t arithmetic = 0)
     {
         EXPECT_EQ(compile(program), 0);
-        const int probe = findProbe();
-        const int n = frequencySweep(probe, start, end, count, arithmetic);
-        ProbedFunction h(probe);
+        const int probe = findProbe(workAreas);
+        const int n = frequencySweep(workAreas, probe, start, end, count, arithmetic);
+        ProbedFunction h(workAreas, probe);
         EXPECT_TRUE(h.dependsOnSAlone());
         return bodeReadings(workAreas.sweepPoints, n, h);
     }
@@ -143,20 +143,20 @@ TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
 TEST_F(BodeReadingsTest, ProgramReadingAnEarlierEvaluationsValueIsNotAFunctionOfSAlone)
 {
     ASSERT_EQ(compile("H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);"), 0);
-    EXPECT_FALSE(ProbedFunction(findProbe()).dependsOnSAlone());
+    EXPECT_FALSE(ProbedFunction(workAreas, findProbe(workAreas)).dependsOnSAlone());
     ASSERT_EQ(compile("PROBE X;"), 0);
-    EXPECT_FALSE(ProbedFunction(findProbe()).dependsOnSAlone()) << "the probed cell is never written";
+    EXPECT_FALSE(ProbedFunction(workAreas, findProbe(workAreas)).dependsOnSAlone()) << "the probed cell is never written";
 }
 
 TEST_F(BodeReadingsTest, EvaluationsLeaveCellsAndDivisionCountAsTheyWere)
 {
     ASSERT_EQ(compile("A = 3; H(s) = A/s; PROBE H(s);"), 0);
-    const int probe = findProbe();
-    evaluateAtOmega(2.0, probe);
+    const int probe = findProbe(workAreas);
+    evaluateAtOmega(workAreas, 2.0, probe);
     workAreas.divZeroCount = 5;
     const q_complex before = workAreas.identValues[probe];
     {
-        ProbedFunction h(probe);
+        ProbedFunction h(workAreas, probe);
         EXPECT_GT(modulus(h.at(q_complex(0, 0))), 1e100) << "the guarded quotient";
         EXPECT_TRUE(h.lastDividedByZero());
         EXPECT_EQ(h.atOmega(4.0).im, -0.75);

@@ -165,7 +165,7 @@ TEST_F(BodeRun, FailureEndings)
         else
             EXPECT_EQ(hooks->compileOutput.rfind(" syntax error \r\n [LINE] ", 0), 0u) << hooks->compileOutput;
         EXPECT_EQ(view.graphMode, GRAPH_BODE);
-        expectFailureEnding(view, *hooks, 5);
+        expectFailureEnding(workAreas, view, *hooks, 5);
         EXPECT_EQ(hooks->resultListing.columns[1].heading, "omega[rad/sec]");
     }
 }

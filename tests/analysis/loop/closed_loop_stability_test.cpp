@@ -87,7 +87,7 @@ protected:
     ClosedLoopStability stabilityOf(const std::string& program)
     {
         EXPECT_EQ(compile(program), 0) << program;
-        ProbeFunction loop(findProbe());
+        ProbeFunction loop(workAreas, findProbe(workAreas));
         return closedLoopStability(loop);
     }
 };
@@ -132,7 +132,7 @@ TEST_F(ClosedLoopStabilityTest, DelayLoopsEitherSideOfTheirCriticalGain)
 {
     for (double gain : {2.0, 2.5}) {
         compile("L(s) = " + std::to_string(gain) + "*exp(-s)/(s+1); PROBE L(s);");
-        ProbeFunction loop(findProbe());
+        ProbeFunction loop(workAreas, findProbe(workAreas));
         const RightmostPoles rightmost = rightmostClosedLoopPoles(loop, 4);
         ASSERT_EQ(rightmost.poles.size(), 4u) << gain << ": " << undecidedText(rightmost.last);
         const SValue z(-gain * std::exp(1.0), 0);

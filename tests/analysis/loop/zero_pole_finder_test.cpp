@@ -22,7 +22,7 @@ class ZeroPoleFinderTest : public WorkAreasTest {
 protected:
     void TearDown() override
     {
-        setEngineSettings(EngineSettings{});
+        setEngineSettings(workAreas, EngineSettings{});
         WorkAreasTest::TearDown();
     }
 
@@ -30,7 +30,7 @@ protected:
                        RunProgress* progress = nullptr)
     {
         EXPECT_EQ(compile(program), 0) << program;
-        ProbeFunction f(findProbe());
+        ProbeFunction f(workAreas, findProbe(workAreas));
         return findZerosAndPoles(f, region, settings, progress);
     }
 };
@@ -149,9 +149,9 @@ TEST_F(ZeroPoleFinderTest, StopsWhenAskedAndCountsItsEvaluations)
 TEST_F(ZeroPoleFinderTest, SameToTheBitAtAnyThreadCount)
 {
     const char* program = "H(s) = exp(-5*s)*2/(s*(s+1)) + 1; PROBE H(s);";
-    setEngineSettings(EngineSettings{1, PATH_FASTEST, 1});
+    setEngineSettings(workAreas, EngineSettings{1, PATH_FASTEST, 1});
     const ZerosAndPoles one = find(program, {-0.5, 2, -10, 10});
-    setEngineSettings(EngineSettings{2, PATH_FASTEST, 1});
+    setEngineSettings(workAreas, EngineSettings{2, PATH_FASTEST, 1});
     const ZerosAndPoles two = find(program, {-0.5, 2, -10, 10});
     ASSERT_TRUE(one.resolved());
     ASSERT_EQ(one.zeros.size(), two.zeros.size());

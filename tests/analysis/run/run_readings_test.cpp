@@ -42,12 +42,12 @@ protected:
     // The same run on fresh work areas, with the readings taken or not.
     Traces tracesOf(const std::string& program, bool takesReadings)
     {
-        freeWorkAreas();
-        EXPECT_EQ(allocWorkAreas(), 0);
+        freeWorkAreas(workAreas);
+        EXPECT_EQ(allocWorkAreas(workAreas), 0);
         view.workAreasReady = 0;
         hooks = std::make_unique<RecordingHooks>(program);
         hooks->takesReadings = takesReadings;
-        RunBodeAnalysis(view, *hooks, 0);
+        RunBodeAnalysis(workAreas, view, *hooks, 0);
         return traces();
     }
 };
