@@ -279,7 +279,9 @@ TEST(NicholsGraph, TheGridOfALongDelayCostsTheSameWhateverItsTurns)
                                                     -delay * omega - std::atan(omega)});
         }
         QCustomPlot plot;
-        NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{});
+        // Unwrapped: the grid over every turn, which the automatic view would wrap into one.
+        NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{},
+                           NicholsPhaseView::Unwrapped);
         replotAt(plot, QSize(700, 500));
         size_t gridPoints = 0;
         for (int i = 0; i < plot.plottableCount(); ++i)
