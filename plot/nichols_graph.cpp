@@ -372,20 +372,6 @@ std::vector<QCPCurve*> addCriticalMarks(QCPAxisRect* panel)
     return marks;
 }
 
-// The critical point always shows.
-void setRanges(QCPAxisRect* panel, const std::vector<LoopTrace>& traces)
-{
-    const std::vector<double> criticalPhase = {-180};
-    const std::vector<double> criticalGain = {0};
-    std::vector<const std::vector<double>*> phases = {&criticalPhase};
-    std::vector<const std::vector<double>*> gains = {&criticalGain};
-    for (const LoopTrace& trace : traces) {
-        phases.push_back(&trace.points.x);
-        gains.push_back(&trace.points.y);
-    }
-    coverValues(panel, allValues(phases), allValues(gains));
-}
-
 }  // namespace
 
 const std::vector<double>& nicholsGridGains()
