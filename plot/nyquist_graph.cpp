@@ -5,13 +5,13 @@
 #include <utility>
 #include <qcustomplot.h>
 
+#include "common/numeric/angles.h"
 #include "plot/axis_titles.h"
 #include "plot/equal_scale.h"
 #include "plot/loop_graph_parts.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kAxisSteps = 8;
 constexpr int kCirclePoints = 360;
 // Where the arrows stand, as fractions of the curve's length.

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "plot/curve_clip.h"
+#include "common/numeric/angles.h"
 #include "common/numeric/phase_unwrap.h"
 #include "plot/tick_marks.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 TEST(TickMarks, StepsAreRound)
 {
