@@ -25,10 +25,8 @@
 #include "analysis/loop/nyquist_listing.h"
 #include "analysis/output/readings_listing.h"
 #include "analysis/run/run_messages.h"
-#include "app/app_settings.h"
-#include "app/brenno_doc.h"
-#include "app/command_ids.h"
-#include "app/main_frame.h"
+#include "gui/app_settings.h"
+#include "gui/commands/command_ids.h"
 #include "lang/workareas.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/family_rows.h"
@@ -46,6 +44,7 @@
 #include "view/painter_surface.h"
 #include "view/size_dialog.h"
 #include "view/source_file_io.h"
+#include "view/view_host.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ CBrennoView::~CBrennoView()
 void CBrennoView::OnInitialUpdate()
 {
     UpdateScrollSizes();
-    if (CMainFrame* frame = mainFrame())
+    if (ViewHost* frame = mainFrame())
         frame->document()->SetTitle(QString());
 }
 
@@ -181,7 +180,7 @@ void CBrennoView::ShowGraphStyle(GraphStyle style)
     setHorizontalScrollBarPolicy(bars);
     setVerticalScrollBarPolicy(bars);
     modernGraph_->setShown(modernStyle());
-    if (CMainFrame* frame = mainFrame()) {
+    if (ViewHost* frame = mainFrame()) {
         frame->propertiesWndBode()->ShowGraphStyle(style);
         frame->propertiesWndFilt()->ShowGraphStyle(style);
     }
@@ -225,7 +224,7 @@ std::optional<bool> CBrennoView::CommandChecked(int id) const
 // question; a cancelled question leaves even the document as it was.
 void CBrennoView::OnFileNew()
 {
-    CBrennoDoc* document = mainFrame()->document();
+    ViewDocument* document = mainFrame()->document();
     if (IsSourceModified()) {
         if (!document->SaveModified())
             return;
@@ -399,7 +398,7 @@ void CBrennoView::ExportGraphCsv()
 
 PrintoutHeading CBrennoView::printoutHeading() const
 {
-    const CMainFrame* frame = mainFrame();
+    const ViewHost* frame = mainFrame();
     return PrintoutHeading{frame ? frame->document()->Title() : QString(), QDate::currentDate()};
 }
 
@@ -636,7 +635,7 @@ void CBrennoView::paintCanvas(QPainter& painter)
 
 void CBrennoView::showEditMenu(const QPoint& globalPos)
 {
-    CMainFrame* frame = mainFrame();
+    ViewHost* frame = mainFrame();
     frame->UpdateCommandUI();
     QMenu menu(this);
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
@@ -646,7 +645,7 @@ void CBrennoView::showEditMenu(const QPoint& globalPos)
 
 void CBrennoView::showGraphMenu(const QPoint& globalPos)
 {
-    CMainFrame* frame = mainFrame();
+    ViewHost* frame = mainFrame();
     if (!frame)
         return;
     frame->UpdateCommandUI();
@@ -668,10 +667,10 @@ QPoint CBrennoView::scrollPosition() const
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
-CMainFrame* CBrennoView::mainFrame() const { return qobject_cast<CMainFrame*>(window()); }
+ViewHost* CBrennoView::mainFrame() const { return dynamic_cast<ViewHost*>(window()); }
 
 QWidget* CBrennoView::editFocus() const
 {
-    const CMainFrame* frame = mainFrame();
+    const ViewHost* frame = mainFrame();
     return frame ? frame->editFocus() : QApplication::focusWidget();
 }

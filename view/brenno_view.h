@@ -16,8 +16,8 @@
 #include "view/picture_size_panel.h"
 
 class BackgroundRun;
-class CMainFrame;
 class ModernGraphHost;
+class ViewHost;
 class QPainter;
 
 class CBrennoView : public QAbstractScrollArea, public AnalysisHooks {
@@ -138,7 +138,8 @@ private:
     // A single curve, or the family the settings pane asks for; a loop's graph once the run ends.
     void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
     void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
-    CMainFrame* mainFrame() const;
+    // The window around the view; none while it stands alone.
+    ViewHost* mainFrame() const;
     // The widget the edit commands act on.
     QWidget* editFocus() const;
     QPoint scrollPosition() const;
