@@ -13,13 +13,13 @@
 #include "common/licence_notice.h"
 #include "analysis/output/listings.h"
 #include "analysis/output/readings_listing.h"
-#include "cli/cli_hooks.h"
-#include "cli/cli_options.h"
+#include "batch/batch_hooks.h"
+#include "batch/cli_options.h"
 #include "cli/command_output.h"
 #include "cli/curve_output.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
-#include "cli/listing_text.h"
+#include "batch/listing_text.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
 #include "lang/workareas.h"
@@ -40,7 +40,7 @@ void printMessage(std::string text)
 }
 
 // The run's message; a family's, one message a curve after its legend.
-void printRunMessages(const CliHooks& hooks, const ViewData& view)
+void printRunMessages(const BatchHooks& hooks, const ViewData& view)
 {
     const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     if (view.curves.empty()) {
@@ -213,7 +213,7 @@ int runCommand(const CliOptions& options)
     auto view = std::make_unique<ViewData>();
     applySetup(options, view->settings);
     applyJobs(options);
-    CliHooks hooks(program);
+    BatchHooks hooks(program);
     hooks.takesReadings = options.readings;
     const bool bode = options.analysis == CLI_BODE;
     RunProgress progress;

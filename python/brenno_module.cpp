@@ -13,7 +13,7 @@
 #include <string>
 
 #include "analysis/family/family_text.h"
-#include "cli/cli_options.h"
+#include "batch/cli_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"

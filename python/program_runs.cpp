@@ -6,8 +6,8 @@
 
 #include "analysis/family/family_run.h"
 #include "analysis/output/listings.h"
-#include "cli/cli_hooks.h"
-#include "cli/listing_text.h"
+#include "batch/batch_hooks.h"
+#include "batch/listing_text.h"
 #include "lang/batch_evaluator.h"
 #include "lang/workareas.h"
 #include "python/given_values_plan.h"
@@ -23,14 +23,14 @@ std::mutex& coreMutex()
 
 // The program compiled into the work areas with its probe chosen, as a Bode
 // run at the view's setup prepares it; the plan's ending says whether it could.
-RunPlan compileProgram(ViewData& view, CliHooks& hooks)
+RunPlan compileProgram(ViewData& view, BatchHooks& hooks)
 {
     return prepareBodeRun(view, hooks, 0, CurveChoice());
 }
 
 // Why a prepared plan cannot run: the compile output as the output pane shows
 // it, or the message box text; empty when it can.
-std::string planFailure(const RunPlan& plan, ViewData& view, CliHooks& hooks)
+std::string planFailure(const RunPlan& plan, ViewData& view, BatchHooks& hooks)
 {
     if (plan.ending == PlanEnding::Engine)
         return std::string();
@@ -64,7 +64,7 @@ bool compileForEvaluation(const ProgramState& program, std::string& error)
 {
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     const RunPlan compiled = compileProgram(*view, hooks);
     readyProgram = ReadyProgram();
     error = planFailure(compiled, *view, hooks);
@@ -90,7 +90,7 @@ CompileCheck checkProgram(const std::string& text)
     const std::lock_guard<std::mutex> lock(coreMutex());
     readyProgram = ReadyProgram();
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(text);
+    BatchHooks hooks(text);
     const RunPlan plan = compileProgram(*view, hooks);
     CompileCheck check;
     if (plan.ending == PlanEnding::Engine) {
@@ -108,7 +108,7 @@ std::string programCode(const std::string& text)
     const std::lock_guard<std::mutex> lock(coreMutex());
     readyProgram = ReadyProgram();
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(text);
+    BatchHooks hooks(text);
     compileProgram(*view, hooks);
     return listingText(codeListing());
 }
@@ -143,7 +143,7 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
     view->settings = request.settings;
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     hooks.takesReadings = request.readings;
     const CurveComputer compute = [&progress](const RunPlan& plan, int& count) {
         count = computeRunPoints(plan, &progress);

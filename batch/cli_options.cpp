@@ -1,4 +1,4 @@
-#include "cli/cli_options.h"
+#include "batch/cli_options.h"
 
 #include <cctype>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/family/family_text.h"
-#include "cli/number_arguments.h"
+#include "batch/number_arguments.h"
 
 const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
