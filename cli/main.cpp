@@ -11,7 +11,7 @@
 #include "analysis/family/family_run.h"
 #include "analysis/output/graph_csv.h"
 #include "common/licence_notice.h"
-#include "analysis/output/listings.h"
+#include "analysis/output/code_listing.h"
 #include "analysis/output/readings_listing.h"
 #include "batch/batch_hooks.h"
 #include "batch/cli_options.h"

@@ -4,8 +4,9 @@
 #include <atomic>
 #include <mutex>
 
+#include "analysis/bode/bode_run.h"
 #include "analysis/family/family_run.h"
-#include "analysis/output/listings.h"
+#include "analysis/output/code_listing.h"
 #include "batch/batch_hooks.h"
 #include "batch/listing_text.h"
 #include "lang/batch_evaluator.h"

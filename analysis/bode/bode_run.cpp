@@ -1,6 +1,7 @@
+#include "analysis/bode/bode_run.h"
+
 #include <cstdint>
 
-#include "analysis/run/analysis_runs.h"
 #include "analysis/run/axis_scaling.h"
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/bode/point_quantities.h"
