@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/licence_notice.h"
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -28,6 +30,15 @@ QLabel* nameLabel()
     return label;
 }
 
+// Who holds the copyright and under which licence, as --version prints it;
+// the box is as wide as its longest line, its title bar with it.
+QLabel* noticeLabel()
+{
+    auto* label = new QLabel(QString::fromUtf8(kLicenceNotice).trimmed());
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
@@ -40,6 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(iconLabel(), 0, 0, 2, 1);
     layout->addWidget(nameLabel(), 0, 1);
     layout->addWidget(new QLabel(QStringLiteral("バージョン %1").arg(QApplication::applicationVersion())), 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(noticeLabel(), 2, 1);
+    layout->addWidget(buttons, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -46,6 +46,8 @@ const char kAppTitle[] = "Brenno";
 const char kGeometryKey[] = "MainFrame/Geometry";
 const char kStateKey[] = "MainFrame/State";
 const char kStatusBarKey[] = "MainFrame/StatusBar";
+const char kReady[] = "レディ";
+const char kRunFailed[] = "解析はエラーで終わりました。メッセージは出力の「コンパイル」タブにあります";
 constexpr int kSeparator = 0;
 constexpr int kNoteMilliseconds = 10000;
 
@@ -219,8 +221,9 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     menuBar()->setNativeMenuBar(false);
-    QMenu* fileMenu = addMenu(QStringLiteral("ファイル(&F)"), {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, kSeparator,
-                                                               ID_SAVE_GRAPH_IMAGE, ID_IMAGE_SIZE, kSeparator, ID_APP_EXIT});
+    QMenu* fileMenu = addMenu(QStringLiteral("ファイル(&F)"),
+                              {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, kSeparator, ID_SAVE_GRAPH_IMAGE, ID_IMAGE_SIZE,
+                               kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, kSeparator, ID_APP_EXIT});
     recentFiles_ = new RecentFiles(fileMenu, commandAction(ID_APP_EXIT), this);
     connect(recentFiles_, &RecentFiles::openRequested, this, &CMainFrame::openRecentFile);
     addMenu(QStringLiteral("編集(&E)"),
@@ -317,8 +320,8 @@ void CMainFrame::createToolBars()
     mainToolBar_->setIconSize(QSize(16, 16));
     const int buttons[] = {ID_FILE_NEW,      ID_FILE_OPEN,      ID_FILE_SAVE, kSeparator,        ID_EDIT_CUT,
                            ID_EDIT_COPY,     ID_EDIT_PASTE,     kSeparator,   ID_BODE_ANALYSIS,  ID_FILT_ANALYSIS,
-                           ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, kSeparator, ID_SAVE_GRAPH_CSV, kSeparator,
-                           ID_APP_ABOUT};
+                           ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, kSeparator, ID_SAVE_GRAPH_CSV, ID_FILE_PRINT,
+                           kSeparator, ID_APP_ABOUT};
     for (int id : buttons) {
         if (id == kSeparator)
             mainToolBar_->addSeparator();
@@ -331,7 +334,8 @@ void CMainFrame::createToolBars()
 
 void CMainFrame::createStatusBar()
 {
-    statusBar()->addWidget(new QLabel(QStringLiteral("レディ"), statusBar()), 1);
+    idleMessage_ = new QLabel(QString::fromUtf8(kReady), statusBar());
+    statusBar()->addWidget(idleMessage_, 1);
     runStatus_ = new RunStatus(statusBar());
     statusBar()->addPermanentWidget(runStatus_);
     new KeyStateIndicators(statusBar());
@@ -391,6 +395,9 @@ void CMainFrame::followRuns()
         runStatus_->showProgress();
     });
     connect(run, &BackgroundRun::progressed, runStatus_, &RunStatus::setPercent);
+    connect(view_, &CBrennoView::runEndShown, this, [this](bool failed) {
+        idleMessage_->setText(QString::fromUtf8(failed ? kRunFailed : kReady));
+    });
     connect(run, &BackgroundRun::started, this, [this] { setRunInputsEnabled(false); });
     connect(run, &BackgroundRun::ended, this, [this] {
         runStatus_->hide();

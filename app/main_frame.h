@@ -16,6 +16,7 @@ class CPropertiesWndFILT;
 class EditStateWatch;
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QSettings;
 class QToolBar;
@@ -96,6 +97,7 @@ private:
     UserToolbars* userToolbars_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
     RunStatus* runStatus_ = nullptr;
+    QLabel* idleMessage_ = nullptr;  // "レディ", or how the last run went wrong
     QAction* cancelRunAction_ = nullptr;
     QMap<int, QAction*> actions_;
     QActionGroup* lookGroup_ = nullptr;

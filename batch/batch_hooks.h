@@ -13,8 +13,10 @@ public:
     void SetCompileOutput(const std::string& utf8) override { compileOutput = utf8; }
     void ShowStopMessage(const std::string& utf8) override { stopMessage = utf8; }
     bool TakesReadings() const override { return takesReadings; }
+    bool DrawsBodeGraph() const override { return drawsBodeGraph; }
 
     std::string compileOutput;
     std::string stopMessage;
     bool takesReadings = false;
+    bool drawsBodeGraph = false;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "analysis/engine/evaluation_engine.h"
@@ -13,12 +14,14 @@ const char* const kCliUsage =
     "usage: brenno-cli bode|filt [options] FILE\n"
     "       brenno-cli margins|stepinfo [setup options] FILE\n"
     "       brenno-cli nyquist|nichols [setup options] [--csv F] [--image F] FILE\n"
+    "       brenno-cli poles|zeros [--region RE0,RE1,IM0,IM1] FILE\n"
+    "       brenno-cli stability FILE\n"
     "  Runs the analysis on the program in FILE (\"-\": standard input) and writes\n"
     "  the graph data as CSV to standard output; margins (a Bode run) and stepinfo\n"
     "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
     "  nyquist and nichols write the Bode run's curve as omega, re, im or as omega,\n"
     "  phase[deg], gain[dB], refined until neighbours differ by about 5 degrees\n"
-    "  and 5%, up to 100000 points; their --image is drawn in the modern style.\n"
+    "  and 5%, up to 100000 points.\n"
     "Setup (default: the application's initial settings)\n"
     "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the\n"
     "                      program\n"
@@ -38,14 +41,30 @@ const char* const kCliUsage =
     "  --vary K=A..B:N     assigns a number (K = 3;), or for N numbers from A to B,\n"
     "                      geometric with --geo when both are positive; headed\n"
     "                      \"K=2\"; one --probe name combines with it; 64 curves\n"
+    "Poles, zeros and stability (the probed function; --jobs and --quiet apply)\n"
+    "  --region R          poles, zeros: the rectangle RE0 <= Re s <= RE1,\n"
+    "                      IM0 <= Im s <= IM1 to search, as RE0,RE1,IM0,IM1\n"
+    "                      (default -10,10,-10,10); CSV re, im, multiplicity\n"
+    "  stability           the closed loop around the probe as the loop L: its\n"
+    "                      verdict, its poles and L's in the right half-plane\n"
     "Nyquist\n"
     "  --summary           print the clockwise encirclements of -1 and the least\n"
     "                      distance from -1 as \"name, value\" lines instead\n"
-    "  --open-loop-unstable P  with --summary: the open loop's unstable poles;\n"
-    "                      adds the closed loop's, Z = N + P\n"
-    "Display (bode, applied after the run)\n"
-    "  --units hz|rad      frequency in Hz and phase in degrees, or rad/s and radians\n"
-    "  --gain db|linear    gain in dB or linear\n"
+    "  --open-loop-unstable P  with --summary: the open loop's unstable poles for\n"
+    "                      Z = N + P instead of those found; noted if they disagree\n"
+    "Nichols\n"
+    "  --wrap auto|on|off  --image: the phase within -360..0 degrees, one turn of\n"
+    "                      the grid with one critical point; auto (the default)\n"
+    "                      wraps a curve that spans more than two turns\n"
+    "Display (applied after the run)\n"
+    "  --units hz|rad      bode: frequency in Hz and phase in degrees, or rad/s and\n"
+    "                      radians\n"
+    "  --gain db|linear    bode: gain in dB or linear\n"
+    "  --phase deg|rad     bode, modern graph: the phase in degrees or radians,\n"
+    "                      whatever --units (default: as --units pairs it)\n"
+    "  --markers auto|on|off  point marks: auto (the default) marks the points in\n"
+    "                      the modern graph only where they lie a few millimetres\n"
+    "                      apart, on marks every point, off none\n"
     "Output\n"
     "  --csv FILE          write the CSV to FILE (\"-\": standard output)\n"
     "  --code              print the internal-code listing instead of the CSV\n"
@@ -53,12 +72,15 @@ const char* const kCliUsage =
     "  --image FILE        draw the graph into FILE (.bmp .jpg .png .tif .svg .pdf;\n"
     "                      \"-\": PNG to standard output)\n"
     "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
-    "                      in the modern style points for .pdf and .svg\n"
-    "  --size WxHmm        modern .pdf and .svg: the page in millimetres (20..1000)\n"
-    "  --fit               draw the classic graph filling the image, with room for\n"
-    "                      its labels\n"
-    "  --style classic|modern  the graph's style (default classic); modern fills the\n"
-    "                      image with round ticks, decade labels and titled axes\n"
+    "                      points for .pdf and .svg, except in the classic style\n"
+    "  --size WxHmm        .pdf and .svg: the page in millimetres (20..1000)\n"
+    "  --style modern|classic  the graph's style. modern (the default) fills the\n"
+    "                      image with round ticks, decade labels, titled axes and\n"
+    "                      text sized for a report; classic draws the desktop\n"
+    "                      application's classic graph, pixel for pixel (bode and\n"
+    "                      filt; nyquist and nichols are drawn modern only)\n"
+    "  --fit               classic: draw the graph filling the image, with room for\n"
+    "                      its labels (alone, it chooses --style classic)\n"
     "  --quiet             no progress on a terminal\n"
     "Evaluation\n"
     "  --jobs N            share the points over N threads (default: one per core)\n"
@@ -71,7 +93,8 @@ const char* const kCliUsage =
     "all of the output is made; a file you may not write (read-only) is refused and\n"
     "kept. A pipe or a device (a named pipe, /dev/stdout) is written straight and\n"
     "waits for its reader.\n"
-    "Exit status: 0 clean run, 1 failed run, 2 division by zero, 64 usage error,\n"
+    "Exit status: 0 clean run, 1 failed run or a search that cannot decide,\n"
+    "  2 division by zero, 64 usage error,\n"
     "  130 (Ctrl+C) and 143 (SIGTERM) when a signal ended it before any file took\n"
     "  its target's place, at any moment, a wait on a pipe included: no file is\n"
     "  replaced and no temporary file is left (standard output, a pipe or a device\n"
@@ -81,7 +104,7 @@ const char* const kCliUsage =
 namespace {
 
 // Four numbers separated by commas.
-bool parseFiltParameters(const std::string& text, std::optional<std::array<double, 4>>& value)
+bool parseFourNumbers(const std::string& text, std::optional<std::array<double, 4>>& value)
 {
     std::array<double, 4> parameters{};
     size_t from = 0;
@@ -152,6 +175,16 @@ bool parseImageSize(const std::string& text, CliOptions& options)
     return parseCanvasSize(text, options.imageSize);
 }
 
+// RE0,RE1,IM0,IM1 with RE0 < RE1 and IM0 < IM1.
+bool parseRegion(const std::string& text, std::array<double, 4>& value)
+{
+    std::optional<std::array<double, 4>> region;
+    if (!parseFourNumbers(text, region) || !((*region)[0] < (*region)[1]) || !((*region)[2] < (*region)[3]))
+        return false;
+    value = *region;
+    return true;
+}
+
 bool parseTolerance(const std::string& text, std::optional<double>& value)
 {
     return parseNumber(text, value) && *value > 0;
@@ -175,6 +208,24 @@ bool parseChoice(const std::string& text, const char* one, const char* zero, std
     return true;
 }
 
+bool parsePhaseUnit(const std::string& text, std::optional<int>& value)
+{
+    std::optional<int> radians;
+    if (!parseChoice(text, "rad", "deg", radians))
+        return false;
+    value = *radians ? PHASE_UNIT_RADIANS : PHASE_UNIT_DEGREES;
+    return true;
+}
+
+bool parseMarkers(const std::string& text, std::optional<int>& value)
+{
+    if (text == "auto" || text == "on" || text == "off") {
+        value = text == "auto" ? 1 : text == "on" ? kMarkersOnEveryPoint : 0;
+        return true;
+    }
+    return false;
+}
+
 bool parseStyle(const std::string& text, std::optional<GraphStyle>& value)
 {
     std::optional<int> modern;
@@ -194,7 +245,7 @@ bool takeGeometric(CliOptions& o)
     return true;
 }
 
-enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY };
+enum OptionScope { ANY_ANALYSIS, BODE_ONLY, FILT_ONLY, NYQUIST_ONLY, NICHOLS_ONLY, REGION_SEARCH_ONLY };
 
 // Setup options give what --from-program leaves to the program.
 enum OptionRole { SETUP, NOT_SETUP };
@@ -222,7 +273,7 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--geo", {ANY_ANALYSIS, SETUP, false, [](CliOptions& o, OptionValue) { return takeGeometric(o); }}},
         {"--arith", {BODE_ONLY, SETUP, false, [](CliOptions& o, OptionValue) { o.arithmetic = 1; return true; }}},
         {"--filt",
-         {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFiltParameters(v, o.filt); }}},
+         {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFourNumbers(v, o.filt); }}},
         {"--tolerance",
          {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseTolerance(v, o.tolerance); }}},
         {"--error", {FILT_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.errorEstimate = true; }}},
@@ -232,6 +283,10 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--gain",
          {BODE_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseChoice(v, "linear", "db", o.linearGain); }}},
+        {"--phase",
+         {BODE_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parsePhaseUnit(v, o.phaseUnit); }}},
+        {"--markers",
+         {ANY_ANALYSIS, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseMarkers(v, o.showMarkers); }}},
         {"--probe",
          {ANY_ANALYSIS, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) {
@@ -257,6 +312,15 @@ const std::map<std::string, OptionRule>& optionTable()
         {"--open-loop-unstable",
          {NYQUIST_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) { return parseUnstablePoles(v, o.openLoopUnstable); }}},
+        {"--region",
+         {REGION_SEARCH_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseRegion(v, o.region); }}},
+        {"--wrap",
+         {NICHOLS_ONLY, NOT_SETUP, true,
+          [](CliOptions& o, OptionValue v) {
+              if (v == "auto")
+                  return true;
+              return parseChoice(v, "on", "off", o.wrapPhase);
+          }}},
         {"--quiet", {ANY_ANALYSIS, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.quiet = true; }}},
     };
     return table;
@@ -267,6 +331,7 @@ struct AnalysisWord {
     CliAnalysis analysis;
     bool readings;
     CliCurve curve = CURVE_NONE;
+    CliSearch search = SEARCH_NONE;
 };
 
 constexpr AnalysisWord kAnalysisWords[] = {
@@ -276,6 +341,10 @@ constexpr AnalysisWord kAnalysisWords[] = {
     {"stepinfo", CLI_FILT, true},
     {"nyquist", CLI_BODE, false, CURVE_NYQUIST},
     {"nichols", CLI_BODE, false, CURVE_NICHOLS},
+    {"poles", CLI_BODE, false, CURVE_NONE, SEARCH_POLES},
+    {"zeros", CLI_BODE, false, CURVE_NONE, SEARCH_ZEROS},
+    // The verdict is one of the readings, found with them.
+    {"stability", CLI_BODE, true, CURVE_NONE, SEARCH_STABILITY},
 };
 
 bool parseAnalysis(const std::string& word, CliOptions& options)
@@ -285,6 +354,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
             options.analysis = known.analysis;
             options.readings = known.readings;
             options.curve = known.curve;
+            options.search = known.search;
             return true;
         }
     }
@@ -304,16 +374,31 @@ bool takenByReadings(const std::string& option, const OptionRule& rule)
 // graph's data or its classic picture.
 bool takenByCurves(const std::string& option, const OptionRule& rule)
 {
-    return rule.role == SETUP || rule.scope == NYQUIST_ONLY || option == "--from-program" || option == "--csv" ||
+    return rule.role == SETUP || rule.scope == NYQUIST_ONLY || rule.scope == NICHOLS_ONLY ||
+           option == "--from-program" || option == "--csv" ||
            option == "--image" || option == "--size" || option == "--style" || option == "--jobs" ||
            option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
+// The searches find what the program is, whatever its sweep: they take the
+// threads, the progress switch and the region poles and zeros search.
+bool takenBySearch(const std::string& option, const CliOptions& options)
+{
+    const bool regionSearch = options.search == SEARCH_POLES || options.search == SEARCH_ZEROS;
+    return option == "--jobs" || option == "--quiet" || (option == "--region" && regionSearch);
+}
+
 bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)
 {
-    const bool scopeFits = rule.scope == ANY_ANALYSIS ||
-                           (rule.scope == NYQUIST_ONLY ? options.curve == CURVE_NYQUIST
-                                                       : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));
+    if (options.search != SEARCH_NONE)
+        return takenBySearch(option, options);
+    if (rule.scope == REGION_SEARCH_ONLY)
+        return false;
+    const bool scopeFits =
+        rule.scope == ANY_ANALYSIS ||
+        (rule.scope == NYQUIST_ONLY   ? options.curve == CURVE_NYQUIST
+         : rule.scope == NICHOLS_ONLY ? options.curve == CURVE_NICHOLS
+                                      : (rule.scope == BODE_ONLY) == (options.analysis == CLI_BODE));
     if (options.readings)
         return scopeFits && takenByReadings(option, rule);
     if (options.curve != CURVE_NONE)
@@ -330,9 +415,34 @@ std::string summaryMisuse(const CliOptions& o)
         return "--summary and --csv - would both write to standard output";
     if (o.summary && o.imagePath == kStandardStream)
         return "--summary and --image - would both write to standard output";
-    if (o.curve != CURVE_NONE && o.style && *o.style != GRAPH_STYLE_MODERN)
+    if (o.curve != CURVE_NONE && imageStyle(o) != GRAPH_STYLE_MODERN)
         return "nyquist and nichols draw in the modern style only";
     return std::string();
+}
+
+// The modern graph always fills its picture; the classic one keeps the phase
+// unit that --units pairs with the frequency's.
+std::string styleMisuse(const CliOptions& o)
+{
+    if (o.fitGraph && o.style == GRAPH_STYLE_MODERN)
+        return "--fit draws the classic graph; the modern graph always fills its image";
+    if (o.phaseUnit && imageStyle(o) == GRAPH_STYLE_CLASSIC)
+        return "--phase sets the modern graph's phase unit; the classic graph's follows --units";
+    return std::string();
+}
+
+// The first option given that only shapes the picture, or null.
+const char* pictureOnlyOption(const CliOptions& o)
+{
+    const std::pair<bool, const char*> options[] = {
+        {o.imageSize || o.pageMillimetres, "--size"}, {o.fitGraph, "--fit"},
+        {o.style.has_value(), "--style"},          {o.phaseUnit.has_value(), "--phase"},
+        {o.showMarkers.has_value(), "--markers"},  {o.wrapPhase.has_value(), "--wrap"},
+    };
+    for (const auto& [given, name] : options)
+        if (given)
+            return name;
+    return nullptr;
 }
 
 // --help and --version answer alone, wherever they stand among the options.
@@ -356,9 +466,8 @@ std::string pageSizeMisuse(const CliOptions& o)
     std::string path = o.imagePath;
     for (char& c : path)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool modern = o.style == GRAPH_STYLE_MODERN || o.curve != CURVE_NONE;
-    if (!modern || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
-        return "--size in mm needs --style modern and a .pdf or .svg image";
+    if (imageStyle(o) != GRAPH_STYLE_MODERN || !(endsWith(path, ".pdf") || endsWith(path, ".svg")))
+        return "--size in mm needs a modern .pdf or .svg image";
     return std::string();
 }
 
@@ -462,12 +571,14 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
             return false;
         }
     }
-    const bool sized = options.imageSize || options.pageMillimetres;
-    if ((sized || options.fitGraph || options.style) && options.imagePath.empty()) {
-        error = std::string(sized ? "--size" : options.fitGraph ? "--fit" : "--style") + " needs --image";
+    const char* pictureOption = pictureOnlyOption(options);
+    if (pictureOption && options.imagePath.empty()) {
+        error = std::string(pictureOption) + " needs --image";
         return false;
     }
     error = standardOutputClash(options);
+    if (error.empty())
+        error = styleMisuse(options);
     if (error.empty())
         error = pageSizeMisuse(options);
     if (error.empty())
@@ -482,6 +593,13 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
     }
     options.file = files[0];
     return true;
+}
+
+GraphStyle imageStyle(const CliOptions& o)
+{
+    if (o.style)
+        return *o.style;
+    return o.fitGraph ? GRAPH_STYLE_CLASSIC : GRAPH_STYLE_MODERN;
 }
 
 void applySetup(const CliOptions& o, AnalysisSettings& s)
@@ -509,18 +627,22 @@ void applySetup(const CliOptions& o, AnalysisSettings& s)
     s.filtTolerance = o.tolerance ? *o.tolerance : 0;
 }
 
-void applyJobs(const CliOptions& o)
+void applyJobs(const CliOptions& o, WorkAreas& w)
 {
     if (o.jobs)
-        setEngineSettings(EngineSettings{*o.jobs, PATH_FASTEST});
+        setEngineSettings(w, EngineSettings{*o.jobs, PATH_FASTEST});
 }
 
-void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode)
+void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode, FiltDisplaySettings& filt)
 {
     if (o.radianUnits)
         bode.radianUnits = *o.radianUnits;
     if (o.linearGain)
         bode.linearGain = *o.linearGain;
+    if (o.phaseUnit)
+        bode.phaseUnit = *o.phaseUnit;
+    if (o.showMarkers)
+        bode.showMarkers = filt.showMarkers = *o.showMarkers;
 }
 
 void applyCanvas(const CliOptions& o, ViewData& view)

@@ -3,13 +3,14 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
+
+#include "common/numeric/number_reading.h"
 
 namespace {
 
-// strtod and strtol skip blanks before a number but not after it; neither is
-// part of a number here.
+// strtol skips blanks before a number but not after it; neither is part of a
+// number here.
 bool startsWithBlank(const std::string& text)
 {
     return !text.empty() && std::isspace(static_cast<unsigned char>(text.front()));
@@ -19,13 +20,10 @@ bool startsWithBlank(const std::string& text)
 
 bool parseNumber(const std::string& text, std::optional<double>& value)
 {
-    if (text.empty() || startsWithBlank(text))
+    double read = 0;
+    if (!readFiniteNumber(text, read))
         return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(parsed))
-        return false;
-    value = parsed;
+    value = read;
     return true;
 }
 

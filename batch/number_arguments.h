@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-// Whatever strtod reads in full as a finite number, an underflow to a
-// subnormal number or to zero included.
+// A finite number as readFiniteNumber reads it.
 bool parseNumber(const std::string& text, std::optional<double>& value);
 
 // A whole decimal number within the range of int.

@@ -17,6 +17,7 @@ const char* refusalOf(const LoopCurveRun& run)
     switch (run.refusal) {
     case LoopCurveRefusal::NotPure: return kNotPureRefusal;
     case LoopCurveRefusal::NoPoints: return kNoPointsRefusal;
+    case LoopCurveRefusal::NotClean:
     case LoopCurveRefusal::None: break;
     }
     return nullptr;
@@ -47,12 +48,12 @@ void addSummary(CurveOutput& output, const LoopFamilyCurve& loop)
 
 }  // namespace
 
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
-                            RunProgress& progress)
+CurveOutput makeCurveOutput(WorkAreas& w, const CliOptions& options, const ViewData& view,
+                            const std::string& programText, RunProgress& progress)
 {
     CurveOutput output;
     std::vector<LoopFamilyCurve> loops =
-        sampleLoopsOfRun(view, programText, view.settings.useProgramFreq, familyCurves(options.family),
+        sampleLoopsOfRun(w, view, programText, view.settings.useProgramFreq, familyCurves(options.family),
                          LoopSummaryRequest{options.summary, options.openLoopUnstable}, &progress);
     for (const LoopFamilyCurve& loop : loops) {
         if (const char* refusal = refusalOf(loop.run)) {
@@ -65,7 +66,14 @@ CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, con
         }
     }
     std::vector<TaggedLoopCurve> tagged;
+    std::vector<std::string> headings;
     for (LoopFamilyCurve& loop : loops) {
+        // A curve whose run divided by zero is left out; the others are made.
+        if (loop.run.refusal == LoopCurveRefusal::NotClean) {
+            addNotes(output, loop.legend, {kCurveNeedsCleanRun});
+            continue;
+        }
+        headings.push_back(loop.heading);
         output.curves.push_back(std::move(*loop.run.curve));
         output.legends.push_back(loop.legend);
         if (options.summary)
@@ -73,8 +81,8 @@ CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, con
         else
             addNotes(output, loop.legend, {shiftedContourNote(output.curves.back().shift)});
     }
-    for (size_t i = 0; i < loops.size(); ++i)
-        tagged.push_back({&output.curves[i], loops[i].heading});
+    for (size_t i = 0; i < output.curves.size(); ++i)
+        tagged.push_back({&output.curves[i], headings[i]});
     output.csv = loopFamilyCsvText(tagged, options.curve == CURVE_NICHOLS);
     return output;
 }

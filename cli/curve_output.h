@@ -16,15 +16,15 @@ constexpr const char* kCurveNeedsCleanRun = "note: nyquist and nichols make the 
 struct CurveOutput {
     bool stopped = false;  // progress asked to stop: nothing was made
     std::string refusal;   // why the program gives no curve, or empty
-    std::vector<NyquistCurve> curves;  // the run's own, or one a curve of its family
+    std::vector<NyquistCurve> curves;  // the run's own, or one a clean curve of its family
     std::vector<std::string> legends;  // each curve's; empty for the run's own
     std::string csv;
     std::string summary;   // with --summary
     std::vector<std::string> notes;  // for standard error
 };
 
-// view: a clean run of programText just finished, its points the sweep the
-// curve starts from, its code still in the work areas; a family's, one
-// curve a curve of the family.
-CurveOutput makeCurveOutput(const CliOptions& options, const ViewData& view, const std::string& programText,
-                            RunProgress& progress);
+// view: a run of programText just finished, its points the sweep the curve
+// starts from, its code still in the work areas: a clean single run, or a
+// family's, one curve a clean curve of the family, a note for each other.
+CurveOutput makeCurveOutput(WorkAreas& w, const CliOptions& options, const ViewData& view,
+                            const std::string& programText, RunProgress& progress);

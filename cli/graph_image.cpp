@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHashFunctions>
 
 #include <cstdio>
 #include <string>
@@ -30,6 +31,9 @@ void ensureGuiApplication(GraphStyle style)
 {
     if (QGuiApplication::instance())
         return;
+    // The PDF writer keeps its fonts in a hash: with a fixed seed the same
+    // command writes the same bytes, so that a picture can be compared with the last.
+    QHashSeed::setDeterministicGlobalSeed();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -102,6 +106,9 @@ extern "C" bool brennoLoopImageBytes(const std::string& path, const LoopImage& i
     LoopGraphRequest loop;
     loop.kind = image.nichols ? LoopGraphKind::Nichols : LoopGraphKind::Nyquist;
     loop.bode = image.bode;
+    loop.nicholsView = image.wrapPhase < 0    ? NicholsPhaseView::Auto
+                       : image.wrapPhase == 0 ? NicholsPhaseView::Unwrapped
+                                              : NicholsPhaseView::Wrapped;
     std::vector<NamedLoopCurve> curves;
     for (size_t i = 0; i < image.curves.size(); ++i)
         curves.push_back({CurveLabel{QString::fromStdString(image.legends[i]), std::nullopt, false}, image.curves[i]});

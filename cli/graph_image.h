@@ -38,6 +38,9 @@ struct LoopImage {
     std::vector<std::string> legends;  // each curve's, or empty for a single run's
     BodeDisplaySettings bode;
     CanvasSize canvas;
+    // nichols: -1 the phase wrapped into -360..0 degrees when it spans more
+    // than two turns, 0 never, 1 always.
+    int wrapPhase = -1;
 };
 
 bool loopImageBytes(const std::string& path, const LoopImage& image, const ImageRequest& request, std::string& bytes,

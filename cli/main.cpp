@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "analysis/run/analysis_runs.h"
@@ -17,19 +18,17 @@
 #include "batch/cli_options.h"
 #include "cli/command_output.h"
 #include "cli/curve_output.h"
+#include "cli/exit_status.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
 #include "batch/listing_text.h"
+#include "cli/memory_failure.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
+#include "cli/search_output.h"
 #include "lang/workareas.h"
 
 namespace {
-
-constexpr int kExitClean = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitDividedByZero = 2;
-constexpr int kExitUsage = 64;
 
 // A run's message as the output pane shows it, ended as a terminal line.
 void printMessage(std::string text)
@@ -39,7 +38,21 @@ void printMessage(std::string text)
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-// The run's message; a family's, one message a curve after its legend.
+// A family curve's message with every line after the curve's name, its notes included.
+std::string namedLines(const std::string& legend, const std::string& message)
+{
+    std::string named;
+    size_t from = 0;
+    do {
+        const size_t feed = message.find('\n', from);
+        const size_t end = feed == std::string::npos ? message.size() : feed + 1;
+        named += legend + ": " + message.substr(from, end - from);
+        from = end;
+    } while (from < message.size());
+    return named;
+}
+
+// The run's message; a family's, one message a curve, each line after its legend.
 void printRunMessages(const BatchHooks& hooks, const ViewData& view)
 {
     const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
@@ -48,13 +61,13 @@ void printRunMessages(const BatchHooks& hooks, const ViewData& view)
         return;
     }
     for (size_t i = 0; i < view.curves.size(); ++i)
-        printMessage(view.curves[i].legend + ": " + (i == 0 ? first : view.curves[i].message));
+        printMessage(namedLines(view.curves[i].legend, i == 0 ? first : view.curves[i].message));
 }
 
 ImageRequest imageRequest(const CliOptions& options)
 {
     ImageRequest request;
-    request.style = options.style.value_or(GRAPH_STYLE_CLASSIC);
+    request.style = imageStyle(options);
     if (options.pageMillimetres) {
         request.pageWidthMm = (*options.pageMillimetres)[0];
         request.pageHeightMm = (*options.pageMillimetres)[1];
@@ -77,13 +90,14 @@ bool csvOnStandardOutput(const CliOptions& options)
 }
 
 // The listings asked for, else the CSV when it goes to standard output.
-std::string standardOutputText(const CliOptions& options, const ViewData& view, const std::string& csv)
+std::string standardOutputText(const WorkAreas& w, const CliOptions& options, const ViewData& view,
+                               const std::string& csv)
 {
     if (csvOnStandardOutput(options))
         return csv;
     std::string text;
     if (options.code)
-        text += listingText(codeListing());
+        text += listingText(codeListing(w));
     if (options.points) {
         if (!text.empty())
             text += '\n';
@@ -92,11 +106,11 @@ std::string standardOutputText(const CliOptions& options, const ViewData& view, 
     return text;
 }
 
-bool writeResults(const CliOptions& options, const ViewData& view)
+bool writeResults(const WorkAreas& w, const CliOptions& options, const ViewData& view)
 {
     const bool csvWritten = csvOnStandardOutput(options) || !options.csvPath.empty();
     const std::string csv = csvWritten ? familyCsvText(view) : std::string();
-    return writeCommandOutput(options, csv, runPicture(options, view), standardOutputText(options, view, csv));
+    return writeCommandOutput(options, csv, runPicture(options, view), standardOutputText(w, options, view, csv));
 }
 
 // A family's readings: a block a curve, headed by its legend as a "curve, LEGEND"
@@ -107,11 +121,11 @@ std::string familyReadingsText(const ViewData& view, bool& allTaken)
     auto shown = std::make_unique<ViewData>();
     for (const CurveResult& curve : view.curves) {
         showCurve(view, curve, *shown);
-        for (const std::string& note : emptyReadingNotes(*shown))
+        for (const std::string& note : readingNotes(*shown))
             printError(curve.legend + ": " + note);
         if (!text.empty())
             text += '\n';
-        text += "curve, " + curve.legend + "\n" + readingsText(readingLines(*shown));
+        text += "curve, " + curve.legend + "\n" + runReadingsText(*shown);
         allTaken = allTaken && curve.readings.state == READINGS_TAKEN;
     }
     return text;
@@ -123,9 +137,9 @@ int printReadings(const ViewData& view, RunOutcome outcome)
     bool allTaken = view.readings.state == READINGS_TAKEN;
     std::string text;
     if (view.curves.empty()) {
-        for (const std::string& note : emptyReadingNotes(view))
+        for (const std::string& note : readingNotes(view))
             printError(note);
-        text = readingsText(readingLines(view));
+        text = runReadingsText(view);
     } else {
         text = familyReadingsText(view, allTaken);
     }
@@ -145,6 +159,7 @@ PictureMaker loopPicture(const CliOptions& options, const ViewData& view, const 
         image.curves.push_back(&curve);
     image.legends = output.legends;
     image.bode = view.bode;
+    image.wrapPhase = options.wrapPhase.value_or(-1);
     image.canvas = options.imageSize.value_or(view.canvasSize);
     return [image, request = imageRequest(options)](const std::string& path, std::string& bytes, std::string& error) {
         return loopImageBytes(path, image, request, bytes, error);
@@ -163,10 +178,11 @@ std::string curveStandardOutput(const CliOptions& options, const CurveOutput& ou
 }
 
 // The curve is sampled with an interrupt asking it to stop, like the run's points.
-int writeCurveResults(const CliOptions& options, const ViewData& view, const std::string& program,
+int writeCurveResults(WorkAreas& w, const CliOptions& options, const ViewData& view, const std::string& program,
                       RunOutcome outcome)
 {
-    if (outcome != RUN_CLEAN) {
+    // A family makes the curves of its clean runs; a single run needs to be clean.
+    if (outcome != RUN_CLEAN && view.curves.empty()) {
         printError(kCurveNeedsCleanRun);
         return kExitDividedByZero;
     }
@@ -174,7 +190,7 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     CurveOutput output;
     {
         const StopRunOnInterrupt stopOnInterrupt(progress);
-        output = makeCurveOutput(options, view, program, progress);
+        output = makeCurveOutput(w, options, view, program, progress);
     }
     if (output.stopped) {
         printError("interrupted; nothing was written");
@@ -186,9 +202,13 @@ int writeCurveResults(const CliOptions& options, const ViewData& view, const std
     }
     for (const std::string& note : output.notes)
         printError(note);
+    if (output.curves.empty())
+        return kExitDividedByZero;
     const bool written =
         writeCommandOutput(options, output.csv, loopPicture(options, view, output), curveStandardOutput(options, output));
-    return written ? kExitClean : kExitFailed;
+    if (!written)
+        return kExitFailed;
+    return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
 
 // Only while the points are computed does an interrupt ask the run to stop;
@@ -210,15 +230,18 @@ int runCommand(const CliOptions& options)
         printError(error);
         return kExitFailed;
     }
+    // The program brenno-cli runs, once.
+    WorkAreas areas;
     auto view = std::make_unique<ViewData>();
     applySetup(options, view->settings);
-    applyJobs(options);
+    applyJobs(options, areas);
     BatchHooks hooks(program);
     hooks.takesReadings = options.readings;
+    hooks.drawsBodeGraph = !options.readings && options.curve == CURVE_NONE && !options.imagePath.empty();
     const bool bode = options.analysis == CLI_BODE;
     RunProgress progress;
     const RunOutcome outcome =
-        runFamily(*view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
+        runFamily(areas, *view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
                   bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.family),
                   interruptibleComputer(progress, !options.quiet && isatty(STDERR_FILENO)));
     if (progress.cancelRequested) {
@@ -228,13 +251,15 @@ int runCommand(const CliOptions& options)
     printRunMessages(hooks, *view);
     if (outcome == RUN_FAILED)
         return kExitFailed;
+    if (options.search != SEARCH_NONE)
+        return writeSearchResults(areas, options, *view, outcome);
     if (options.readings)
         return printReadings(*view, outcome);
     if (options.curve != CURVE_NONE)
-        return writeCurveResults(options, *view, program, outcome);
-    applyDisplay(options, view->bode);
+        return writeCurveResults(areas, options, *view, program, outcome);
+    applyDisplay(options, view->bode, view->filt);
     applyCanvas(options, *view);
-    if (!writeResults(options, *view))
+    if (!writeResults(areas, options, *view))
         return kExitFailed;
     return outcome == RUN_CLEAN ? kExitClean : kExitDividedByZero;
 }
@@ -244,6 +269,7 @@ int runCommand(const CliOptions& options)
 int main(int argc, char** argv)
 {
     installInterruptHandlers();
+    endOnMemoryFailureWith(kExitFailed);
     CliOptions options;
     std::string error;
     if (!parseCliOptions(argc, argv, options, error)) {
@@ -259,7 +285,13 @@ int main(int argc, char** argv)
         std::printf("brenno-cli %s\n%s", BRENNO_VERSION, kLicenceNotice);
         return kExitClean;
     }
-    const int status = runCommand(options);
-    freeWorkAreas();
+    int status = kExitFailed;
+    try {
+        status = runCommand(options);
+    } catch (const std::bad_alloc&) {
+        // Whatever was prepared is discarded on the way out, the program's
+        // work areas with it: no file is replaced.
+        printError(kNoMemoryMessage);
+    }
     return status;
 }

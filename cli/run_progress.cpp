@@ -34,17 +34,26 @@ private:
 
 }  // namespace
 
-int computeShowingProgress(const RunPlan& plan, RunProgress& progress, bool onTerminal)
+void workShowingProgress(const std::function<void()>& work, const RunProgress& progress, bool onTerminal)
 {
     // Nothing to show: a thread would only cost the start of every short run.
-    // An interrupt still stops the run, through the progress's cancel flag.
-    if (!onTerminal)
-        return computeRunPoints(plan, &progress);
-    std::future<int> points = std::async(std::launch::async, [&] { return computeRunPoints(plan, &progress); });
+    // An interrupt still stops the work, through the progress's cancel flag.
+    if (!onTerminal) {
+        work();
+        return;
+    }
+    std::future<void> done = std::async(std::launch::async, work);
     const Clock::time_point started = Clock::now();
     ProgressLine line;
-    while (points.wait_for(kTick) != std::future_status::ready)
+    while (done.wait_for(kTick) != std::future_status::ready)
         if (Clock::now() - started >= kQuietStart)
             line.show(percentDone(progress));
-    return points.get();
+    done.get();
+}
+
+int computeShowingProgress(const RunPlan& plan, RunProgress& progress, bool onTerminal)
+{
+    int count = 0;
+    workShowingProgress([&] { count = computeRunPoints(plan, &progress); }, progress, onTerminal);
+    return count;
 }

@@ -2,5 +2,5 @@
 #pragma once
 #include "lang/workareas.h"
 
-void emitInstruction(int opcode, int operand, double value);
-void generateCode(const Node* node);
+void emitInstruction(WorkAreas& w, int opcode, int operand, double value);
+void generateCode(WorkAreas& w, const Node* node);

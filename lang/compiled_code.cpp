@@ -70,8 +70,8 @@ bool foldBinary(int function, const q_complex& a, const q_complex& b, q_complex&
 
 class Translator {
 public:
-    // Ready for a compile into out.
-    void start(CompiledCode& out);
+    // Ready for a compile of w's code into out.
+    void start(WorkAreas& w, CompiledCode& out);
     void translate(const Instruction* code, int count);
 
 private:
@@ -89,6 +89,7 @@ private:
     int cellIndex(int cell);
     void fail() { out_->complete = false; }
 
+    WorkAreas* areas_ = nullptr;  // where the value cells are
     CompiledCode* out_ = nullptr;
     Entry stack_[kCodeCapacity];
     int depth_ = 0;           // entries on the translation stack
@@ -100,14 +101,27 @@ private:
     q_complex assignedConstant_[kCellCapacity];
 };
 
-// The translator holds an entry for every instruction. It lives in static
-// storage rather than on the stack, so that a compile touches only the pages
-// of the entries it uses (a short brenno-cli run pays for every page it
-// touches); compiles run one at a time, like the parser.
-Translator translator;
 
-void Translator::start(CompiledCode& out)
+}  // namespace
+
+// The translator holds an entry for every instruction. It lives in the work
+// areas, obtained as zero bytes, rather than on the stack, so that a compile
+// touches only the pages of the entries it uses (a short brenno-cli run pays
+// for every page it touches).
+struct TranslatorRoom {
+    Translator translator;
+};
+
+size_t translatorRoomSize()
 {
+    return sizeof(TranslatorRoom);
+}
+
+namespace {
+
+void Translator::start(WorkAreas& w, CompiledCode& out)
+{
+    areas_ = &w;
     out_ = &out;
     depth_ = 0;
     runtimeDepth_ = 0;
@@ -140,7 +154,7 @@ void Translator::resolve(const Entry& operand, int32_t& slot, q_complex*& pointe
         out_->constants[out_->constantCount++] = operand.constant;
     } else if (operand.kind == ENTRY_CELL) {
         slot = -1 - cellIndex(operand.cell);
-        pointer = operand.cell < 0 ? &workAreas.anonymousResult : &workAreas.identValues[operand.cell];
+        pointer = operand.cell < 0 ? &areas_->anonymousResult : &areas_->identValues[operand.cell];
     }
 }
 
@@ -350,23 +364,8 @@ bool CompiledCode::runsIndependently(int probe) const
     return complete && selfContained && index >= 0 && cellWritten[index];
 }
 
-namespace {
-
-// Compiles are numbered across the whole process, not per work areas: the
-// engine's threads keep the constants of the last code they ran, and work
-// areas obtained again would otherwise number their first compile as the
-// previous ones did.
-unsigned nextGeneration()
+void compileInternalCode(WorkAreas& w)
 {
-    static unsigned last = 0;
-    return ++last;
-}
-
-}  // namespace
-
-void compileInternalCode()
-{
-    WorkAreas& w = workAreas;
     CompiledCode& c = *w.compiled;
     c.count = 0;
     c.complete = true;
@@ -376,14 +375,15 @@ void compileInternalCode()
     c.maxDepth = 0;
     c.selfContained = true;
     c.sourceCount = w.codeCount;
-    c.generation = nextGeneration();
-    translator.start(c);
+    c.generation = ++w.compiles;
+    Translator& translator = w.translator->translator;
+    translator.start(w, c);
     translator.translate(w.code, w.codeCount);
 }
 
-CompiledCode& currentCompiledCode()
+CompiledCode& currentCompiledCode(WorkAreas& w)
 {
-    if (workAreas.compiled->sourceCount != workAreas.codeCount)
-        compileInternalCode();
-    return *workAreas.compiled;
+    if (w.compiled->sourceCount != w.codeCount)
+        compileInternalCode(w);
+    return *w.compiled;
 }

@@ -6,6 +6,7 @@
 // the evaluator's operations to the same values in the same order, so every
 // result keeps its bits.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "lang/complex.h"
@@ -79,9 +80,12 @@ struct CompiledCode {
     bool runsIndependently(int probe) const;
 };
 
-// Makes workAreas.compiled from the first codeCount instructions of the code area.
-void compileInternalCode();
+// Makes w.compiled from the first codeCount instructions of the code area.
+void compileInternalCode(WorkAreas& w);
 
 // The compiled form of the code as it stands, made again if the code changed
 // since the last compile.
-CompiledCode& currentCompiledCode();
+CompiledCode& currentCompiledCode(WorkAreas& w);
+
+// The bytes of the translator's room (w.translator), obtained with the work areas.
+size_t translatorRoomSize();

@@ -71,19 +71,17 @@ q_complex probedValue(const WorkAreas& w, int probe)
 
 }  // namespace
 
-q_complex evaluateCompiled(q_complex s, int probe)
+q_complex evaluateCompiled(WorkAreas& w, q_complex s, int probe)
 {
-    WorkAreas& w = workAreas;
     int nearZero = 0;
     runCompiled(*w.compiled, s, w.evalStack, nearZero);
     w.divZeroCount += nearZero;
     return probedValue(w, probe);
 }
 
-void evaluateCompiledInOrder(const double* sRe, const double* sIm, int n, int probe, double* valueRe,
-                             double* valueIm)
+void evaluateCompiledInOrder(WorkAreas& w, const double* sRe, const double* sIm, int n, int probe,
+                             double* valueRe, double* valueIm)
 {
-    WorkAreas& w = workAreas;
     int nearZero = 0;
     for (int k = 0; k < n; ++k) {
         runCompiled(*w.compiled, q_complex(sRe[k], sIm[k]), w.evalStack, nearZero);

@@ -3,11 +3,13 @@
 #pragma once
 #include "lang/complex.h"
 
-// Runs the compiled form of the current code (currentCompiledCode(), which
+struct WorkAreas;
+
+// Runs the compiled form of the current code (currentCompiledCode(w), which
 // must be complete) once; probe as for evaluateProgram.
-q_complex evaluateCompiled(q_complex s, int probe);
+q_complex evaluateCompiled(WorkAreas& w, q_complex s, int probe);
 
 // Runs it at the n points sRe[k] + sIm[k]j in order, the probe's values to
 // valueRe[k] and valueIm[k].
-void evaluateCompiledInOrder(const double* sRe, const double* sIm, int n, int probe, double* valueRe,
-                             double* valueIm);
+void evaluateCompiledInOrder(WorkAreas& w, const double* sRe, const double* sIm, int n, int probe,
+                             double* valueRe, double* valueIm);

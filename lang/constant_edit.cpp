@@ -18,15 +18,15 @@ struct ScannedToken {
 };
 
 // The tokens of the next statement, its ";" included; none once the program ends.
-std::vector<ScannedToken> nextStatement(const char* name)
+std::vector<ScannedToken> nextStatement(WorkAreas& w, const char* name)
 {
     std::vector<ScannedToken> statement;
     for (;;) {
-        const int token = scanToken();
+        const int token = scanToken(w);
         if (token == TOKEN_END_OF_TEXT || token == TOKEN_END)
             return statement;
-        const bool named = token == TOKEN_IDENT && std::strcmp(workAreas.token, name) == 0;
-        statement.push_back({token, named, workAreas.tokenStart, workAreas.sourcePos});
+        const bool named = token == TOKEN_IDENT && std::strcmp(w.token, name) == 0;
+        statement.push_back({token, named, w.tokenStart, w.sourcePos});
         if (token == TOKEN_SEMICOLON)
             return statement;
     }
@@ -64,13 +64,13 @@ bool assignsPlainNumber(const std::vector<ScannedToken>& statement)
 
 }  // namespace
 
-ConstantPlace findConstantNumber(const char* name)
+ConstantPlace findConstantNumber(WorkAreas& w, const char* name)
 {
-    resetCompiler();
+    resetCompiler(w);
     ConstantPlace place;
     int assignments = 0;
     bool function = false;
-    for (auto statement = nextStatement(name); !statement.empty(); statement = nextStatement(name)) {
+    for (auto statement = nextStatement(w, name); !statement.empty(); statement = nextStatement(w, name)) {
         function = function || definesFunction(statement);
         if (!assigns(statement))
             continue;
@@ -79,7 +79,7 @@ ConstantPlace findConstantNumber(const char* name)
         place.start = statement[2].start;
         place.end = statement[2].end;
     }
-    resetCompiler();
+    resetCompiler(w);
     if (function)
         place.assignment = CONSTANT_FUNCTION;
     else if (assignments > 1)
@@ -87,9 +87,9 @@ ConstantPlace findConstantNumber(const char* name)
     return place;
 }
 
-bool replaceSourceBytes(int start, int end, const char* text)
+bool replaceSourceBytes(WorkAreas& w, int start, int end, const char* text)
 {
-    char* source = workAreas.source;
+    char* source = w.source;
     const size_t length = std::strlen(source);
     const size_t inserted = std::strlen(text);
     const size_t edited = length - static_cast<size_t>(end - start) + inserted;

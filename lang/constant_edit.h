@@ -2,6 +2,8 @@
 // number, and the program with another number written in that place.
 #pragma once
 
+struct WorkAreas;
+
 enum ConstantAssignment {
     CONSTANT_NUMBER,      // assigned a plain number, once
     CONSTANT_UNASSIGNED,  // the program assigns nothing to the name
@@ -18,8 +20,8 @@ struct ConstantPlace {
 
 // Scans the source buffer statement by statement, as far as the compile
 // reads it (up to END). Leaves the compiler reset, ready to compile.
-ConstantPlace findConstantNumber(const char* name);
+ConstantPlace findConstantNumber(WorkAreas& w, const char* name);
 
 // Writes text over the source bytes start .. end - 1; false, with the source
 // as it was, when the program would no longer fit the source buffer.
-bool replaceSourceBytes(int start, int end, const char* text);
+bool replaceSourceBytes(WorkAreas& w, int start, int end, const char* text);

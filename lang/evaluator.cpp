@@ -7,10 +7,10 @@
 namespace {
 
 // Replaces the operands on top of the stack by the result; returns the new depth.
-int applyFunction(int function, q_complex* stack, int depth)
+int applyFunction(WorkAreas& w, int function, q_complex* stack, int depth)
 {
     if (isBinaryFunction(function)) {
-        stack[depth - 2] = applyBinaryFunction(function, stack[depth - 2], stack[depth - 1], workAreas.divZeroCount);
+        stack[depth - 2] = applyBinaryFunction(function, stack[depth - 2], stack[depth - 1], w.divZeroCount);
         return depth - 1;
     }
     if (isUnaryFunction(function))
@@ -28,9 +28,8 @@ q_complex& valueCell(WorkAreas& w, int operand)
 
 // Compiled code is balanced and no deeper than the parser's stack, so the
 // depth is not tested. Operand 0 ("s" in the table) neither pushes nor pops.
-q_complex evaluateProgram(q_complex s, int probe)
+q_complex evaluateProgram(WorkAreas& w, q_complex s, int probe)
 {
-    WorkAreas& w = workAreas;
     q_complex* stack = w.evalStack;
     int depth = 0;
     for (int i = 0; i < w.codeCount; ++i) {
@@ -54,7 +53,7 @@ q_complex evaluateProgram(q_complex s, int probe)
             stack[depth++] = s;
             break;
         case CAL:
-            depth = applyFunction(operand, stack, depth);
+            depth = applyFunction(w, operand, stack, depth);
             break;
         default:
             break;
@@ -63,7 +62,7 @@ q_complex evaluateProgram(q_complex s, int probe)
     return probe < 0 ? w.anonymousResult : w.identValues[probe];
 }
 
-q_complex evaluateAtOmega(double omega, int probe)
+q_complex evaluateAtOmega(WorkAreas& w, double omega, int probe)
 {
-    return evaluateProgram(q_complex(0, omega), probe);
+    return evaluateProgram(w, q_complex(0, omega), probe);
 }

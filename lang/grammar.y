@@ -22,16 +22,18 @@
 
 namespace {
 
-int yylex(YYSTYPE* value);
-void yyerror(const char* message);
-Node* operatorNode(int kind, Node* left, Node* right);
-void finishStatement(const Node* tree, int popOpcode, int operand);
-void emitSetting(int opcode, double value);
+int yylex(YYSTYPE* value, WorkAreas& w);
+void yyerror(WorkAreas& w, const char* message);
+Node* operatorNode(WorkAreas& w, int kind, Node* left, Node* right);
+void finishStatement(WorkAreas& w, const Node* tree, int popOpcode, int operand);
+void emitSetting(WorkAreas& w, int opcode, double value);
 
 }  // namespace
 }
 
 %define api.pure full
+%parse-param {WorkAreas& w}
+%lex-param {WorkAreas& w}
 %define api.token.prefix {T_}
 %expect 0
 
@@ -72,40 +74,40 @@ stmt_list
     ;
 
 stmt
-    : lexpr ";"               { finishStatement($1, POP_IDNT, -1); }
-    | IDENT "=" expr ";"      { finishStatement($3, POP_IDNT, $1); }
-    | lname "=" lexpr ";"     { finishStatement($3, POP_LEXPR, $1); }
+    : lexpr ";"               { finishStatement(w, $1, POP_IDNT, -1); }
+    | IDENT "=" expr ";"      { finishStatement(w, $3, POP_IDNT, $1); }
+    | lname "=" lexpr ";"     { finishStatement(w, $3, POP_LEXPR, $1); }
     | FREQ NUMBER "," NUMBER "," NUMBER "," seq_type ";"
         {
-            emitSetting(SET_FREQ_INITIAL, $2);
-            emitSetting(SET_FREQ_FINAL, $4);
-            emitSetting(SET_FREQ_TICKS, $6);
-            emitInstruction(SET_FREQ_SEQ_TYPE, $8, 0);
+            emitSetting(w, SET_FREQ_INITIAL, $2);
+            emitSetting(w, SET_FREQ_FINAL, $4);
+            emitSetting(w, SET_FREQ_TICKS, $6);
+            emitInstruction(w, SET_FREQ_SEQ_TYPE, $8, 0);
         }
     | OMEGA NUMBER "," NUMBER "," NUMBER "," seq_type ";"
         {
-            emitSetting(SET_OMEGA_INITIAL, $2);
-            emitSetting(SET_OMEGA_FINAL, $4);
-            emitSetting(SET_OMEGA_TICKS, $6);
-            emitInstruction(SET_OMEGA_SEQ_TYPE, $8, 0);
+            emitSetting(w, SET_OMEGA_INITIAL, $2);
+            emitSetting(w, SET_OMEGA_FINAL, $4);
+            emitSetting(w, SET_OMEGA_TICKS, $6);
+            emitInstruction(w, SET_OMEGA_SEQ_TYPE, $8, 0);
         }
     | TIME NUMBER "," NUMBER "," NUMBER ";"
         {
-            emitSetting(SET_TIME_INITIAL, $2);
-            emitSetting(SET_TIME_FINAL, $4);
-            emitSetting(SET_TIME_TICKS, $6);
+            emitSetting(w, SET_TIME_INITIAL, $2);
+            emitSetting(w, SET_TIME_FINAL, $4);
+            emitSetting(w, SET_TIME_TICKS, $6);
         }
     | FILT NUMBER "," NUMBER "," NUMBER "," NUMBER ";"
         {
-            emitSetting(SET_FILT_A, $2);
-            emitSetting(SET_FILT_B, $4);
-            emitSetting(SET_FILT_K1, $6);
-            emitSetting(SET_FILT_K2, $8);
+            emitSetting(w, SET_FILT_A, $2);
+            emitSetting(w, SET_FILT_B, $4);
+            emitSetting(w, SET_FILT_K1, $6);
+            emitSetting(w, SET_FILT_K2, $8);
         }
-    | PROBE IDENT ";"         { emitInstruction(SET_PROBE, $2, 0); }
-    | PROBE lname ";"         { emitInstruction(SET_PROBE, $2, 0); }
+    | PROBE IDENT ";"         { emitInstruction(w, SET_PROBE, $2, 0); }
+    | PROBE lname ";"         { emitInstruction(w, SET_PROBE, $2, 0); }
     | ";"
-    | error ";"               { yyerrok; workAreas.nodeCount = 0; }
+    | error ";"               { yyerrok; w.nodeCount = 0; }
     | END                     { YYACCEPT; }
     ;
 
@@ -133,34 +135,34 @@ function
 
 /* An expression that may depend on s. */
 lexpr
-    : lexpr "+" lexpr         { $$ = operatorNode(FN_ADD, $1, $3); }
-    | lexpr "-" lexpr         { $$ = operatorNode(FN_SUB, $1, $3); }
-    | lexpr "*" lexpr         { $$ = operatorNode(FN_MUL, $1, $3); }
-    | lexpr "/" lexpr         { $$ = operatorNode(FN_DIV, $1, $3); }
-    | lexpr "//" lexpr        { $$ = operatorNode(FN_PARALLEL, $1, $3); }
-    | lexpr "**" lexpr        { $$ = operatorNode(FN_POW, $1, $3); }
-    | "-" lexpr %prec UMINUS  { $$ = operatorNode(FN_MIN, $2, nullptr); }
-    | function "(" lexpr ")"  { $$ = operatorNode($1, $3, nullptr); }
+    : lexpr "+" lexpr         { $$ = operatorNode(w, FN_ADD, $1, $3); }
+    | lexpr "-" lexpr         { $$ = operatorNode(w, FN_SUB, $1, $3); }
+    | lexpr "*" lexpr         { $$ = operatorNode(w, FN_MUL, $1, $3); }
+    | lexpr "/" lexpr         { $$ = operatorNode(w, FN_DIV, $1, $3); }
+    | lexpr "//" lexpr        { $$ = operatorNode(w, FN_PARALLEL, $1, $3); }
+    | lexpr "**" lexpr        { $$ = operatorNode(w, FN_POW, $1, $3); }
+    | "-" lexpr %prec UMINUS  { $$ = operatorNode(w, FN_MIN, $2, nullptr); }
+    | function "(" lexpr ")"  { $$ = operatorNode(w, $1, $3, nullptr); }
     | "(" lexpr ")"           { $$ = $2; }
-    | IDENT                   { $$ = newNode(NODE_IDENT, $1, 0); }
-    | NUMBER                  { $$ = newNode(NODE_NUMBER, 0, $1); }
-    | S                       { $$ = newNode(NODE_S, 0, 0); }
-    | lname                   { $$ = newNode(NODE_LEXPR, $1, 0); }
+    | IDENT                   { $$ = newNode(w, NODE_IDENT, $1, 0); }
+    | NUMBER                  { $$ = newNode(w, NODE_NUMBER, 0, $1); }
+    | S                       { $$ = newNode(w, NODE_S, 0, 0); }
+    | lname                   { $$ = newNode(w, NODE_LEXPR, $1, 0); }
     ;
 
 /* A constant expression: no s and no name(s). */
 expr
-    : expr "+" expr           { $$ = operatorNode(FN_ADD, $1, $3); }
-    | expr "-" expr           { $$ = operatorNode(FN_SUB, $1, $3); }
-    | expr "*" expr           { $$ = operatorNode(FN_MUL, $1, $3); }
-    | expr "/" expr           { $$ = operatorNode(FN_DIV, $1, $3); }
-    | expr "//" expr          { $$ = operatorNode(FN_PARALLEL, $1, $3); }
-    | expr "**" expr          { $$ = operatorNode(FN_POW, $1, $3); }
-    | "-" expr %prec UMINUS   { $$ = operatorNode(FN_MIN, $2, nullptr); }
-    | function "(" expr ")"   { $$ = operatorNode($1, $3, nullptr); }
+    : expr "+" expr           { $$ = operatorNode(w, FN_ADD, $1, $3); }
+    | expr "-" expr           { $$ = operatorNode(w, FN_SUB, $1, $3); }
+    | expr "*" expr           { $$ = operatorNode(w, FN_MUL, $1, $3); }
+    | expr "/" expr           { $$ = operatorNode(w, FN_DIV, $1, $3); }
+    | expr "//" expr          { $$ = operatorNode(w, FN_PARALLEL, $1, $3); }
+    | expr "**" expr          { $$ = operatorNode(w, FN_POW, $1, $3); }
+    | "-" expr %prec UMINUS   { $$ = operatorNode(w, FN_MIN, $2, nullptr); }
+    | function "(" expr ")"   { $$ = operatorNode(w, $1, $3, nullptr); }
     | "(" expr ")"            { $$ = $2; }
-    | IDENT                   { $$ = newNode(NODE_IDENT, $1, 0); }
-    | NUMBER                  { $$ = newNode(NODE_NUMBER, 0, $1); }
+    | IDENT                   { $$ = newNode(w, NODE_IDENT, $1, 0); }
+    | NUMBER                  { $$ = newNode(w, NODE_NUMBER, 0, $1); }
     ;
 
 %%
@@ -190,30 +192,30 @@ constexpr bool tokensAgree()
 
 static_assert(tokensAgree(), "the grammar and the scanner number the tokens alike");
 
-int yylex(YYSTYPE* value)
+int yylex(YYSTYPE* value, WorkAreas& w)
 {
-    const int token = scanToken();
+    const int token = scanToken(w);
     if (token == TOKEN_IDENT || token == TOKEN_S)
-        value->ident = workAreas.tokenValue.ident;
+        value->ident = w.tokenValue.ident;
     else if (token == TOKEN_NUMBER)
-        value->number = workAreas.tokenValue.number;
+        value->number = w.tokenValue.number;
     return token;
 }
 
 // Bison calls this for a syntax error and for a full stack; its own wording
 // for the second never reaches the user.
-void yyerror(const char* message)
+void yyerror(WorkAreas& w, const char* message)
 {
     const bool stackFull = std::strcmp(message, "memory exhausted") == 0;
-    ++workAreas.errorCount;
-    appendDiagnostic(" %s \r\n [LINE] %s \r\n", stackFull ? "parser stack overflow" : "syntax error",
-                     workAreas.lineText);
+    ++w.errorCount;
+    appendDiagnostic(w, " %s \r\n [LINE] %s \r\n", stackFull ? "parser stack overflow" : "syntax error",
+                     w.lineText);
 }
 
 // A refused node (full area) leaves a gap in the tree; the compile fails anyway.
-Node* operatorNode(int kind, Node* left, Node* right)
+Node* operatorNode(WorkAreas& w, int kind, Node* left, Node* right)
 {
-    Node* node = newNode(kind, 0, 0);
+    Node* node = newNode(w, kind, 0, 0);
     if (node != nullptr) {
         node->left = left;
         node->right = right;
@@ -221,26 +223,26 @@ Node* operatorNode(int kind, Node* left, Node* right)
     return node;
 }
 
-void finishStatement(const Node* tree, int popOpcode, int operand)
+void finishStatement(WorkAreas& w, const Node* tree, int popOpcode, int operand)
 {
-    generateCode(tree);
-    emitInstruction(popOpcode, operand, 0);
-    workAreas.nodeCount = 0;
+    generateCode(w, tree);
+    emitInstruction(w, popOpcode, operand, 0);
+    w.nodeCount = 0;
 }
 
-void emitSetting(int opcode, double value)
+void emitSetting(WorkAreas& w, int opcode, double value)
 {
-    emitInstruction(opcode, 0, value);
+    emitInstruction(w, opcode, 0, value);
 }
 
 }  // namespace
 
-int compileProgram()
+int compileProgram(WorkAreas& w)
 {
-    const int result = yyparse();
-    if (workAreas.areaOverflowed)
-        ++workAreas.errorCount;
-    if (workAreas.errorCount == 0)
-        compileInternalCode();
+    const int result = yyparse(w);
+    if (w.areaOverflowed)
+        ++w.errorCount;
+    if (w.errorCount == 0)
+        compileInternalCode(w);
     return result;
 }

@@ -92,9 +92,8 @@ bool skipBlanksAndComments(const char* text, int& pos)
 
 // Tokens only move forward, so the search for the line start resumes where
 // the previous token's search stopped instead of rescanning the text.
-void updateLineText(const char* text, int tokenStart)
+void updateLineText(WorkAreas& w, const char* text, int tokenStart)
 {
-    WorkAreas& w = workAreas;
     if (tokenStart < w.lineSearchedTo) {
         w.lineStart = 0;
         w.lineSearchedTo = 0;
@@ -124,9 +123,8 @@ bool matchesKeyword(const char* text, const char* keyword)
     return true;
 }
 
-int scanName(const char* text, int& pos)
+int scanName(WorkAreas& w, const char* text, int& pos)
 {
-    WorkAreas& w = workAreas;
     int length = 0;
     w.tokenLength = 0;
     while (isLetter(text[pos]) || isDigit(text[pos])) {
@@ -138,25 +136,25 @@ int scanName(const char* text, int& pos)
     w.token[w.tokenLength] = '\0';
     if (length >= kTokenTextLimit) {
         ++w.errorCount;
-        appendDiagnostic("%s \r\n", "IDENT SIZE TOO LONG");
+        appendDiagnostic(w, "%s \r\n", "IDENT SIZE TOO LONG");
     }
     if (std::strcmp(w.token, "s") == 0 || std::strcmp(w.token, "S") == 0) {
         w.tokenValue.ident = 0;
         return TOKEN_S;
     }
-    w.tokenValue.ident = internIdentifier();
+    w.tokenValue.ident = internIdentifier(w);
     return TOKEN_IDENT;
 }
 
-int scanNumber(const char* text, int& pos)
+int scanNumber(WorkAreas& w, const char* text, int& pos)
 {
     const int length = numberLength(text + pos);
-    workAreas.tokenValue.number = convertNumber(text + pos, length);
+    w.tokenValue.number = convertNumber(text + pos, length);
     pos += length;
     return TOKEN_NUMBER;
 }
 
-int scanAt(const char* text, int& pos)
+int scanAt(WorkAreas& w, const char* text, int& pos)
 {
     for (const Keyword& keyword : kKeywords) {
         if (matchesKeyword(text + pos, keyword.text)) {
@@ -172,44 +170,42 @@ int scanAt(const char* text, int& pos)
         }
     }
     if (isLetter(first))
-        return scanName(text, pos);
+        return scanName(w, text, pos);
     if (isDigit(first) || (first == '.' && isDigit(text[pos + 1])))
-        return scanNumber(text, pos);
+        return scanNumber(w, text, pos);
     ++pos;
-    ++workAreas.errorCount;
-    appendDiagnostic("%s \r\n", "WORD OR CHARACTER INVALID");
+    ++w.errorCount;
+    appendDiagnostic(w, "%s \r\n", "WORD OR CHARACTER INVALID");
     return TOKEN_INVALID;
 }
 
 }  // namespace
 
-int scanToken()
+int scanToken(WorkAreas& w)
 {
-    WorkAreas& w = workAreas;
     const char* text = w.source;
     int pos = w.sourcePos;
     if (!skipBlanksAndComments(text, pos)) {
         w.sourcePos = pos;
         return TOKEN_END_OF_TEXT;
     }
-    updateLineText(text, pos);
+    updateLineText(w, text, pos);
     w.tokenStart = pos;
-    const int token = scanAt(text, pos);
+    const int token = scanAt(w, text, pos);
     w.sourcePos = pos;
     return token;
 }
 
 // An over-long name is entered, and found again, by its first 63 characters.
-int internIdentifier()
+int internIdentifier(WorkAreas& w)
 {
-    WorkAreas& w = workAreas;
     constexpr size_t kStoredLength = kIdentNameSize - 1;
     for (int i = 0; i < w.identCount; ++i) {
         if (std::strncmp(w.token, w.identifiers[i], kStoredLength) == 0)
             return i;
     }
     if (w.identCount >= kIdentCapacity) {
-        reportAreaOverflow("ERROR : pool-area over-flow.");
+        reportAreaOverflow(w, "ERROR : pool-area over-flow.");
         return 0;
     }
     char* entry = w.identifiers[w.identCount];

@@ -1,6 +1,8 @@
 // The scanner: program text in the source buffer to tokens, one per call.
 #pragma once
 
+struct WorkAreas;
+
 enum Token {
     TOKEN_END_OF_TEXT = 0,
     TOKEN_INVALID = -1,
@@ -39,5 +41,5 @@ enum Token {
     TOKEN_PROBE = 291,
 };
 
-int scanToken();
-int internIdentifier();
+int scanToken(WorkAreas& w);
+int internIdentifier(WorkAreas& w);

@@ -8,11 +8,11 @@
 
 // A character code page 932 lacks becomes "?" rather than emptying the whole
 // text: in a comment nothing changes, in code the scanner reports that line.
-bool loadSourceText(const std::string& utf8)
+bool loadSourceText(WorkAreas& w, const std::string& utf8)
 {
     const std::string text = utf8ToCp932Replacing(utf8, kSourceTextLimit);
-    std::memcpy(workAreas.source, text.data(), text.size());
-    workAreas.source[text.size()] = '\0';
+    std::memcpy(w.source, text.data(), text.size());
+    w.source[text.size()] = '\0';
     // A character takes two bytes at most: a conversion that stopped further
     // below the limit than that has taken the whole text.
     constexpr size_t kLongestCharacter = 2;

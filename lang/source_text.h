@@ -2,7 +2,9 @@
 #pragma once
 #include <string>
 
-// Converts utf8 to code page 932 into workAreas.source: at most 16381 bytes,
+struct WorkAreas;
+
+// Converts utf8 to code page 932 into w.source: at most 16381 bytes,
 // cut on a whole character, unrepresentable characters as "?". false when the
 // text was longer and only its start is in the buffer.
-bool loadSourceText(const std::string& utf8);
+bool loadSourceText(WorkAreas& w, const std::string& utf8);

@@ -4,18 +4,18 @@
 
 #include "lang/workareas.h"
 
-ValueCells saveValueCells()
+ValueCells saveValueCells(const WorkAreas& w)
 {
     ValueCells cells;
-    cells.anonymous = workAreas.anonymousResult;
-    if (workAreasHeld())
-        cells.named.assign(workAreas.identValues, workAreas.identValues + kIdentValueCapacity);
+    cells.anonymous = w.anonymousResult;
+    if (workAreasHeld(w))
+        cells.named.assign(w.identValues, w.identValues + kIdentValueCapacity);
     return cells;
 }
 
-void restoreValueCells(const ValueCells& cells)
+void restoreValueCells(WorkAreas& w, const ValueCells& cells)
 {
-    workAreas.anonymousResult = cells.anonymous;
-    if (workAreasHeld() && cells.named.size() == static_cast<size_t>(kIdentValueCapacity))
-        std::copy(cells.named.begin(), cells.named.end(), workAreas.identValues);
+    w.anonymousResult = cells.anonymous;
+    if (workAreasHeld(w) && cells.named.size() == static_cast<size_t>(kIdentValueCapacity))
+        std::copy(cells.named.begin(), cells.named.end(), w.identValues);
 }

@@ -7,11 +7,13 @@
 
 #include "lang/complex.h"
 
+struct WorkAreas;
+
 struct ValueCells {
     std::vector<q_complex> named;
     q_complex anonymous;
 };
 
 // Empty when the work areas are not held.
-ValueCells saveValueCells();
-void restoreValueCells(const ValueCells& cells);
+ValueCells saveValueCells(const WorkAreas& w);
+void restoreValueCells(WorkAreas& w, const ValueCells& cells);

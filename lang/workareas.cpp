@@ -9,11 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
-WorkAreas workAreas;
-
 namespace {
-
-bool areasHeld = false;
 
 // An area is taken from the heap without being touched: a page costs
 // something only when it is first used, and a short brenno-cli run uses few
@@ -31,6 +27,14 @@ bool obtain(T*& area, int count, bool zeroed)
     return area != nullptr;
 }
 
+// An area whose type only its stage knows, by its size.
+template <typename T>
+bool obtainZeroed(T*& area, size_t size)
+{
+    area = static_cast<T*>(std::calloc(1, size));
+    return area != nullptr;
+}
+
 template <typename T>
 void release(T*& area)
 {
@@ -40,10 +44,14 @@ void release(T*& area)
 
 }  // namespace
 
-int allocWorkAreas()
+WorkAreas::~WorkAreas()
 {
-    WorkAreas& w = workAreas;
-    if (areasHeld)
+    freeWorkAreas(*this);
+}
+
+int allocWorkAreas(WorkAreas& w)
+{
+    if (w.held)
         return 0;
     int failures = 0;
     failures += !obtain(w.source, kSourceCapacity, false);
@@ -58,19 +66,19 @@ int allocWorkAreas()
     failures += !obtain(w.sweepPoints, kResultCapacity, true);
     failures += !obtain(w.filtPoints, kResultCapacity, false);
     failures += !obtain(w.compiled, 1, true);
-    areasHeld = true;
+    failures += !obtainZeroed(w.translator, translatorRoomSize());
+    w.held = true;
     if (failures != 0) {
-        freeWorkAreas();
+        freeWorkAreas(w);
         return failures;
     }
     std::strcpy(w.identifiers[0], "s");
     return 0;
 }
 
-void freeWorkAreas()
+void freeWorkAreas(WorkAreas& w)
 {
-    WorkAreas& w = workAreas;
-    if (!areasHeld)
+    if (!w.held)
         return;
     release(w.source);
     release(w.lineText);
@@ -84,17 +92,17 @@ void freeWorkAreas()
     release(w.sweepPoints);
     release(w.filtPoints);
     release(w.compiled);
-    areasHeld = false;
+    release(w.translator);
+    w.held = false;
 }
 
-bool workAreasHeld()
+bool workAreasHeld(const WorkAreas& w)
 {
-    return areasHeld;
+    return w.held;
 }
 
-void resetCompiler()
+void resetCompiler(WorkAreas& w)
 {
-    WorkAreas& w = workAreas;
     w.sourcePos = 0;
     w.diagnostics[0] = '\0';
     w.diagLength = 0;
@@ -112,9 +120,8 @@ void resetCompiler()
     w.lineSearchedTo = 0;
 }
 
-void appendDiagnostic(const char* format, ...)
+void appendDiagnostic(WorkAreas& w, const char* format, ...)
 {
-    WorkAreas& w = workAreas;
     if (w.diagLength >= kDiagnosticsCap)
         return;
     // The longest message (a syntax message with a full line) is far below the
@@ -128,17 +135,16 @@ void appendDiagnostic(const char* format, ...)
         w.diagLength += written < room ? written : room - 1;
 }
 
-void reportAreaOverflow(const char* message)
+void reportAreaOverflow(WorkAreas& w, const char* message)
 {
-    workAreas.areaOverflowed = true;
-    appendDiagnostic("%s \r\n", message);
+    w.areaOverflowed = true;
+    appendDiagnostic(w, "%s \r\n", message);
 }
 
-Node* newNode(int kind, int operand, double value)
+Node* newNode(WorkAreas& w, int kind, int operand, double value)
 {
-    WorkAreas& w = workAreas;
     if (w.nodeCount >= kNodeCapacity) {
-        reportAreaOverflow("ERROR : node-area over-flow.");
+        reportAreaOverflow(w, "ERROR : node-area over-flow.");
         return nullptr;
     }
     Node* node = &w.nodes[w.nodeCount++];

@@ -1,10 +1,15 @@
-// The interpreter's fixed-capacity work areas: one record for the whole process.
+// The interpreter's fixed-capacity work areas: one record a program owns.
+// Every stage of the language and of the analyses receives it, so several
+// programs may be held, compiled and run at once, one thread each.
 #pragma once
+#include <memory>
+
 #include "lang/complex.h"
 #include "lang/instruction.h"
 #include "lang/result_points.h"
 
 struct CompiledCode;
+struct TranslatorRoom;
 
 struct Node {
     int32_t kind;     // 1..17 operator/function, 100 number, 101 identifier, 102 s, 103 name(s)
@@ -43,7 +48,18 @@ constexpr int kEvalStackCapacity = 1024;
 constexpr int kIdentValueCapacity = 1024;
 constexpr int kResultCapacity = 2048;
 
+// What a later stage keeps for one program beside its work areas (the
+// evaluation engine's threads and rooms), made when that stage first needs it.
+struct StageState {
+    virtual ~StageState() = default;
+};
+
 struct WorkAreas {
+    WorkAreas() = default;
+    ~WorkAreas();  // the areas are released with their program
+    WorkAreas(const WorkAreas&) = delete;
+    WorkAreas& operator=(const WorkAreas&) = delete;
+
     char* source = nullptr;
     char* lineText = nullptr;
     char* diagnostics = nullptr;
@@ -56,6 +72,7 @@ struct WorkAreas {
     FrequencyPoint* sweepPoints = nullptr;
     TimePoint* filtPoints = nullptr;
     CompiledCode* compiled = nullptr;  // the code in the form the engines run
+    TranslatorRoom* translator = nullptr;  // what a compile into that form works in
 
     int sourcePos = 0;
     int diagLength = 0;
@@ -75,17 +92,22 @@ struct WorkAreas {
     // token has been searched for line ends (tokens only move forward).
     int lineStart = 0;
     int lineSearchedTo = 0;
+
+    bool held = false;  // the areas are obtained
+    // The last compile's number; kept while the areas are released and
+    // obtained again, since the engine's threads keep the constants of the
+    // last code they ran.
+    unsigned compiles = 0;
+    std::unique_ptr<StageState> engine;
 };
 
-extern WorkAreas workAreas;
-
 // Returns the number of areas that could not be obtained; 0 means all are held.
-int allocWorkAreas();
-void freeWorkAreas();
-bool workAreasHeld();
-void resetCompiler();
-void appendDiagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int allocWorkAreas(WorkAreas& w);
+void freeWorkAreas(WorkAreas& w);
+bool workAreasHeld(const WorkAreas& w);
+void resetCompiler(WorkAreas& w);
+void appendDiagnostic(WorkAreas& w, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Null when the node area is full (the overflow is reported).
-Node* newNode(int kind, int operand, double value);
+Node* newNode(WorkAreas& w, int kind, int operand, double value);
 // Appends an area's overflow message and marks the compile as failed.
-void reportAreaOverflow(const char* message);
+void reportAreaOverflow(WorkAreas& w, const char* message);

@@ -1,6 +1,7 @@
 #include "panes/detachable_tabs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QDockWidget>
@@ -120,8 +121,29 @@ void DetachableTabs::restore(QSettings& settings)
             continue;
         const int index = tabs_->indexOf(pages_.at(order));
         if (index >= 0)
-            detach(index, tabs_->mapToGlobal(tabs_->rect().center()));
+            restored_.append(detach(index, tabs_->mapToGlobal(tabs_->rect().center())));
     }
+    if (QMainWindow* window = mainWindowOf(tabs_); window && !restored_.isEmpty())
+        window->installEventFilter(this);
+}
+
+// Panes shown before their window are mapped as windows of their own, which
+// the window then covers; shown again once it is there, they float above it.
+void DetachableTabs::showRestoredAboveWindow(QObject* window)
+{
+    window->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const QPointer<QDockWidget>& pane : std::exchange(restored_, {})) {
+                if (!pane || !pane->isVisible())
+                    continue;
+                pane->hide();
+                pane->show();
+                pane->raise();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // The cursor holds the pane by its caption, as far along it as it held the tab.
@@ -153,6 +175,10 @@ bool DetachableTabs::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tabs_->tabBar())
         return followTabDrag(event);
+    if (event->type() == QEvent::Show && watched == mainWindowOf(tabs_)) {
+        showRestoredAboveWindow(watched);
+        return false;
+    }
     auto* pane = qobject_cast<QDockWidget*>(watched);
     if (!pane)
         return false;

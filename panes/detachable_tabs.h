@@ -28,7 +28,7 @@ public:
     // Which pages float in panes of their own, by their places among the tabs as first made.
     void save(QSettings& settings) const;
     // Tears those pages off again; comes before the window's saved dock state,
-    // which then puts their panes where they were.
+    // which then puts their panes where they were, above the window once it shows.
     void restore(QSettings& settings);
 
 signals:
@@ -43,6 +43,7 @@ private:
     void holdByCaption(QDockWidget* pane, const QPoint& globalPosition) const;
     void keepOnScreen(QDockWidget* pane, const QPoint& globalPosition) const;
     void dropDragged(const QPoint& globalPosition);
+    void showRestoredAboveWindow(QObject* window);
 
     QTabWidget* tabs_;
     QList<QWidget*> pages_;  // every page in its original order
@@ -50,4 +51,5 @@ private:
     int pressedTab_ = -1;
     int gripX_ = 0;                  // where along the tab it was pressed, kept along the caption
     QPointer<QDockWidget> dragged_;  // the pane torn off by the drag still going on
+    QList<QPointer<QDockWidget>> restored_;  // torn off at the start, before the window shows
 };

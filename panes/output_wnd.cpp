@@ -108,6 +108,14 @@ void COutputWnd::AppendCompileLine(const QString& line)
     end.insertText(line);
 }
 
+void COutputWnd::BringCompileOutputForward()
+{
+    if (tabs_->indexOf(compileEdit_) >= 0)
+        tabs_->setCurrentWidget(compileEdit_);
+    else
+        compileEdit_->window()->raise();
+}
+
 void COutputWnd::ResetCodeListing() { showListing(codeList_, emptyCodeListing()); }
 
 void COutputWnd::ClearResultListing() { showListing(resultList_, Listing{}); }

@@ -21,6 +21,8 @@ public:
     QString CompileOutput() const;
     // One more line after the compile text, which stays as it was.
     void AppendCompileLine(const QString& line);
+    // The compile text comes forward: its tab, or the pane it was torn off into.
+    void BringCompileOutputForward();
 
     // The internal-code list with its five columns and no rows.
     void ResetCodeListing();

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "panes/property_grid_delegate.h"
 #include "panes/property_tree.h"
@@ -86,6 +87,8 @@ QTreeWidgetItem* PropertyGrid::createRow(GridProperty& property)
     rows_.insert(&property, row);
     row->setData(kNameColumn, kPropertyRole, QVariant::fromValue(static_cast<void*>(&property)));
     row->setText(kNameColumn, property.name());
+    // The whole name, for a pane made narrower than its names.
+    row->setToolTip(kNameColumn, property.name());
     if (property.kind() == GridProperty::Kind::Group) {
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         row->setBackground(kNameColumn, palette().brush(QPalette::Button));
@@ -157,11 +160,12 @@ void PropertyGrid::setListFont(const QFont& font)
 }
 
 // Text widths in a column of the list, with the margins the style leaves
-// around an item's text.
+// around an item's text. A text a fraction of a pixel wider than its cell is
+// cut, so the fraction counts as a whole pixel.
 int PropertyGrid::cellWidth(const QString& text, bool bold) const
 {
     const int margin = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
-    return QFontMetrics(rowFont(bold)).horizontalAdvance(text) + margin;
+    return static_cast<int>(std::ceil(QFontMetricsF(rowFont(bold)).horizontalAdvance(text))) + margin;
 }
 
 // Top-level rows are indented too, for their branch mark.

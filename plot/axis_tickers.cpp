@@ -1,5 +1,7 @@
 #include "plot/axis_tickers.h"
 
+#include <algorithm>
+
 #include "plot/tick_marks.h"
 
 namespace {
@@ -31,7 +33,7 @@ void DecadeTicker::generate(const QCPRange& range, const QLocale& locale, QChar 
 
 double StepTicker::stepFor(double span) const
 {
-    const int maxSteps = tickCount();
+    const int maxSteps = stepsThatFit_ > 0 ? std::min(tickCount(), stepsThatFit_) : tickCount();
     switch (rule_) {
     case StepRule::Decibel:
         return decibelStep(span, maxSteps);

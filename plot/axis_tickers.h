@@ -18,9 +18,13 @@ public:
     explicit StepTicker(StepRule rule) : rule_(rule) {}
     // The step the rule picks for a span, also used to round an axis range outward.
     double stepFor(double span) const;
+    // At most this many steps where the axis is too short for the tick count's labels; 0: no limit.
+    void setStepsThatFit(int steps) { stepsThatFit_ = steps; }
+    int stepsThatFit() const { return stepsThatFit_; }
     void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
                   QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override;
 
 private:
     StepRule rule_;
+    int stepsThatFit_ = 0;
 };

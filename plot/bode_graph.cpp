@@ -1,7 +1,10 @@
 #include "plot/bode_graph.h"
 
+#include <algorithm>
+
 #include "plot/axis_titles.h"
 #include "plot/curve_palette.h"
+#include "plot/end_label_room.h"
 #include "plot/graph_legend.h"
 #include "plot/graph_parts.h"
 #include "plot/readings_overlay.h"
@@ -10,6 +13,19 @@ namespace {
 
 constexpr int kFrequencySteps = 8;
 constexpr int kLevelSteps = 6;
+// Decibel steps double (10, 20, 40 …): up to 8 of them gives 5 to 9 ticks on any span.
+constexpr int kDecibelSteps = 8;
+
+QString coarsePhaseNote()
+{
+    return QStringLiteral("点が粗く、点の間で位相が 180° 以上回る区間があります");
+}
+
+bool anyCoarsePhase(const std::vector<NamedBodeCurves>& curves)
+{
+    return std::any_of(curves.begin(), curves.end(),
+                       [](const NamedBodeCurves& named) { return named.curves.coarsePhase; });
+}
 
 QSharedPointer<QCPAxisTicker> frequencyTicker(const BodeDisplaySettings& bode)
 {
@@ -26,6 +42,7 @@ struct Panel {
     RangeEnds ends;
     QString title;
     CurveLook look;
+    int steps = kLevelSteps;
 };
 
 const Curve& curveOf(const BodeCurves& curves, Quantity quantity)
@@ -40,12 +57,13 @@ std::vector<Panel> shownPanels(const BodeDisplaySettings& bode)
         // Decibel steps are long: axes ending on half steps leave less of the panel empty.
         panels.push_back({Quantity::Gain, bode.linearGain ? StepRule::Round125 : StepRule::Decibel,
                           bode.linearGain ? RangeEnds::OnTicks : RangeEnds::OnHalfSteps, gainAxisTitle(bode.linearGain),
-                          {bode.gainColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
+                          {bode.gainColor, bode.lineWidth, pointMarksOf(bode.showMarkers), bode.showLines != 0},
+                          bode.linearGain ? kLevelSteps : kDecibelSteps});
     }
     if (bode.showPhase) {
-        panels.push_back({Quantity::Phase, bode.radianUnits ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
-                          RangeEnds::OnTicks, phaseAxisTitle(bode.radianUnits),
-                          {bode.phaseColor, bode.lineWidth, bode.showMarkers != 0, bode.showLines != 0}});
+        panels.push_back({Quantity::Phase, phaseInRadians(bode) ? StepRule::PhaseRadians : StepRule::PhaseDegrees,
+                          RangeEnds::OnTicks, phaseAxisTitle(phaseInRadians(bode)),
+                          {bode.phaseColor, bode.lineWidth, pointMarksOf(bode.showMarkers), bode.showLines != 0}});
     }
     return panels;
 }
@@ -78,9 +96,10 @@ public:
         std::vector<const std::vector<double>*> levels;
         for (const NamedBodeCurves& named : curves_)
             levels.push_back(&curveOf(named.curves, panel.quantity).y);
-        const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, kLevelSteps);
+        const QSharedPointer<StepTicker> ticker = stepTicker(panel.rule, panel.steps);
         styleAxis(level, font_, panel.title, ticker);
         level->setRange(steppedRange(allValues(levels), *ticker, false, panel.ends));
+        keepEndLabels(plot_, rect);
         // The lighter curves go underneath, the first curve on top.
         for (size_t i = curves_.size(); i-- > 0;) {
             const CurveLook look = familyCurveLook(panel.look, curves_[i].label, i);
@@ -113,7 +132,14 @@ void BodeGraph::draw(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curv
     if (curves.empty())
         return;
     PanelBuilder builder(plot, curves, view.bode, font);
-    const std::vector<Panel> panels = shownPanels(view.bode);
+    std::vector<Panel> panels = shownPanels(view.bode);
+    for (Panel& panel : panels)
+        panel.look.scale = look.penScale;
+    // A family's curve keeps one colour in every panel, its legend's: the
+    // first curve takes the top panel's colour in all of them.
+    if (curves.size() > 1)
+        for (Panel& panel : panels)
+            panel.look.color = panels.front().look.color;
     // The panels' plotting areas line up on the left, whatever their labels' widths.
     auto* margins = new QCPMarginGroup(&plot);
     BodePanels marked;
@@ -127,7 +153,10 @@ void BodeGraph::draw(QCustomPlot& plot, const std::vector<NamedBodeCurves>& curv
         if (i == 0)
             topCurves = graphs;
     }
+    if (view.bode.showPhase && anyCoarsePhase(curves))
+        addGraphNote(plot, font, coarsePhaseNote());
     if (curves.size() > 1)
         addGraphLegend(plot, plot.axisRect(0), topCurves, font);
-    addReadingsOverlay(plot, view, curves.front().curves, marked, font);
+    addReadingsOverlay(plot, view, curves.front().curves, marked, font,
+                       curves.size() > 1 ? curves.front().label.name : QString());
 }

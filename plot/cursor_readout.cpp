@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kReadoutDigits = 5;
 const QChar kMinus(0x2212);
 // Farther from every curve than this, the cursor reads the one passing nearest
 // within this stretch of the key axis about it.
@@ -134,6 +133,12 @@ Nearest nearestLoopSample(const Curve& curve, const QCPAxis& x, const QCPAxis& y
     return nearestAmong(curve, x, y, cursor, coarse.point - stride + 1, coarse.point + stride, 1);
 }
 
+// Where " [unit]" starts in an axis title; -1 without a unit.
+qsizetype unitStartIn(const QString& axisTitle)
+{
+    return axisTitle.endsWith(']') ? axisTitle.indexOf(QStringLiteral(" [")) : -1;
+}
+
 }  // namespace
 
 CurvePoint nearestCurvePoint(const std::vector<const Curve*>& curves, const QCPAxis& key, const QCPAxis& value,
@@ -183,7 +188,7 @@ CurvePoint nearestLoopPoint(const std::vector<const Curve*>& curves, const QCPAx
     return nearest;
 }
 
-QString readoutNumber(double value)
+QString readoutNumber(double value, int significantDigits)
 {
     if (std::isnan(value))
         return QStringLiteral("—");
@@ -191,26 +196,30 @@ QString readoutNumber(double value)
         return value < 0 ? QString(kMinus) + QChar(0x221E) : QString(QChar(0x221E));
     if (value == 0)
         return QStringLiteral("0");
-    QString text = QString::number(value, 'g', kReadoutDigits);
+    QString text = QString::number(value, 'g', significantDigits);
     if (text.startsWith('-'))
         text[0] = kMinus;
     return text;
 }
 
+QString axisUnit(const QString& axisTitle)
+{
+    const qsizetype unitStart = unitStartIn(axisTitle);
+    return unitStart < 0 ? QString() : axisTitle.mid(unitStart + 2).chopped(1);
+}
+
 QString readoutLine(const QString& axisTitle, double value)
 {
-    const qsizetype unitStart = axisTitle.indexOf(QStringLiteral(" ["));
-    if (unitStart < 0 || !axisTitle.endsWith(']'))
+    const qsizetype unitStart = unitStartIn(axisTitle);
+    if (unitStart < 0)
         return axisTitle + ' ' + readoutNumber(value);
-    const QString quantity = axisTitle.left(unitStart);
-    const QString unit = axisTitle.mid(unitStart + 2).chopped(1);
-    return quantity + ' ' + readoutNumber(value) + ' ' + unit;
+    return axisTitle.left(unitStart) + ' ' + readoutNumber(value) + ' ' + axisUnit(axisTitle);
 }
 
 QStringList bodeReadout(const BodeDisplaySettings& bode, double frequency, double gain, double phase)
 {
     return {readoutLine(frequencyAxisTitle(bode.radianUnits), frequency),
-            readoutLine(gainAxisTitle(bode.linearGain), gain), readoutLine(phaseAxisTitle(bode.radianUnits), phase)};
+            readoutLine(gainAxisTitle(bode.linearGain), gain), readoutLine(phaseAxisTitle(phaseInRadians(bode)), phase)};
 }
 
 QStringList timeReadout(double time, double level)

@@ -32,8 +32,11 @@ CurvePoint nearestCurvePoint(const std::vector<const Curve*>& curves, const QCPA
 CurvePoint nearestLoopPoint(const std::vector<const Curve*>& curves, const QCPAxis& x, const QCPAxis& y,
                             QPointF cursor);
 
-// Five significant digits, a typographic minus, and never "−0".
-QString readoutNumber(double value);
+// Five significant digits unless told, a typographic minus, and never "−0".
+QString readoutNumber(double value, int significantDigits = 5);
+
+// The unit in an axis title's brackets, "rad/s" of "角周波数 [rad/s]"; empty when it has none.
+QString axisUnit(const QString& axisTitle);
 
 // One line of the readout for a value on the axis titled axisTitle.
 QString readoutLine(const QString& axisTitle, double value);

@@ -22,11 +22,6 @@ unsigned towardsWhite(unsigned channel)
     return static_cast<unsigned>(channel + (255 - channel) * kLighterBlend);
 }
 
-Colorref lighterColor(Colorref color)
-{
-    return rgb(towardsWhite(redOf(color)), towardsWhite(greenOf(color)), towardsWhite(blueOf(color)));
-}
-
 // The cycle's colours without the pane's own, which the first curve has.
 Colorref cycleColor(size_t position, Colorref paneColor)
 {
@@ -38,6 +33,11 @@ Colorref cycleColor(size_t position, Colorref paneColor)
 }
 
 }  // namespace
+
+Colorref lighterColor(Colorref color)
+{
+    return rgb(towardsWhite(redOf(color)), towardsWhite(greenOf(color)), towardsWhite(blueOf(color)));
+}
 
 CurveLook familyCurveLook(const CurveLook& paneLook, const CurveLabel& label, size_t index)
 {
@@ -51,7 +51,7 @@ CurveLook familyCurveLook(const CurveLook& paneLook, const CurveLabel& label, si
     if (label.lighter) {
         look.color = lighterColor(look.color);
         look.lineWidth = std::max(1, look.lineWidth - 1);
-        look.markers = false;
+        look.markers = PointMarks::None;
         look.lines = true;
     }
     return look;

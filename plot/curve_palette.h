@@ -7,5 +7,8 @@
 #include "plot/curve_family.h"
 #include "plot/graph_parts.h"
 
+// Half way to white: a previous run, a Nyquist curve's mirror.
+Colorref lighterColor(Colorref color);
+
 // The look of the family's curve at index, given the pane's look for one curve.
 CurveLook familyCurveLook(const CurveLook& paneLook, const CurveLabel& label, size_t index);

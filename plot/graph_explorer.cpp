@@ -41,6 +41,21 @@ std::vector<const Curve*> curvesOf(const std::vector<Named>& family, Member memb
     return curves;
 }
 
+// The Nyquist graph draws each curve's mirror image for negative omega as
+// well: its points follow the curve's own, so that the readout reads both.
+void appendMirror(Curve& points, std::vector<double>& omegas)
+{
+    const size_t count = points.x.size();
+    points.x.reserve(2 * count);
+    points.y.reserve(2 * count);
+    omegas.reserve(2 * count);
+    for (size_t i = 0; i < count; ++i) {
+        points.x.push_back(points.x[i]);
+        points.y.push_back(-points.y[i]);
+        omegas.push_back(-omegas[i]);
+    }
+}
+
 }  // namespace
 
 struct GraphExplorer::HomeRange {
@@ -74,8 +89,10 @@ GraphExplorer::GraphExplorer(QCustomPlot& plot, QObject* parent) : QObject(paren
         // A left drag that began in a panel pans it.
         if (boxPanel_ && event->buttons().testFlag(Qt::LeftButton))
             explored_ = true;
-        followCursor(event->position());
+        cursor_ = event->position();
+        followCursor(*cursor_);
     });
+    connect(&plot_, &QCustomPlot::afterReplot, this, &GraphExplorer::followMovedRanges);
     connect(&plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
             goHome();
@@ -113,8 +130,12 @@ void GraphExplorer::graphDrawn(const ViewData& view)
 void GraphExplorer::loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind)
 {
     loopCurves_.clear();
-    for (const NamedLoopCurve& named : curves)
-        loopCurves_.push_back({named.label.name, loopGraphPoints(*named.curve, kind), loopOmegas(*named.curve)});
+    for (const NamedLoopCurve& named : curves) {
+        LoopCurve loop{named.label.name, loopGraphPoints(*named.curve, kind), loopOmegas(*named.curve)};
+        if (kind == LoopGraphKind::Nyquist)
+            appendMirror(loop.points, loop.omegas);
+        loopCurves_.push_back(std::move(loop));
+    }
     panelCurves_ = {curvesOf(loopCurves_, [](const LoopCurve& loop) -> const Curve& { return loop.points; })};
     followNewRanges();
 }
@@ -176,6 +197,7 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         case QEvent::Leave:
+            cursor_.reset();
             clearReadout();
             break;
         default:
@@ -188,10 +210,24 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event)
 void GraphExplorer::rememberHome()
 {
     home_.clear();
+    const auto rangeChanged = qOverload<const QCPRange&>(&QCPAxis::rangeChanged);
     for (QCPAxisRect* panel : plot_.axisRects()) {
-        for (QCPAxis* axis : {keyAxisOf(panel), valueAxisOf(panel)})
+        for (QCPAxis* axis : {keyAxisOf(panel), valueAxisOf(panel)}) {
             home_.push_back({axis, axis->range()});
+            connect(axis, rangeChanged, this, &GraphExplorer::noteMovedRanges, Qt::UniqueConnection);
+        }
     }
+}
+
+// A pan or zoom takes effect at the replot after it: the readout then reads
+// what has come under the cursor, which did not move.
+void GraphExplorer::followMovedRanges()
+{
+    if (!rangesMoved_)
+        return;
+    rangesMoved_ = false;
+    if (cursor_)
+        followCursor(*cursor_);
 }
 
 // Zooming or panning one panel moves every panel's frequency (or time) axis alike.
@@ -253,8 +289,8 @@ void GraphExplorer::zoomAtWheel(QWheelEvent* event)
         if (pos.y() <= inner.bottom())
             valueAxisOf(panel)->scaleRange(factor, valueAxisOf(panel)->pixelToCoord(pos.y()));
         explored_ = true;
+        cursor_ = pos;
         plot_.replot(QCustomPlot::rpQueuedReplot);
-        followCursor(pos);
         break;
     }
     event->accept();

@@ -1,8 +1,8 @@
 // Exploring the modern graph with the mouse: the wheel zooms about the
 // cursor, a drag pans, Shift+drag zooms into a box, a double-click or the
 // Home key goes back to the ranges the graph was drawn with, and a readout
-// follows the curve nearest the cursor. The panels of a Bode graph move their
-// frequency axes together.
+// follows the curve nearest the cursor, also as a pan or zoom moves the graph
+// under it. The panels of a Bode graph move their frequency axes together.
 #pragma once
 #include <QObject>
 #include <QPointF>
@@ -37,7 +37,8 @@ public:
     void graphDrawn(const ViewData& view);
     // After drawing a loop's Nyquist or Nichols graph of one panel: the
     // readout follows the point of the curves nearest the cursor, giving its
-    // omega and both coordinates as the axes title them.
+    // omega and both coordinates as the axes title them; on a Nyquist graph
+    // the mirror images for negative omega too.
     void loopGraphDrawn(const std::vector<NamedLoopCurve>& curves, LoopGraphKind kind);
     void goHome();
     // Every axis' range, panel by panel, once the user zoomed or panned since
@@ -62,6 +63,8 @@ private:
 
     void followNewRanges();
     void rememberHome();
+    void noteMovedRanges() { rangesMoved_ = true; }
+    void followMovedRanges();
     void shareAbscissa();
     void chooseDragKind(QMouseEvent* event);
     void zoomIntoBox(const QRectF& box);
@@ -81,6 +84,8 @@ private:
     QPointer<QCPItemText> label_;
     QPointer<QCPAxisRect> boxPanel_;
     QPointF boxStart_;
+    std::optional<QPointF> cursor_;  // where the mouse last was over the plot
+    bool rangesMoved_ = false;       // since the last replot
     std::vector<HomeRange> home_;
     std::vector<QMetaObject::Connection> abscissaLinks_;
     bool sharing_ = false;

@@ -35,8 +35,10 @@ public:
 protected:
     void followLayout() override
     {
-        if (above_)
+        if (beside_) {
+            fitColumns();
             return;
+        }
         const QSize size = legend_->outerRect().size();
         for (Qt::Alignment corner : kCorners) {
             if (!hides_(boxInCorner(panel_->rect(), size, corner))) {
@@ -45,26 +47,56 @@ protected:
                 return;
             }
         }
-        moveAbovePanels();
+        moveBesidePanels();
     }
 
 private:
-    // A row of entries over the panels' full width, with no frame.
-    void moveAbovePanels()
+    // Every corner would hide a curve: the legend goes to the right of the
+    // panels, at their top, in as many columns as its entries need to fit
+    // the picture's height. The panels narrow alike and keep their shared axis.
+    void moveBesidePanels()
     {
-        above_ = true;
+        beside_ = true;
         panel_->insetLayout()->take(legend_);
         panel_->insetLayout()->simplify();
         QCPLayoutGrid* layout = plot_.plotLayout();
-        layout->insertRow(0);
-        layout->addElement(0, 0, legend_);
-        layout->setRowStretchFactor(0, 0.001);
-        int widest = 1;
+        auto* panels = new QCPLayoutGrid;
+        panels->setRowSpacing(layout->rowSpacing());
+        const int rows = layout->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            QCPLayoutElement* element = layout->element(row, 0);
+            const double stretch = layout->rowStretchFactors().value(row, 1);
+            if (element && layout->take(element)) {
+                panels->addElement(row, 0, element);
+                panels->setRowStretchFactor(row, stretch);
+            }
+        }
+        layout->simplify();
+        layout->addElement(0, 0, panels);
+        auto* side = new QCPLayoutGrid;
+        side->addElement(0, 0, legend_);
+        side->addElement(1, 0, new QCPLayoutElement);
+        side->setRowStretchFactor(0, 0.001);
+        layout->addElement(0, 1, side);
+        layout->setColumnStretchFactor(1, 0.001);
+        legend_->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+        fitColumns();
+        layOutAgain(plot_);
+    }
+
+    // Entries fill a column down to the picture's bottom before the next column starts.
+    void fitColumns()
+    {
+        int tallest = 1;
         for (int i = 0; i < legend_->itemCount(); ++i)
-            widest = std::max(widest, legend_->item(i)->minimumOuterSizeHint().width());
-        legend_->setWrap(std::max(1, plot_.viewport().width() / widest - 1));
-        legend_->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
-        legend_->setBorderPen(Qt::NoPen);
+            tallest = std::max(tallest, legend_->item(i)->minimumOuterSizeHint().height() + legend_->rowSpacing());
+        const QMargins margins = legend_->margins();
+        const int room = plot_.viewport().height() - margins.top() - margins.bottom();
+        const int perColumn = std::max(1, room / tallest);
+        if (legend_->wrap() == perColumn)
+            return;
+        legend_->setWrap(perColumn);
+        legend_->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
         layOutAgain(plot_);
     }
 
@@ -72,8 +104,21 @@ private:
     QCPAxisRect* panel_;
     QCPLegend* legend_;
     HidesCurves hides_;
-    bool above_ = false;
+    bool beside_ = false;
 };
+
+// The samples as high as a line of text, so that each name stands level with
+// its sample, and the box's room in proportion to the text, at any text size.
+void sizeToText(QCPLegend& legend, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int em = std::max(1, font.pixelSize());
+    legend.setIconSize(QSize(em * 5 / 2, metrics.height()));
+    legend.setIconTextPadding(std::max(1, em / 2));
+    legend.setRowSpacing(std::max(0, em / 6));
+    legend.setColumnSpacing(em);
+    legend.setMargins(QMargins(em / 2, em / 3, em / 2, em / 3));
+}
 
 template <typename Plottable>
 void addLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<Plottable*>& entries, const QFont& font,
@@ -83,6 +128,7 @@ void addLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<Plottabl
     panel->insetLayout()->addElement(legend, kCorners[0]);
     legend->setLayer(QLatin1String("legend"));
     legend->setFont(font);
+    sizeToText(*legend, font);
     legend->setBrush(QColor(255, 255, 255, 230));
     for (Plottable* entry : entries)
         entry->addToLegend(legend);

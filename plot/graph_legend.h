@@ -1,6 +1,6 @@
 // The legend of a graph that shows several curves or an error band: inside
-// the top panel, in the first corner where it hides no curve, or above the
-// panels when every corner would hide one.
+// the top panel, in the first corner where it hides no curve, or beside the
+// panels, in columns, when every corner would hide one.
 #pragma once
 #include <QFont>
 #include <vector>

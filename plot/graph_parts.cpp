@@ -11,10 +11,15 @@
 namespace {
 
 // Marks along a line stay this many of their own sizes apart, so that a dense
-// curve does not look like a thick band at any size, zoom or export.
+// curve does not look like a thick band at any size, zoom or export; where
+// marks go only on sparse points, points this far apart get one (a few
+// millimetres in a report).
 constexpr double kMarkGap = 3;
 constexpr int kReadableMarks = 120;
 constexpr double kDenseMarkSize = 3;
+// Gaps around an axis and its ticks, and the minor ticks, in ems of the graph's text.
+constexpr double kAxisGapEms = 0.4;
+constexpr double kSubTickEms = 0.2;
 
 // After each layout: how many points to pass between two marks, from the
 // points in view and the pixels they spread over.
@@ -37,25 +42,35 @@ private:
     QCPGraph* graph_;
 };
 
-void applyCurveLook(QCustomPlot& plot, QCPGraph* graph, const CurveLook& look, int pointCount)
+void applyCurveLook(QCustomPlot& plot, PixelGraph* graph, const CurveLook& look, int pointCount)
 {
     const QColor color = qColorOf(look.color);
-    graph->setPen(QPen(color, look.lineWidth, look.dash));
+    graph->setPen(QPen(color, look.lineWidth * look.scale, look.dash));
     graph->setLineStyle(look.lines ? QCPGraph::lsLine : QCPGraph::lsNone);
-    if (!look.markers) {
+    if (look.markers == PointMarks::None) {
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         return;
     }
-    // Along a line, marks keep their distance; marks alone stay on every
-    // point, smaller when dense, for they are all the curve there is.
+    // Along a line, marks keep their distance, or mark only the points that
+    // lie apart; marks alone stay on every point, smaller when dense, for
+    // they are all the curve there is.
     const bool dense = pointCount > kReadableMarks;
-    const double markerSize = dense && !look.lines ? kDenseMarkSize : 2 + 1.5 * look.lineWidth;
+    const double markerSize = (dense && !look.lines ? kDenseMarkSize : 2 + 1.5 * look.lineWidth) * look.scale;
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, markerSize));
-    if (look.lines)
+    if (!look.lines)
+        return;
+    if (look.markers == PointMarks::WhereSparse)
+        graph->setSparseMarkGap(kMarkGap * markerSize);
+    else
         new MarkSpacing(plot, graph);
 }
 
 }  // namespace
+
+int emFraction(const QFont& font, double ems)
+{
+    return std::max(1, static_cast<int>(std::lround(font.pixelSize() * ems)));
+}
 
 QFont clearPlot(QCustomPlot& plot, const PlotLook& look)
 {
@@ -68,7 +83,16 @@ QFont clearPlot(QCustomPlot& plot, const PlotLook& look)
     if (!look.fontFamily.isEmpty())
         font.setFamily(look.fontFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(look.fontPixels))));
+    plot.plotLayout()->setRowSpacing(emFraction(font, kAxisGapEms));
+    plot.plotLayout()->setColumnSpacing(emFraction(font, kAxisGapEms));
     return withConcreteFamily(font);
+}
+
+PointMarks pointMarksOf(int showMarkers)
+{
+    if (showMarkers == 0)
+        return PointMarks::None;
+    return showMarkers == kMarkersOnEveryPoint ? PointMarks::Every : PointMarks::WhereSparse;
 }
 
 QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps)
@@ -80,6 +104,14 @@ QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps)
 
 void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker)
 {
+    // Paddings and ticks in proportion to the text, so that the graph is
+    // laid out alike at every size.
+    const int gap = emFraction(font, kAxisGapEms);
+    axis->setPadding(gap);
+    axis->setLabelPadding(gap);
+    axis->setTickLabelPadding(gap);
+    axis->setTickLength(gap, 0);
+    axis->setSubTickLength(emFraction(font, kSubTickEms), 0);
     axis->setTicker(ticker);
     axis->setTickLabelFont(font);
     axis->setLabelFont(font);
@@ -90,7 +122,7 @@ void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPo
 
 QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look)
 {
-    QCPGraph* graph = new PixelGraph(keyAxis, valueAxis);
+    auto* graph = new PixelGraph(keyAxis, valueAxis);
     graph->setData(QVector<double>(curve.x.begin(), curve.x.end()), QVector<double>(curve.y.begin(), curve.y.end()),
                    true);
     applyCurveLook(plot, graph, look, static_cast<int>(curve.x.size()));
@@ -108,6 +140,19 @@ QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, Q
     arrow->setPen(QPen(color, 1.5));
     arrow->setHead(QCPLineEnding::esSpikeArrow);
     return arrow;
+}
+
+void addGraphNote(QCustomPlot& plot, const QFont& font, const QString& text)
+{
+    constexpr double kNoteScale = 0.85;
+    QFont small = font;
+    small.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * kNoteScale))));
+    auto* note = new QCPTextElement(&plot, text, small);
+    note->setTextColor(QColor(90, 90, 90));
+    QCPLayoutGrid* layout = plot.plotLayout();
+    const int row = layout->rowCount();
+    layout->addElement(row, 0, note);
+    layout->setRowStretchFactor(row, 0.001);
 }
 
 QCPRange dataRange(const std::vector<double>& values)

@@ -15,21 +15,34 @@
 // legend that would collect the new curves by itself) and gives the font of
 // all its text.
 QFont clearPlot(QCustomPlot& plot, const PlotLook& look);
+// ems of the font's size in whole pixels, at least one.
+int emFraction(const QFont& font, double ems);
 QSharedPointer<StepTicker> stepTicker(StepRule rule, int maxSteps);
 void styleAxis(QCPAxis* axis, const QFont& font, const QString& title, QSharedPointer<QCPAxisTicker> ticker);
+
+// Where a curve marks its points.
+enum class PointMarks { None, WhereSparse, Every };
+// The pane's showMarkers as the modern graph reads it: its check marks the
+// points where they lie apart, kMarkersOnEveryPoint every point.
+PointMarks pointMarksOf(int showMarkers);
 
 struct CurveLook {
     Colorref color = 0;
     int lineWidth = 1;
-    bool markers = true;
+    PointMarks markers = PointMarks::WhereSparse;
     bool lines = true;
     Qt::PenStyle dash = Qt::SolidLine;
+    // Pens and marks are this many pixels (points in PDF and SVG) a unit of lineWidth.
+    double scale = 1;
 };
 QColor qColorOf(Colorref color);
 // An arrow in the panel's coordinates, its head at to.
 QCPItemLine* arrowBetween(QCustomPlot& plot, QCPAxisRect* panel, QPointF from, QPointF to, const QColor& color);
 
 QCPGraph* addCurve(QCustomPlot& plot, QCPAxis* keyAxis, QCPAxis* valueAxis, const Curve& curve, const CurveLook& look);
+
+// A line of smaller grey text below the panels, for what the curves cannot show.
+void addGraphNote(QCustomPlot& plot, const QFont& font, const QString& text);
 
 // Where a stepped range ends: on ticks, or on half steps, which leave less of
 // the axis empty where a step is long.

@@ -20,7 +20,7 @@ void drawLoopGraph(QCustomPlot& plot, const std::vector<NamedLoopCurve>& curves,
         traces.push_back(LoopTrace{loopGraphPoints(*curves[i].curve, request.kind),
                                    familyCurveLook(paneLook, curves[i].label, i), curves[i].label.name});
     if (request.kind == LoopGraphKind::Nichols)
-        NicholsGraph::draw(plot, traces, look);
+        NicholsGraph::draw(plot, traces, look, request.nicholsView);
     else
         NyquistGraph::draw(plot, traces, request.closedLoopCircles, look);
 }

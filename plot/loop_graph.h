@@ -9,6 +9,7 @@
 #include "analysis/model/display_settings.h"
 #include "analysis/loop/nyquist_sampling.h"
 #include "plot/curve_family.h"
+#include "plot/nichols_graph.h"
 #include "plot/plot_look.h"
 #include "plot/plot_series.h"
 
@@ -20,6 +21,7 @@ struct LoopGraphRequest {
     LoopGraphKind kind = LoopGraphKind::Nyquist;
     BodeDisplaySettings bode;
     bool closedLoopCircles = false;  // Nyquist only
+    NicholsPhaseView nicholsView = NicholsPhaseView::Auto;
 };
 
 // A family's curve and its legend's name; the first curve of a family, or a

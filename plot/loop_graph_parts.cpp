@@ -4,6 +4,7 @@
 #include <qcustomplot.h>
 
 #include "common/numeric/angles.h"
+#include "plot/end_label_room.h"
 #include "plot/graph_legend.h"
 #include "plot/thinned_curve.h"
 
@@ -47,7 +48,7 @@ Curve nicholsPoints(const NyquistCurve& curve)
 
 CurveLook loopCurveLook(const BodeDisplaySettings& bode)
 {
-    return CurveLook{bode.gainColor, bode.lineWidth, false, true};
+    return CurveLook{bode.gainColor, bode.lineWidth, PointMarks::None, true};
 }
 
 QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& xTitle,
@@ -58,6 +59,7 @@ QCPAxisRect* addLoopPanel(QCustomPlot& plot, const QFont& font, const QString& x
     plot.plotLayout()->addElement(0, 0, panel);
     styleAxis(panel->axis(QCPAxis::atBottom), font, xTitle, xTicker);
     styleAxis(panel->axis(QCPAxis::atLeft), font, yTitle, yTicker);
+    keepEndLabels(plot, panel);
     return panel;
 }
 
@@ -71,7 +73,14 @@ QCPCurve* addTracedCurve(QCPAxisRect* panel, const std::vector<double>& x, const
                          const QPen& pen, const QString& name)
 {
     auto* curve = new ThinnedCurve(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
-    curve->setData(QVector<double>(x.begin(), x.end()), QVector<double>(y.begin(), y.end()));
+    // The points in order, as QCPCurve::setData numbers them, but grown by
+    // appending, which reports a failure to get memory (std::bad_alloc) where
+    // setData's sized arrays would go on without it.
+    QVector<QCPCurveData> points;
+    points.reserve(static_cast<qsizetype>(x.size()));
+    for (size_t i = 0; i < x.size(); ++i)
+        points.append(QCPCurveData(static_cast<double>(i), x[i], y[i]));
+    curve->data()->set(points, true);
     curve->setPen(pen);
     curve->setName(name);
     return curve;
@@ -86,8 +95,14 @@ void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPC
 
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name)
 {
+    return addCriticalMarks(panel, {x}, {y}, name);
+}
+
+QCPCurve* addCriticalMarks(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                           const QString& name)
+{
     // Black, since the curve may take any colour the pane gives it.
-    QCPCurve* mark = addTracedCurve(panel, {x}, {y}, QPen(Qt::black, 2), name);
+    QCPCurve* mark = addTracedCurve(panel, x, y, QPen(Qt::black, 2), name);
     mark->setLineStyle(QCPCurve::lsNone);
     mark->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, kCriticalMarkSize));
     return mark;
@@ -96,4 +111,16 @@ QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString&
 QPen guidePen()
 {
     return QPen(QColor(150, 150, 150), 0, Qt::DotLine);
+}
+
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side)
+{
+    auto* label = new QCPItemText(panel->parentPlot());
+    label->setClipAxisRect(panel);
+    label->position->setAxes(panel->axis(QCPAxis::atBottom), panel->axis(QCPAxis::atLeft));
+    label->setPositionAlignment(side | Qt::AlignBottom);
+    label->setFont(font);
+    label->setColor(guidePen().color());
+    label->setText(text);
+    return label;
 }

@@ -12,6 +12,7 @@
 #include "plot/graph_parts.h"
 
 class QCPCurve;
+class QCPItemText;
 
 // One loop's curve as a graph draws it: its points, its look and, when the
 // graph shows a family, the name its legend gives it (else empty).
@@ -47,6 +48,14 @@ void addLoopLegend(QCustomPlot& plot, QCPAxisRect* panel, const std::vector<QCPC
 
 // A cross at (x, y) that stands out from the curves: the critical point.
 QCPCurve* addCriticalMark(QCPAxisRect* panel, double x, double y, const QString& name);
+// The same cross at each of several points, as one curve.
+QCPCurve* addCriticalMarks(QCPAxisRect* panel, const std::vector<double>& x, const std::vector<double>& y,
+                           const QString& name);
 
 // The pen of grid lines drawn as data: circles and contours under the curve.
 QPen guidePen();
+
+// A grid line's name in its colour, to stand on a point of the panel's axes
+// that its position is then given, on the side given (Qt::AlignLeft: its
+// left end on the point).
+QCPItemText* addGuideLabel(QCPAxisRect* panel, const QFont& font, const QString& text, Qt::Alignment side);

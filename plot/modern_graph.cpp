@@ -12,13 +12,18 @@ namespace {
 
 constexpr double kReportFontPoints = 9;
 constexpr double kReportWidthPoints = 160 / 25.4 * 72;
+constexpr double kReportHeightPoints = 100 / 25.4 * 72;
+constexpr double kReportPenScale = 0.5;
 
 }  // namespace
 
-PlotLook lookForWidth(double width)
+PlotLook lookForSize(QSizeF size)
 {
     PlotLook look;
-    look.fontPixels = kReportFontPoints * std::max(1.0, width / kReportWidthPoints);
+    const double growth =
+        std::max(1.0, std::min(size.width() / kReportWidthPoints, size.height() / kReportHeightPoints));
+    look.fontPixels = kReportFontPoints * growth;
+    look.penScale = kReportPenScale * growth;
     return look;
 }
 
@@ -40,7 +45,7 @@ bool encodeDrawnGraph(const QString& path, QSizeF size, const std::function<void
     }
     QCustomPlot plot;
     plot.resize(size.toSize());
-    draw(plot, lookForWidth(size.width()));
+    draw(plot, lookForSize(size));
     return encodePlot(plot, format, size, bytes, reason);
 }
 

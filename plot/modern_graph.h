@@ -12,8 +12,10 @@
 class QCustomPlot;
 
 // Text stays readable when the picture is shrunk into a report: about 9 pt
-// at 160 mm (453.5 pt) wide, and never smaller than 9 pixels or points.
-PlotLook lookForWidth(double width);
+// on a 160 x 100 mm page (453.5 x 283.5 pt), and never smaller than 9 pixels
+// or points; lines are about 1 pt there. Both grow with the picture, as far
+// as its shorter side, in the page's proportion, allows.
+PlotLook lookForSize(QSizeF size);
 
 void drawModernGraph(QCustomPlot& plot, const ViewData& view, const PlotLook& look);
 

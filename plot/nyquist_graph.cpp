@@ -1,5 +1,6 @@
 #include "plot/nyquist_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -7,6 +8,8 @@
 
 #include "common/numeric/angles.h"
 #include "plot/axis_titles.h"
+#include "plot/cursor_readout.h"
+#include "plot/curve_palette.h"
 #include "plot/equal_scale.h"
 #include "plot/loop_graph_parts.h"
 
@@ -39,14 +42,30 @@ Curve circle(double centre, double radius)
     return trace;
 }
 
+// A circle's label stands at its top, or where it crosses this height when
+// it is taller, on its side that faces Re = -1/2: about -1, where the circles
+// are read, the labels stay in view and apart.
+constexpr double kCircleLabelHeight = 1.2;
+
+QPointF circleLabelPlace(double centre, double radius)
+{
+    const double height = std::min(radius, kCircleLabelHeight);
+    const double across = std::sqrt(radius * radius - height * height);
+    return {centre < -0.5 ? centre + across : centre - across, height};
+}
+
 // |L / (1 + L)| = M is a circle about -M²/(M²-1) of radius |M/(M²-1)|.
-void addClosedLoopCircles(QCPAxisRect* panel)
+void addClosedLoopCircles(QCPAxisRect* panel, const QFont& font)
 {
     for (double gainDb : closedLoopCircleGains()) {
         const double m = std::pow(10.0, gainDb / 20);
         const double denominator = m * m - 1;
-        const Curve trace = circle(-m * m / denominator, std::fabs(m / denominator));
+        const double centre = -m * m / denominator;
+        const double radius = std::fabs(m / denominator);
+        const Curve trace = circle(centre, radius);
         addTracedCurve(panel, trace.x, trace.y, guidePen(), QStringLiteral("M = %1 dB").arg(gainDb));
+        addGuideLabel(panel, font, readoutNumber(gainDb) + QStringLiteral(" dB"), Qt::AlignHCenter)
+            ->position->setCoords(circleLabelPlace(centre, radius));
     }
 }
 
@@ -100,6 +119,13 @@ void addArrows(QCustomPlot& plot, QCPAxisRect* panel, const Curve& trace, const 
         const QPointF head(trace.x[span->second], trace.y[span->second]);
         arrowBetween(plot, panel, backwards ? head : tail, backwards ? tail : head, color);
     }
+}
+
+// A mirror is lighter than its curve. Alone it is dashed too; in a family
+// it keeps its curve's pattern, for the dashes name the other curves there.
+QPen mirrorPen(const CurveLook& look, double penScale, bool family)
+{
+    return QPen(qColorOf(lighterColor(look.color)), look.lineWidth * penScale, family ? look.dash : Qt::DashLine);
 }
 
 // The unit circle always shows: -1 is what the graph is read against. The
@@ -164,17 +190,17 @@ void NyquistGraph::draw(QCustomPlot& plot, const std::vector<LoopTrace>& traces,
     const Curve unit = circle(0, 1);
     addTracedCurve(panel, unit.x, unit.y, guidePen(), unitCircleName());
     if (closedLoopCircles)
-        addClosedLoopCircles(panel);
+        addClosedLoopCircles(panel, font);
     std::vector<QCPCurve*> entries;
     std::vector<QCPCurve*> avoided;
     for (size_t i = 0; i < traces.size(); ++i) {
         const LoopTrace& trace = traces[i];
         const QColor color = qColorOf(trace.look.color);
         const QString name = trace.name.isEmpty() ? positiveFrequencyName() : trace.name;
-        avoided.push_back(addTracedCurve(panel, mirrors[i].x, mirrors[i].y,
-                                         QPen(color, trace.look.lineWidth, Qt::DashLine), mirrorCurveName()));
+        avoided.push_back(addTracedCurve(panel, mirrors[i].x, mirrors[i].y, mirrorPen(trace.look, look.penScale, traces.size() > 1),
+                                         mirrorCurveName()));
         entries.push_back(addTracedCurve(panel, trace.points.x, trace.points.y,
-                                         QPen(color, trace.look.lineWidth, trace.look.dash), name));
+                                         QPen(color, trace.look.lineWidth * look.penScale, trace.look.dash), name));
         // The mirror's points run from -omega's end to its start, the other way round.
         addArrows(plot, panel, trace.points, color, false);
         addArrows(plot, panel, mirrors[i], color, true);

@@ -98,3 +98,21 @@ void PixelGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines
 {
     QCPGraph::drawLinePlot(painter, thinnedToPixels(lines, kPixelTolerance));
 }
+
+void PixelGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                                 const QCPScatterStyle& style) const
+{
+    QCPGraph::drawScatterPlot(painter, sparseMarkGap_ > 0 ? sparsePoints(scatters, sparseMarkGap_) : scatters, style);
+}
+
+QVector<QPointF> sparsePoints(const QVector<QPointF>& points, double gap)
+{
+    auto apart = [&points, gap](qsizetype a, qsizetype b) {
+        return b < 0 || b >= points.size() || QLineF(points[a], points[b]).length() > gap;
+    };
+    QVector<QPointF> sparse;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        if (apart(i, i - 1) && apart(i, i + 1))
+            sparse.append(points[i]);
+    return sparse;
+}

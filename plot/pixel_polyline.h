@@ -18,6 +18,17 @@ class PixelGraph : public QCPGraph {
 public:
     PixelGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
 
+    // Marks only the points further than gap pixels from both neighbours; 0: every mark.
+    void setSparseMarkGap(double gap) { sparseMarkGap_ = gap; }
+
 protected:
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                         const QCPScatterStyle& style) const override;
+
+private:
+    double sparseMarkGap_ = 0;
 };
+
+// The points further than gap from both of their neighbours along the curve.
+QVector<QPointF> sparsePoints(const QVector<QPointF>& points, double gap);

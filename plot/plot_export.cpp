@@ -121,14 +121,14 @@ void restoreCurves(QCustomPlot& plot, const QVector<QSharedPointer<QCPGraphDataC
         plot.graph(i)->setData(unclipped[i]);
 }
 
-bool encodeSvg(QCustomPlot& plot, QSize size, QByteArray& bytes, QString& reason)
+bool encodeSvg(QCustomPlot& plot, QSize size, int dpi, QByteArray& bytes, QString& reason)
 {
     const auto unclipped = clipCurvesToAxes(plot);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setResolution(kVectorDpi);
+    generator.setResolution(dpi);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QStringLiteral("Brenno"));
@@ -143,7 +143,7 @@ bool encodeAs(QCustomPlot& plot, PlotFormat format, QSize size, QByteArray& byte
     case PlotFormat::Pdf:
         return encodePdf(plot, size, bytes, reason);
     case PlotFormat::Svg:
-        return encodeSvg(plot, size, bytes, reason);
+        return encodeSvg(plot, size, kVectorDpi, bytes, reason);
     default:
         return encodeRaster(plot, format, size, bytes, reason);
     }
@@ -166,6 +166,12 @@ bool plotFormatOf(const QString& path, PlotFormat& format)
 bool isVectorFormat(PlotFormat format)
 {
     return format == PlotFormat::Pdf || format == PlotFormat::Svg;
+}
+
+bool encodeSvgAtResolution(QCustomPlot& plot, QSize size, int dpi, QByteArray& bytes, QString& reason)
+{
+    bytes.clear();
+    return encodeSvg(plot, size, dpi, bytes, reason);
 }
 
 bool encodePlot(QCustomPlot& plot, PlotFormat format, QSizeF size, QByteArray& bytes, QString& reason)

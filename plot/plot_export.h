@@ -20,3 +20,5 @@ bool isVectorFormat(PlotFormat format);
 
 // size: pixels for raster formats, points for PDF and SVG. false with reason set on failure.
 bool encodePlot(QCustomPlot& plot, PlotFormat format, QSizeF size, QByteArray& bytes, QString& reason);
+// An SVG drawn in pixels that says it is size at dpi: a document takes it at that physical size.
+bool encodeSvgAtResolution(QCustomPlot& plot, QSize size, int dpi, QByteArray& bytes, QString& reason);

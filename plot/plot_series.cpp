@@ -22,12 +22,26 @@ void startInPhaseRange(std::vector<double>& phase, double fullTurn, bool negativ
     }
 }
 
+// The phase followed between the points where the run could sample H,
+// else the points' own phases unwrapped along the sweep.
+bool followedPhaseShown(const ViewData& view)
+{
+    return static_cast<int>(view.sweepPhase.radians.size()) == validPointCount(view);
+}
+
+double followedPhase(const ViewData& view, int i)
+{
+    const double radians = view.sweepPhase.radians[size_t(i)];
+    return phaseInRadians(view.bode) ? radians : radians * 180 / kPi;
+}
+
 }  // namespace
 
 BodeCurves bodeCurves(const ViewData& view)
 {
     const BodeDisplaySettings& bode = view.bode;
     const bool logFrequency = !bode.linearFreqAxis;
+    const bool followed = followedPhaseShown(view);
     BodeCurves curves;
     std::vector<double> wrapped;
     for (int i = 0; i < validPointCount(view); ++i) {
@@ -39,11 +53,12 @@ BodeCurves bodeCurves(const ViewData& view)
         curves.gain.x.push_back(frequency);
         curves.gain.y.push_back(std::isfinite(gain) && gain > -1e98 ? gain : NAN);
         curves.phase.x.push_back(frequency);
-        const double phase = shownPhase(point, bode.radianUnits);
+        const double phase = followed ? followedPhase(view, i) : shownPhase(point, phaseInRadians(bode));
         wrapped.push_back(std::isfinite(phase) ? phase : NAN);
     }
-    const double fullTurn = bode.radianUnits ? 2 * kPi : 360.0;
-    curves.phase.y = unwrappedPhase(wrapped, fullTurn);
+    const double fullTurn = phaseInRadians(bode) ? 2 * kPi : 360.0;
+    curves.phase.y = followed ? wrapped : unwrappedPhase(wrapped, fullTurn);
+    curves.coarsePhase = followed && view.sweepPhase.coarseSteps > 0;
     startInPhaseRange(curves.phase.y, fullTurn, bode.phaseRange == 0);
     return curves;
 }

@@ -14,7 +14,10 @@ struct Curve {
 
 struct BodeCurves {
     Curve gain;
-    Curve phase;  // unwrapped along the sweep
+    Curve phase;  // continuous: followed between the points, or unwrapped along them
+    // The phase turns by more than half a turn between some neighbouring
+    // points: the curve through them cannot show its shape there.
+    bool coarsePhase = false;
 };
 
 BodeCurves bodeCurves(const ViewData& view);

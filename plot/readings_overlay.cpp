@@ -5,6 +5,7 @@
 #include <qcustomplot.h>
 
 #include "analysis/bode/reading_units.h"
+#include "plot/cursor_readout.h"
 #include "plot/graph_parts.h"
 #include "plot/layout_follower.h"
 #include "plot/marks_within_axes.h"
@@ -68,8 +69,10 @@ QCPItemLine* lineAcross(QCustomPlot& plot, QCPAxisRect* panel, Qt::Orientation a
 // and no label placed before; where every row does, the first row.
 class LabelPlacer : public LayoutFollower {
 public:
-    LabelPlacer(QCustomPlot& plot, const QFont& font, MarksWithinAxes& marks)
-        : LayoutFollower(plot), plot_(plot), font_(font), marks_(marks)
+    // curveName: before every label, where several curves could own the marks.
+    LabelPlacer(QCustomPlot& plot, const QFont& font, MarksWithinAxes& marks, const QString& curveName)
+        : LayoutFollower(plot), plot_(plot), font_(font), marks_(marks),
+          namePrefix_(curveName.isEmpty() ? QString() : curveName + QStringLiteral(": "))
     {
     }
 
@@ -79,7 +82,7 @@ public:
         label->setClipAxisRect(mark.panel);
         label->setFont(font_);
         label->setColor(mark.color);
-        label->setText(mark.text);
+        label->setText(namePrefix_ + mark.text);
         label->setPadding(QMargins(kLabelPadding, kLabelPadding, kLabelPadding, kLabelPadding));
         label->setBrush(QColor(255, 255, 255, 200));
         label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -161,13 +164,19 @@ private:
     QCustomPlot& plot_;
     QFont font_;
     MarksWithinAxes& marks_;
+    QString namePrefix_;
     std::vector<Label> labels_;
     std::vector<QRectF> placed_;
 };
 
-QString markText(const char* name, double value, ReadingQuantity quantity, double omega, const BodeDisplaySettings& bode)
+// Three significant digits, as a mark's number is read at a glance.
+constexpr int kMarkDigits = 3;
+
+// A value as the axis writes its numbers, with the unit in the axis' title.
+QString withUnit(double value, const QCPAxis& axis)
 {
-    return QString::fromStdString(readingAtFrequencyText(name, value, quantity, omega, bode));
+    const QString unit = axisUnit(axis.label());
+    return readoutNumber(value, kMarkDigits) + (unit.isEmpty() ? QString() : ' ' + unit);
 }
 
 class ReadingMarks {
@@ -203,13 +212,13 @@ public:
             const QPointF curve(frequency(*r.phaseCrossover), shown(-*r.gainMargin, QUANTITY_GAIN));
             shown_.add(arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color));
             labels_.add({panel, curve.x(), curve.y(),
-                         markText("GM", *r.gainMargin, QUANTITY_GAIN, *r.phaseCrossover, bode_), color});
+                         markText("GM", *r.gainMargin, QUANTITY_GAIN, *r.phaseCrossover, *panel), color});
         }
         if (r.bandwidth) {
             const double x = frequency(*r.bandwidth);
             shown_.add(lineAcross(plot_, panel, Qt::Vertical, x, QPen(color, 1, Qt::DotLine)));
             labels_.add({panel, x, levelAt(run_.gain, x),
-                         "BW " + QString::fromStdString(readingText(*r.bandwidth, QUANTITY_FREQUENCY, bode_)), color});
+                         "BW " + withUnit(x, frequencyAxis()), color});
         }
         if (r.peakOmega && r.peakGain) {
             const QPointF peak(frequency(*r.peakOmega), shown(*r.peakGain, QUANTITY_GAIN));
@@ -221,7 +230,7 @@ public:
             ring->setSize(9);
             ring->setPen(QPen(color, 1.5));
             shown_.add(ring);
-            labels_.add({panel, peak.x(), peak.y(), markText("Peak", *r.peakGain, QUANTITY_GAIN, *r.peakOmega, bode_),
+            labels_.add({panel, peak.x(), peak.y(), markText("Peak", *r.peakGain, QUANTITY_GAIN, *r.peakOmega, *panel),
                          color});
         }
     }
@@ -241,12 +250,24 @@ public:
             const QPointF curve(frequency(*r.gainCrossover), reference + shown(*r.phaseMargin, QUANTITY_PHASE));
             shown_.add(arrowBetween(plot_, panel, QPointF(curve.x(), reference), curve, color));
             labels_.add({panel, curve.x(), curve.y(),
-                         markText("PM", *r.phaseMargin, QUANTITY_PHASE, *r.gainCrossover, bode_), color});
+                         markText("PM", *r.phaseMargin, QUANTITY_PHASE, *r.gainCrossover, *panel), color});
         }
     }
 
 private:
     double shown(double value, ReadingQuantity quantity) const { return inGraphUnits(value, quantity, bode_).value; }
+    // A mark's label as the panel's axes write numbers and units: "GM −12.4 dB (0.749 rad/s)".
+    QString markText(const char* name, double value, ReadingQuantity quantity, double omega,
+                     const QCPAxisRect& panel) const
+    {
+        return QLatin1String(name) + ' ' + withUnit(shown(value, quantity), *panel.axis(QCPAxis::atLeft)) + " (" +
+               withUnit(frequency(omega), frequencyAxis()) + ')';
+    }
+    // The frequency axis titled under the lowest panel.
+    const QCPAxis& frequencyAxis() const
+    {
+        return *(panels_.phase ? panels_.phase : panels_.gain)->axis(QCPAxis::atBottom);
+    }
     double frequency(double omega) const { return shown(omega, QUANTITY_FREQUENCY); }
 
     QCustomPlot& plot_;
@@ -261,12 +282,12 @@ private:
 }  // namespace
 
 void addReadingsOverlay(QCustomPlot& plot, const ViewData& view, const BodeCurves& run, const BodePanels& panels,
-                        const QFont& font)
+                        const QFont& font, const QString& curveName)
 {
     if (!view.bode.showReadings || view.readings.state != READINGS_TAKEN || validPointCount(view) == 0)
         return;
     auto* shown = new MarksWithinAxes(plot);
-    auto* labels = new LabelPlacer(plot, font, *shown);
+    auto* labels = new LabelPlacer(plot, font, *shown, curveName);
     ReadingMarks marks(plot, view, run, panels, *labels, *shown);
     marks.addCrossoverLines();
     if (panels.gain)

@@ -21,6 +21,7 @@ struct BodePanels {
 };
 
 // Nothing unless the Bode settings ask for the marks and the run took
-// readings. run: the curves the readings were taken from.
+// readings. run: the curves the readings were taken from; curveName, their
+// legend's name, begins every label when the graph shows several curves.
 void addReadingsOverlay(QCustomPlot& plot, const ViewData& view, const BodeCurves& run, const BodePanels& panels,
-                        const QFont& font);
+                        const QFont& font, const QString& curveName = QString());

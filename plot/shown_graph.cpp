@@ -2,14 +2,13 @@
 
 #include <QMimeData>
 #include <algorithm>
+#include <cmath>
 #include <qcustomplot.h>
-
-#include "plot/modern_graph.h"
-
 
 namespace {
 
 constexpr double kPointsPerInch = 72;
+constexpr double kMetresPerInch = 0.0254;
 const char kSvgMimeType[] = "image/svg+xml";
 
 // The axes of both plots come from the same data, so they pair up in order.
@@ -35,10 +34,12 @@ void drawShownGraph(QCustomPlot& picture, const QCustomPlot& shown, const GraphD
 
 }  // namespace
 
-PlotLook pictureLook(const PlotLook& screen, double width)
+PlotLook pictureLook(const PlotLook& screen, double shownWidth, double width)
 {
+    const double scale = shownWidth > 0 ? width / shownWidth : 1;
     PlotLook look = screen;
-    look.fontPixels = lookForWidth(width).fontPixels;
+    look.fontPixels *= scale;
+    look.penScale *= scale;
     return look;
 }
 
@@ -46,7 +47,7 @@ bool encodeShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const 
                       QSizeF size, QByteArray& bytes, QString& reason)
 {
     QCustomPlot picture;
-    drawShownGraph(picture, shown, draw, pictureLook(screen, size.width()), size.toSize());
+    drawShownGraph(picture, shown, draw, pictureLook(screen, shown.width(), size.width()), size.toSize());
     return encodePlot(picture, format, size, bytes, reason);
 }
 
@@ -55,11 +56,15 @@ QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw
     const QSize size = shown.size();
     QCustomPlot picture;
     drawShownGraph(picture, shown, draw, screen, size);
+    const int dpi = shown.logicalDpiX();
     auto* mime = new QMimeData;
-    mime->setImageData(picture.toPixmap(size.width(), size.height()).toImage());
+    QImage image = picture.toPixmap(size.width(), size.height()).toImage();
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / kMetresPerInch)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / kMetresPerInch)));
+    mime->setImageData(image);
     QByteArray svg;
     QString reason;
-    if (encodePlot(picture, PlotFormat::Svg, QSizeF(size), svg, reason))
+    if (encodeSvgAtResolution(picture, size, dpi, svg, reason))
         mime->setData(QLatin1String(kSvgMimeType), svg);
     return mime;
 }
@@ -71,7 +76,7 @@ void paintShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const P
     const QSizeF areaPoints = area.size() * pointsPerPixel;
     const QSize picturePoints = QSizeF(shown.size()).scaled(areaPoints, Qt::KeepAspectRatio).toSize();
     QCustomPlot picture;
-    drawShownGraph(picture, shown, draw, pictureLook(screen, picturePoints.width()), picturePoints);
+    drawShownGraph(picture, shown, draw, pictureLook(screen, shown.width(), picturePoints.width()), picturePoints);
     painter.save();
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);

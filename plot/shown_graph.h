@@ -18,15 +18,18 @@ class QRectF;
 // Draws the shown graph again, from its data, into a picture's plot.
 using GraphDrawing = std::function<void(QCustomPlot&, const PlotLook&)>;
 
-// The look of the screen with the text size that stays readable at width
-// (pixels, or points for PDF and SVG).
-PlotLook pictureLook(const PlotLook& screen, double width);
+// The look of the screen for a picture width wide (pixels, or points for PDF
+// and SVG) of the graph shown shownWidth pixels wide: text and lines in the
+// same proportion to the width, so that the picture is laid out as the screen.
+PlotLook pictureLook(const PlotLook& screen, double shownWidth, double width);
 
 // size: pixels for raster formats, points for PDF and SVG. false with reason set on failure.
 bool encodeShownGraph(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen, PlotFormat format,
                       QSizeF size, QByteArray& bytes, QString& reason);
 
-// The picture at the shown size and look, as an image and as SVG ("image/svg+xml").
+// The picture at the shown size and look, as an image and as SVG
+// ("image/svg+xml"), both at the screen's resolution: pasted into a document
+// they take the size the graph has on screen, with text as large as there.
 QMimeData* shownGraphMimeData(const QCustomPlot& shown, const GraphDrawing& draw, const PlotLook& screen);
 
 // The picture in the shown proportions, as large as fits the area (in the

@@ -49,11 +49,17 @@ double roundStep(double span, int maxSteps)
 
 double decibelStep(double span, int maxSteps)
 {
-    for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 40.0}) {
+    for (double step : {1.0, 2.0, 5.0}) {
         if (std::fabs(span) / step <= maxSteps)
             return step;
     }
-    return std::max(100.0, roundStep(span, maxSteps));
+    // From 10 dB on, 4 between 2 and 5 keeps the steps at most twice apart.
+    for (double decade = 10;; decade *= 10) {
+        for (double factor : {1.0, 2.0, 4.0, 5.0}) {
+            if (std::fabs(span) / (factor * decade) <= maxSteps || !std::isfinite(span))
+                return factor * decade;
+        }
+    }
 }
 
 double phaseStep(double span, bool radians, int maxSteps)

@@ -9,7 +9,7 @@
 // The round 1-2-5 step (…, 0.1, 0.2, 0.5, 1, 2, 5, 10, …) that cuts span into
 // at most maxSteps parts.
 double roundStep(double span, int maxSteps);
-// Gain steps in dB that engineers read at a glance: 1, 2, 5, 10, 20, 40, 100 dB and up.
+// Gain steps in dB that engineers read at a glance: 1, 2, 5, 10, 20, 40, 50, 100, 200, 400, 500 dB and up.
 double decibelStep(double span, int maxSteps);
 // Phase steps: multiples of 45 degrees (or pi/4 in radians) when the span holds
 // at least two of them, otherwise a round 1-2-5 step.

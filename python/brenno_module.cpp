@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "analysis/family/family_text.h"
+#include "analysis/output/closed_loop_listing.h"
 #include "batch/cli_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
@@ -83,6 +85,9 @@ struct Range {
     std::optional<int> count;
 };
 
+// re0, re1, im0, im1: the rectangle of the s-plane a search covers.
+using Region = std::array<double, 4>;
+
 struct FiltParameters {
     Number a, b, k1, k2;
 };
@@ -94,7 +99,7 @@ public:
         CompileCheck check;
         {
             const py::gil_scoped_release release;
-            check = checkProgram(program_.text);
+            check = checkProgram(program_);
         }
         if (!check.stopMessage.empty())
             raise(PyExc_MemoryError, check.stopMessage);
@@ -107,7 +112,7 @@ public:
     std::string code() const
     {
         const py::gil_scoped_release release;
-        return programCode(program_.text);
+        return programCode(program_);
     }
 
     py::array_t<std::complex<double>> evaluate(
@@ -148,6 +153,46 @@ public:
     py::object margins(const Range& range, bool geo, bool hz, const Name& probe, const Name& vary) const
     {
         return curvesOf(run(bodeRequest(range, geo, hz, probe, vary, true)), marginsOf);
+    }
+
+    // The verdict does not depend on the sweep: the run takes the setup a new view starts from.
+    py::dict stability() const
+    {
+        RunRequest request;
+        request.readings = true;
+        const RunResult result = run(request);
+        const CurveResult& curve = result.curves.front();
+        if (curve.readings.state != READINGS_TAKEN || !curve.readings.bode.closedLoop)
+            raise(runErrorType, curve.readings.state == READINGS_NOT_PURE ? kSearchNeedsPureProgram
+                                                                          : readingsNotTakenReason(curve.readings.state));
+        const ClosedLoopStability& closedLoop = *curve.readings.bode.closedLoop;
+        if (closedLoop.verdict == StabilityVerdict::CannotDecide)
+            raise(runErrorType, undecidedLoopMessage(closedLoop));
+        return stabilityDict(closedLoop);
+    }
+
+    py::array_t<std::complex<double>> zerosOrPoles(const Region& region, bool poles) const
+    {
+        for (double side : region)
+            requireFinite(side, "region");
+        if (!(region[0] < region[1] && region[2] < region[3]))
+            throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+        RunProgress progress;
+        ZerosAndPoles found;
+        std::string error;
+        bool searched = false;
+        runInterruptibly(progress, [&] {
+            searched = searchProgram(program_, SRegion{region[0], region[1], region[2], region[3]}, progress, found,
+                                     error);
+        });
+        if (!searched)
+            raise(runErrorType, error);
+        if (!found.resolved())
+            raise(runErrorType, unresolvedRegionMessage(found));
+        std::vector<std::complex<double>> listed;
+        for (const ZeroOrPole& z : poles ? found.poles : found.zeros)
+            listed.insert(listed.end(), z.multiplicity, z.s);
+        return py::array_t<std::complex<double>>(listed.size(), listed.data());
     }
 
     py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
@@ -285,14 +330,20 @@ private:
             throw py::error_already_set();
     }
 
-    // A single run's result as it is; a family's, a dict from each curve's legend.
+    // A single run's result as it is; a family's, a dict from each curve's
+    // legend. A number given again keeps its curve, under its legend and its
+    // place among the repeats: 'K = 2', then 'K = 2 (2)'.
     static py::object curvesOf(const RunResult& result, CurveConverter convert)
     {
         if (result.curves.size() == 1 && result.curves.front().legend.empty())
             return convert(result.curves.front());
         py::dict curves;
-        for (const CurveResult& curve : result.curves)
-            curves[decoded(curve.legend)] = convert(curve);
+        std::map<std::string, int> times;
+        for (const CurveResult& curve : result.curves) {
+            const int time = ++times[curve.legend];
+            const std::string key = time == 1 ? curve.legend : curve.legend + " (" + std::to_string(time) + ")";
+            curves[decoded(key)] = convert(curve);
+        }
         return std::move(curves);
     }
 
@@ -342,31 +393,61 @@ private:
     mutable ProgramState program_;
 };
 
-// The text as the editor holds it, UTF-8: bytes in some other encoding are refused.
+// The text as the editor holds it, UTF-8: a str that has no UTF-8 form (a
+// lone surrogate) raises UnicodeEncodeError.
 Program programOf(const py::object& text)
 {
     if (!PyUnicode_Check(text.ptr()))
         throw py::type_error("a program's text is a str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
-    return Program(text.cast<std::string>());
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (utf8 == nullptr)
+        throw py::error_already_set();
+    return Program(std::string(utf8, static_cast<size_t>(size)));
+}
+
+// A pickled Program's state: a tuple of its text.
+Program programOfState(const py::object& state)
+{
+    if (!PyTuple_Check(state.ptr()) || PyTuple_GET_SIZE(state.ptr()) != 1)
+        throw py::type_error("a Program's state is a tuple of its text, not " + py::repr(state).cast<std::string>());
+    return programOf(py::reinterpret_borrow<py::tuple>(state)[0]);
+}
+
+// Program.__new__(Program) makes an instance whose program was never made
+// (pybind11 has not constructed its holder): every use of it raises instead
+// of reading memory that holds no program.
+const Program& made(const py::handle& self)
+{
+    auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+    if (!instance->get_value_and_holder().holder_constructed())
+        throw py::type_error("this brenno.Program holds no program: make one with brenno.Program(text)");
+    return self.cast<const Program&>();
 }
 
 // A Bode call's arguments as Python passes them, gathered for method.
 template <py::object (Program::*method)(const Range&, bool, bool, const Name&, const Name&) const>
-py::object bodeCall(const Program& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
+py::object bodeCall(const py::object& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
                     const Name& probe, const Name& vary)
 {
-    return (program.*method)(Range{start, end, count}, geo, hz, probe, vary);
+    return (made(program).*method)(Range{start, end, count}, geo, hz, probe, vary);
 }
 
 // A FILT call's arguments as Python passes them, gathered for method.
 template <py::object (Program::*method)(const Range&, const FiltParameters&, bool, const Number&, const Name&,
                                         const Name&, bool) const>
-py::object filtCall(const Program& program, Number start, Number end, std::optional<int> count, Number a, Number b,
+py::object filtCall(const py::object& program, Number start, Number end, std::optional<int> count, Number a, Number b,
                     Number k1, Number k2, bool error, const Number& tolerance, const Name& probe, const Name& vary,
                     bool geo)
 {
-    return (program.*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe, vary,
-                             geo);
+    return (made(program).*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe,
+                                   vary, geo);
+}
+
+// brenno-cli's default region, as Python shows a default: a tuple.
+py::tuple defaultRegion()
+{
+    return py::make_tuple(kDefaultRegion[0], kDefaultRegion[1], kDefaultRegion[2], kDefaultRegion[3]);
 }
 
 // A new exception type named brenno.NAME, also in the module.
@@ -400,13 +481,23 @@ PYBIND11_MODULE(_brenno, module)
 {
     module.doc() = "Brenno's engine: transfer-function programs evaluated exactly over numpy arrays.";
     defineExceptions(module);
-    py::class_<Program>(module, "Program", "A compiled Brenno program; pickled, it keeps its text.")
+    py::class_<Program>(module, "Program",
+                        "A compiled Brenno program; pickled, it keeps its text. Different programs run at the same "
+                        "time in different threads; the calls on one program wait for one another.")
         .def(py::init(&programOf), py::arg("text"),
              "Compiles text; raises CompileError with the compile output when it does not compile.")
-        .def_property_readonly("text", &Program::text, "The program's text.")
-        .def("code", &Program::code, "The internal code listing, as brenno-cli --code prints it.")
-        .def("evaluate", &Program::evaluate, py::arg("s"),
-             "The probe's values at every s of a complex array, in the array's shape.")
+        .def_property_readonly(
+            "text", [](const py::object& program) { return made(program).text(); }, "The program's text.")
+        .def(
+            "code", [](const py::object& program) { return made(program).code(); },
+            "The internal code listing, as brenno-cli --code prints it.")
+        .def(
+            "evaluate",
+            [](const py::object& program,
+               const py::array_t<std::complex<double>, py::array::c_style | py::array::forcecast>& s) {
+                return made(program).evaluate(s);
+            },
+            py::arg("s"), "The probe's values at every s of a complex array, in the array's shape.")
         .def("bode", &bodeCall<&Program::bode>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
@@ -422,12 +513,29 @@ PYBIND11_MODULE(_brenno, module)
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              "The stability margins of a Bode run, with python-control's names.")
+        .def("poles", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, true); },
+             py::arg("region") = defaultRegion(),
+             "The probe's poles in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("zeros", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, false); },
+             py::arg("region") = defaultRegion(),
+             "The probe's zeros in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("stability", &Program::stability,
+             "The closed loop around the probe: Stable, UnstableClosedLoopPoles, OpenLoopUnstablePoles.")
         .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
              py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
-        .def("__repr__", [](const Program& program) { return "brenno.Program(" + py::repr(py::str(program.text())).cast<std::string>() + ")"; })
-        .def(py::pickle([](const Program& program) { return py::make_tuple(program.text()); },
-                        [](const py::tuple& state) { return Program(state[0].cast<std::string>()); }));
+        .def("__repr__",
+             [](const py::object& program) {
+                 return "brenno.Program(" + py::repr(decoded(made(program).text())).cast<std::string>() + ")";
+             })
+        // Pickled as a call with its text, which every protocol can make (0 and 1 too).
+        .def("__reduce__",
+             [](const py::object& self) {
+                 return py::make_tuple(py::type::of(self), py::make_tuple(made(self).text()));
+             })
+        // What earlier versions pickled (protocol 2 and later) still loads.
+        .def(py::pickle([](const py::object& program) -> py::object { return py::make_tuple(made(program).text()); },
+                        [](const py::object& state) { return programOfState(state); }));
 }

@@ -1,11 +1,12 @@
 #include "python/program_runs.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 
 #include "analysis/bode/bode_run.h"
+#include "analysis/engine/probed_function.h"
 #include "analysis/family/family_run.h"
+#include "analysis/output/closed_loop_listing.h"
 #include "analysis/output/code_listing.h"
 #include "batch/batch_hooks.h"
 #include "batch/listing_text.h"
@@ -15,18 +16,12 @@
 
 namespace {
 
-// One program at a time in the work areas, whichever Python thread calls.
-std::mutex& coreMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-// The program compiled into the work areas with its probe chosen, as a Bode
+// The program compiled into its work areas with its probe chosen, as a Bode
 // run at the view's setup prepares it; the plan's ending says whether it could.
-RunPlan compileProgram(ViewData& view, BatchHooks& hooks)
+RunPlan compileProgram(ProgramState& program, ViewData& view, BatchHooks& hooks)
 {
-    return prepareBodeRun(view, hooks, 0, CurveChoice());
+    program.ready = false;
+    return prepareBodeRun(*program.areas, view, hooks, 0, CurveChoice());
 }
 
 // Why a prepared plan cannot run: the compile output as the output pane shows
@@ -40,59 +35,56 @@ std::string planFailure(const RunPlan& plan, ViewData& view, BatchHooks& hooks)
     return hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
 }
 
-// The program whose code the work areas hold, to be evaluated again without
-// compiling: one whose value depends on s alone, so that neither its cells
-// nor anything else a compile resets can change its values. Any other
-// compile forgets it.
-struct ReadyProgram {
-    unsigned long long id = 0;
-    int probe = kNoProbe;
-};
-ReadyProgram readyProgram;
-
-// The program's own cells in the work areas, obtained for them if need be
+// The program's own cells in its work areas, obtained for them if need be
 // (a failure to obtain them is reported by the run).
-void restoreCellsOf(const ProgramState& program)
+void restoreCellsOf(ProgramState& program)
 {
-    if (!workAreasHeld())
-        allocWorkAreas();
-    restoreValueCells(program.cells);
+    WorkAreas& w = *program.areas;
+    if (!workAreasHeld(w))
+        allocWorkAreas(w);
+    restoreValueCells(w, program.cells);
 }
 
-// The program compiled from its own cells, its probe in readyProgram, which
-// keeps it only when it can be evaluated again as it is; false with error set.
-bool compileForEvaluation(const ProgramState& program, std::string& error)
+// The program compiled from its own cells, kept ready when it can be
+// evaluated again as it is; false with error set.
+bool compileForEvaluation(ProgramState& program, std::string& error)
 {
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
-    BatchHooks hooks(program.text);
-    const RunPlan compiled = compileProgram(*view, hooks);
-    readyProgram = ReadyProgram();
+#include "analysis/bode/bode_run.h"
+#include "analysis/engine/probed_function.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/output/code_listing.h"
+#include "batch/batch_hooks.h"
+#include "batch/listing_text.h"
     error = planFailure(compiled, *view, hooks);
     if (!error.empty())
         return false;
-    readyProgram.probe = compiled.probe;
-    if (runsInBatches(*workAreas.compiled, compiled.probe))
-        readyProgram.id = program.id;
+    program.readyProbe = compiled.probe;
+    program.ready = runsInBatches(*program.areas->compiled, compiled.probe);
     return true;
 }
 
 }  // namespace
 
-ProgramState::ProgramState(std::string programText) : text(std::move(programText))
+ProgramState::ProgramState(std::string programText)
+    : text(std::move(programText)), areas(std::make_unique<WorkAreas>()), busy(std::make_unique<std::mutex>())
 {
-    static std::atomic<unsigned long long> programs{0};
-    id = ++programs;
     cells.named.assign(kIdentValueCapacity, q_complex());
 }
 
-CompileCheck checkProgram(const std::string& text)
+CompileCheck checkProgram(ProgramState& program)
 {
-    const std::lock_guard<std::mutex> lock(coreMutex());
-    readyProgram = ReadyProgram();
+    const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-    BatchHooks hooks(text);
-    const RunPlan plan = compileProgram(*view, hooks);
+#include "analysis/bode/bode_run.h"
+#include "analysis/engine/probed_function.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/output/code_listing.h"
+#include "batch/batch_hooks.h"
+#include "batch/listing_text.h"
     CompileCheck check;
     if (plan.ending == PlanEnding::Engine) {
         abandonRun(plan);
@@ -104,43 +96,63 @@ CompileCheck checkProgram(const std::string& text)
     return check;
 }
 
-std::string programCode(const std::string& text)
+std::string programCode(ProgramState& program)
 {
-    const std::lock_guard<std::mutex> lock(coreMutex());
-    readyProgram = ReadyProgram();
+    const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-    BatchHooks hooks(text);
-    compileProgram(*view, hooks);
-    return listingText(codeListing());
+#include "analysis/bode/bode_run.h"
+#include "analysis/engine/probed_function.h"
+#include "analysis/family/family_run.h"
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/output/code_listing.h"
+#include "batch/batch_hooks.h"
+#include "batch/listing_text.h"
 }
 
 bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
                      std::complex<double>* values, RunProgress& progress, Evaluation& evaluation)
 {
-    const std::lock_guard<std::mutex> lock(coreMutex());
-    const bool ready = readyProgram.id == program.id;
+    const std::lock_guard<std::mutex> lock(*program.busy);
+    const bool ready = program.ready;
     if (!ready && !compileForEvaluation(program, evaluation.error))
         return false;
+    WorkAreas& w = *program.areas;
     // Counted afresh for every call: a program evaluated again without a
     // compile would otherwise add up its divisions without end.
-    workAreas.divZeroCount = 0;
+    w.divZeroCount = 0;
     for (long long from = 0; from < n; from += GivenValuesPlan::kMostValues) {
         const long long count = std::min(GivenValuesPlan::kMostValues, n - from);
         GivenValuesPlan plan(s + from, count, values + from);
         EvaluationTally tally;
-        if (!evaluatePlan(plan, readyProgram.probe, &progress, &tally, n - from - count))
+        if (!evaluatePlan(w, plan, program.readyProbe, &progress, &tally, n - from - count))
             return false;
         evaluation.nearZero += tally.nearZero;
     }
     if (!ready)
-        program.cells = saveValueCells();
+        program.cells = saveValueCells(w);
+    return true;
+}
+
+bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& progress, ZerosAndPoles& found,
+                   std::string& error)
+{
+    const std::lock_guard<std::mutex> lock(*program.busy);
+    if (!compileForEvaluation(program, error))
+        return false;
+    WorkAreas& w = *program.areas;
+    if (!ProbedFunction(w, program.readyProbe).dependsOnSAlone()) {
+        error = kSearchNeedsPureProgram;
+        return false;
+    }
+    ProbeFunction probed(w, program.readyProbe);
+    found = findZerosAndPoles(probed, region, FinderSettings(), &progress);
     return true;
 }
 
 RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress)
 {
-    const std::lock_guard<std::mutex> lock(coreMutex());
-    readyProgram = ReadyProgram();
+    const std::lock_guard<std::mutex> lock(*program.busy);
+    program.ready = false;
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
     view->settings = request.settings;
@@ -153,10 +165,11 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
     RunResult result;
     const int useProgram =
         request.graphMode == GRAPH_BODE ? request.settings.useProgramFreq : request.settings.useProgramTime;
-    result.outcome = runFamily(*view, hooks, request.graphMode, useProgram, familyCurves(request.family), compute);
+    result.outcome = runFamily(*program.areas, *view, hooks, request.graphMode, useProgram,
+                               familyCurves(request.family), compute);
     result.message = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     result.curves = shownCurves(*view);
     if (result.outcome != RUN_STOPPED)
-        program.cells = saveValueCells();
+        program.cells = saveValueCells(*program.areas);
     return result;
 }

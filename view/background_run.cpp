@@ -10,8 +10,8 @@ constexpr int kProgressIntervalMs = 100;
 
 }  // namespace
 
-BackgroundRun::BackgroundRun(ViewData& view, AnalysisHooks& hooks, QObject* parent)
-    : QObject(parent), view_(view), hooks_(hooks)
+BackgroundRun::BackgroundRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, QObject* parent)
+    : QObject(parent), areas_(w), view_(view), hooks_(hooks)
 {
     longRunTimer_.setSingleShot(true);
     longRunTimer_.setInterval(kLongRunMs);
@@ -32,12 +32,13 @@ void BackgroundRun::start(int graphMode, int useProgram, std::vector<CurveChoice
 {
     if (running())
         return;
-    family_ = prepareFamily(view_, hooks_, graphMode, useProgram, std::move(curves));
+    family_ = prepareFamily(areas_, view_, hooks_, graphMode, useProgram, std::move(curves));
     count_ = 0;
     curvesComputed_ = 0;
     curveStart_ = 0;
     if (family_.first.ending != PlanEnding::Engine) {
         finish();
+        emit ended(false);
         return;
     }
     progress_ = std::make_unique<RunProgress>();

@@ -16,13 +16,14 @@
 class BackgroundRun : public QObject {
     Q_OBJECT
 public:
-    BackgroundRun(ViewData& view, AnalysisHooks& hooks, QObject* parent = nullptr);
+    // Runs w's program for view; both outlive the run.
+    BackgroundRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, QObject* parent = nullptr);
     // A run still computing is stopped; nothing of it is shown.
     ~BackgroundRun() override;
 
     // Prepares a run of the curves (GRAPH_BODE or GRAPH_FILT) and starts its
-    // engines; a run that ends without one ends here. Nothing happens while
-    // another run computes.
+    // engines; a run that ends without one (a program that does not compile)
+    // ends here, ended() included. Nothing happens while another run computes.
     void start(int graphMode, int useProgram, std::vector<CurveChoice> curves);
     bool running() const { return worker_.joinable(); }
     // How the last run that was not cancelled ended.
@@ -52,6 +53,7 @@ private:
     // Joins the worker and puts the work areas' value cells back.
     void abandon();
 
+    WorkAreas& areas_;
     ViewData& view_;
     AnalysisHooks& hooks_;
     FamilyPlan family_;

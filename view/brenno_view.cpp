@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -49,6 +50,7 @@
 namespace {
 
 const char kAppTitle[] = "Brenno";
+const char kUntitled[] = "無題";
 
 bool isEditCommand(int id)
 {
@@ -80,7 +82,7 @@ const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図は
 CBrennoView::CBrennoView(QWidget* parent)
     : QAbstractScrollArea(parent),
       modernGraph_(new ModernGraphHost(viewport())),
-      run_(new BackgroundRun(data_, *this, this))
+      run_(new BackgroundRun(areas_, data_, *this, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
@@ -97,8 +99,6 @@ CBrennoView::~CBrennoView()
 {
     // The engine stops before its work areas go.
     delete run_;
-    if (data_.workAreasReady)
-        freeWorkAreas();
 }
 
 void CBrennoView::OnInitialUpdate()
@@ -119,6 +119,7 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_OPEN: OpenSourceFile(); break;
     case ID_FILE_SAVE: SaveSourceFile(); break;
     case ID_FILE_PRINT: PrintView(); break;
+    case ID_FILE_PRINT_PREVIEW: PreviewPrintout(); break;
     case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
     case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
     case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
@@ -284,7 +285,7 @@ void CBrennoView::LoadSourceText(const QString& text)
     if (RunInProgress())
         dropCodeAfterRun_ = true;
     else
-        workAreas.codeCount = 0;
+        areas_.codeCount = 0;
 }
 
 bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
@@ -308,15 +309,13 @@ void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& fami
     std::string error;
     if (!familyRequestOf(family, request, error)) {
         SetCompileOutput("error: " + error + " \r\n");
+        showRunEnd(true);
         return;
     }
     modernGraph_->forgetLoop();
     pendingLoop_ = loop;
     runCurves_ = familyCurves(request);
     run_->start(graphMode, useProgram, runCurves_);
-    // A run that ends without the engine has ended here, before any curve could be made.
-    if (!RunInProgress())
-        pendingLoop_.reset();
 }
 
 void CBrennoView::ToggleKeepPreviousRun()
@@ -329,26 +328,37 @@ void CBrennoView::ToggleKeepPreviousRun()
 }
 
 // The curve is made from the run's code, before a program opened meanwhile drops it.
-void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
+bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
 {
     COutputWnd* output = mainFrame()->outputWnd();
-    if (outcome != RUN_CLEAN) {
+    // A family draws the curves of its clean runs; a single run must be clean.
+    const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
+    if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
         if (outcome == RUN_DIVIDED_BY_ZERO)
             output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
-        return;
+        return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
     BeginWaitCursor();
-    std::vector<LoopFamilyCurve> loops = sampleLoopsOfRun(data_, data_.sourceText, data_.settings.useProgramFreq,
-                                                          runCurves_, {true, unstablePoles}, nullptr);
+    std::vector<LoopFamilyCurve> sampled = sampleLoopsOfRun(
+        areas_, data_, data_.sourceText, data_.settings.useProgramFreq, runCurves_, {true, unstablePoles}, nullptr);
     EndWaitCursor();
-    const LoopCurveRun& last = loops.back().run;
-    if (last.refusal != LoopCurveRefusal::None || !last.curve) {
-        const char* why = last.refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
-        output->AppendCompileLine(QString::fromStdString(loops.back().legend.empty() ? "" : loops.back().legend + ": ") +
-                                  QString::fromUtf8(why));
-        return;
+    std::vector<LoopFamilyCurve> loops;
+    for (LoopFamilyCurve& loop : sampled) {
+        const std::string named = loop.legend.empty() ? "" : loop.legend + ": ";
+        const LoopCurveRefusal refusal = loop.run.refusal;
+        if (refusal == LoopCurveRefusal::NotClean) {
+            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(kLoopNeedsCleanRun));
+        } else if (refusal != LoopCurveRefusal::None || !loop.run.curve) {
+            const char* why = refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
+            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(why));
+            return false;
+        } else {
+            loops.push_back(std::move(loop));
+        }
     }
+    if (loops.empty())
+        return false;
     ShowReadings(nyquistFamilyListing(loops, data_));
     // The verdict is what the user asked for: its tab comes to the front.
     output->tabs()->setCurrentWidget(output->readingsList());
@@ -361,22 +371,36 @@ void CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         ShowGraphStyle(GRAPH_STYLE_MODERN);
     }
     RepaintView();
+    return true;
 }
 
 bool CBrennoView::RunInProgress() const { return run_->running(); }
 
+// A cancelled run leaves everything as it was, the status bar's word too.
 void CBrennoView::onRunEnded(bool cancelled)
 {
+    bool failed = run_->outcome() != RUN_CLEAN;
     if (cancelled)
         mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
     else if (pendingLoop_ && !dropCodeAfterRun_)
-        showLoopOfRun(*pendingLoop_, run_->outcome());
+        failed = !showLoopOfRun(*pendingLoop_, run_->outcome());
     else if (!modernStyle() && data_.curves.size() > 1)
         mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
     pendingLoop_.reset();
     if (dropCodeAfterRun_)
-        workAreas.codeCount = 0;
+        areas_.codeCount = 0;
     dropCodeAfterRun_ = false;
+    if (!cancelled)
+        showRunEnd(failed);
+}
+
+// The message of a run that went wrong stands on the compile tab, which
+// comes forward over whatever tab the last run left in front.
+void CBrennoView::showRunEnd(bool failed)
+{
+    if (failed)
+        mainFrame()->outputWnd()->BringCompileOutputForward();
+    emit runEndShown(failed);
 }
 
 void CBrennoView::ExportGraphCsv()
@@ -396,18 +420,33 @@ void CBrennoView::ExportGraphCsv()
         ShowStopMessage(error);
 }
 
+// A program not yet saved has no file name to print.
 PrintoutHeading CBrennoView::printoutHeading() const
 {
     const ViewHost* frame = mainFrame();
-    return PrintoutHeading{frame ? frame->document()->Title() : QString(), QDate::currentDate()};
+    const QString title = frame ? frame->document()->Title() : QString();
+    return PrintoutHeading{title.isEmpty() ? QString::fromUtf8(kUntitled) : title, QDate::currentDate()};
 }
 
 void CBrennoView::PrintView()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+}
+
+// The preview's own print button prints the page it shows, through the print dialog.
+void CBrennoView::PreviewPrintout()
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) { printOn(*shown); });
+    preview.exec();
+}
+
+void CBrennoView::printOn(QPrinter& printer)
+{
     QString failure;
     const bool printed =
         modernStyle() ? printModernGraph(printer, printoutHeading(),
@@ -650,7 +689,7 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
         return;
     frame->UpdateCommandUI();
     QMenu menu(this);
-    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_ZOOM_ABOUT_MINUS_ONE})
+    for (int id : {ID_COPY_GRAPH, ID_SAVE_GRAPH_IMAGE, ID_FILE_PRINT, ID_ZOOM_ABOUT_MINUS_ONE})
         menu.addAction(frame->commandAction(id));
     menu.exec(globalPos);
 }

@@ -19,6 +19,7 @@ class BackgroundRun;
 class ModernGraphHost;
 class ViewHost;
 class QPainter;
+class QPrinter;
 
 class CBrennoView : public QAbstractScrollArea, public AnalysisHooks {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
 
     ViewData& data() { return data_; }
     const ViewData& data() const { return data_; }
+    WorkAreas& areas() { return areas_; }
     // The graph fonts; the settings panes change them in place once handed over.
     const GraphFonts& fonts() const { return fonts_; }
 
@@ -73,7 +75,10 @@ public:
     BackgroundRun* backgroundRun() const { return run_; }
     bool RunInProgress() const;
     void ExportGraphCsv();
+    // The print dialog, then the graph on the chosen printer or PDF file.
     void PrintView();
+    // The page as it will print, in a window that can print it.
+    void PreviewPrintout();
     // The displayed graph as an image file, without the selection marks; the
     // modern graph with its shown axis ranges at a size the user chooses.
     void SaveGraphImage();
@@ -108,6 +113,12 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
+signals:
+    // A run has ended, not cancelled: failed when it did not show what was
+    // asked (no graph, a graph cut short by an error, a loop's graph refused),
+    // its message then in front on the output pane's compile tab.
+    void runEndShown(bool failed);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +136,8 @@ private:
     bool modernStyle() const { return style_ == GRAPH_STYLE_MODERN; }
     // The document's name and today's date, over a modern printout.
     PrintoutHeading printoutHeading() const;
+    // The graph on the printer's page; a failure is reported.
+    void printOn(QPrinter& printer);
     // A run's end repaints more than once (a family's finish after its first
     // curve's): the modern graph is drawn once, when the event loop comes
     // back or before anything reads it, whichever is first.
@@ -137,13 +150,17 @@ private:
     void onRunEnded(bool cancelled);
     // A single curve, or the family the settings pane asks for; a loop's graph once the run ends.
     void startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop);
-    void showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
+    // False when the loop's graph cannot be drawn, the reason on the compile tab.
+    bool showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
+    void showRunEnd(bool failed);
     // The window around the view; none while it stands alone.
     ViewHost* mainFrame() const;
     // The widget the edit commands act on.
     QWidget* editFocus() const;
     QPoint scrollPosition() const;
 
+    // The program the window runs: its work areas, then what it shows.
+    WorkAreas areas_;
     ViewData data_;
     GraphFonts fonts_;
     GraphMouse mouse_;

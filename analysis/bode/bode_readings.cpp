@@ -15,6 +15,10 @@ const double kBandwidthRatio = std::pow(10.0, -3.0 / 20);
 // A sample counts as a local maximum of the gain only when it stands above
 // both neighbours by more than the evaluation's rounding.
 constexpr double kStandOut = 1e-10;
+// A gain this near 1 at this many neighbouring samples is 1 over a stretch, not
+// at a crossing: the samples near a crossing differ by a fraction of a dB.
+constexpr double kUnityGainRounding = 1e-12;
+constexpr size_t kUnityGainRun = 3;
 
 // EmptyReason a reading is empty.
 constexpr EmptyReason kNoFiniteValue{"the probed function is not finite at any frequency of the sweep",
@@ -23,6 +27,9 @@ constexpr EmptyReason kSearchCapped{"H changes too fast in the swept range for t
                             "掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない"};
 constexpr EmptyReason kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
                               "掃引範囲でゲインが 0 dB を横切らない"};
+constexpr EmptyReason kUnityGainStretch{
+    "the gain is 0 dB over a stretch of the swept range (a loop gain of 1): no single frequency is the crossover",
+    "掃引範囲の一区間でゲインが 0 dB のまま (ループゲイン 1) で、交差周波数が一つに決まらない"};
 constexpr EmptyReason kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
                                "掃引範囲で位相が -180° を横切らない"};
 constexpr EmptyReason kNoGainAtZero{"the gain has no finite limit as s goes to 0",
@@ -37,13 +44,15 @@ constexpr EmptyReason kNoPeak{"the gain has no local maximum inside the swept ra
 
 using Samples = std::vector<FrequencySample>;
 
-// A crossing and the margin there; the one nearest zero is kept.
+// Every crossing and the margin there; the one nearest zero is the reading.
 struct Margin {
     Reading omega;
     Reading value;
+    std::vector<MarginAt> all;
 
     void offer(double crossingOmega, double margin)
     {
+        all.push_back(MarginAt{margin, crossingOmega});
         if (!value || std::abs(margin) < std::abs(*value)) {
             omega = crossingOmega;
             value = margin;
@@ -60,9 +69,34 @@ bool changesSign(double g0, double g1, bool firstInterval)
     return g1 == 0 || (g0 < 0) != (g1 < 0);
 }
 
+bool unityGainOverAStretch(const Samples& samples)
+{
+    size_t run = 0;
+    for (const FrequencySample& sample : samples) {
+        run = std::abs(modulus(sample.value) - 1) <= kUnityGainRounding ? run + 1 : 0;
+        if (run == kUnityGainRun)
+            return true;
+    }
+    return false;
+}
+
+// The delay that turns the loop through the phase margin (taken within [0, 360)
+// degrees) at the crossover omega; none at omega = 0, where no delay turns it.
+void offerDelayMargin(const MarginAt& phaseMargin, std::vector<MarginAt>& delayMargins)
+{
+    if (phaseMargin.omega <= 0)
+        return;
+    const double turn = phaseMargin.value < 0 ? phaseMargin.value + 360 : phaseMargin.value;
+    delayMargins.push_back(MarginAt{turn / kDegreesPerRadian / phaseMargin.omega, phaseMargin.omega});
+}
+
 // The phase margin, in degrees, with the delay margin it gives.
 void findGainCrossover(const Samples& samples, ProbedFunction& h, BodeReadings& readings)
 {
+    if (unityGainOverAStretch(samples)) {
+        readings.gainCrossover = readings.phaseMargin = readings.delayMargin = kUnityGainStretch.reading();
+        return;
+    }
     const RealFunction aboveUnity = [&h](double omega) { return modulus(h.atOmega(omega)) - 1; };
     Margin phaseMargin;
     for (size_t i = 0; i + 1 < samples.size(); ++i) {
@@ -77,6 +111,9 @@ void findGainCrossover(const Samples& samples, ProbedFunction& h, BodeReadings& 
         readings.gainCrossover = readings.phaseMargin = readings.delayMargin = kNoGainCrossing.reading();
         return;
     }
+    readings.phaseMargins = phaseMargin.all;
+    for (const MarginAt& margin : phaseMargin.all)
+        offerDelayMargin(margin, readings.delayMargins);
     readings.gainCrossover = phaseMargin.omega;
     readings.phaseMargin = phaseMargin.value;
     readings.delayMargin = *phaseMargin.value / kDegreesPerRadian / *phaseMargin.omega;
@@ -101,6 +138,7 @@ void findPhaseCrossover(const Samples& samples, ProbedFunction& h, BodeReadings&
                                            samples[i].phase - level, samples[i + 1].phase - level);
         gainMargin.offer(omega, -decibels(modulus(h.atOmega(omega))));
     }
+    readings.gainMargins = gainMargin.all;
     readings.phaseCrossover = gainMargin.value ? gainMargin.omega : kNoPhaseCrossing.reading();
     readings.gainMargin = gainMargin.value ? gainMargin.value : kNoPhaseCrossing.reading();
 }
@@ -192,7 +230,11 @@ void findStabilityMargin(const Samples& samples, ProbedFunction& h, BodeReadings
 BodeReadings allNone(const EmptyReason& why)
 {
     const Reading none = why.reading();
-    return BodeReadings{none, none, none, none, none, none, none, none, none, none};
+    BodeReadings readings;
+    readings.gainCrossover = readings.phaseMargin = readings.phaseCrossover = readings.gainMargin = none;
+    readings.bandwidth = readings.peakGain = readings.peakOmega = readings.delayMargin = none;
+    readings.stabilityMargin = readings.stabilityMarginOmega = none;
+    return readings;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analysis/run/axis_scaling.h"
+#include "analysis/bode/followed_phase.h"
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/bode/point_quantities.h"
 #include "analysis/run/run_bounds.h"
@@ -19,12 +20,12 @@ namespace {
 constexpr double kGainSearchStart = 1e24;
 constexpr double kFlatGainRoom = 10.0;
 
-bool takeProgramSweep(AnalysisSettings& s)
+bool takeProgramSweep(const WorkAreas& w, AnalysisSettings& s)
 {
     double start = 0, end = 0;
     int count = 0;
     int16_t inOmega = 0, arithmetic = 0;
-    if (!readFreqSettings(start, end, count, inOmega, arithmetic))
+    if (!readFreqSettings(w, start, end, count, inOmega, arithmetic))
         return false;
     s.sweepStart = start;
     s.sweepEnd = end;
@@ -35,12 +36,12 @@ bool takeProgramSweep(AnalysisSettings& s)
 }
 
 // Copies the engine's points into the view and fits the gain axis to them.
-void takeSweepPoints(ViewData& view, int count)
+void takeSweepPoints(const WorkAreas& w, ViewData& view, int count)
 {
     double gmin = kGainSearchStart;
     double gmax = -kGainSearchStart;
     for (int i = 0; i < count; ++i) {
-        const FrequencyPoint& point = workAreas.sweepPoints[i];
+        const FrequencyPoint& point = w.sweepPoints[i];
         view.frequencyPoints[i] = point;
         const double gain = linearGain(point);
         if (gain < gmin)
@@ -69,21 +70,22 @@ void pushToBodePane(ViewData& view, AnalysisHooks& hooks)
 
 }  // namespace
 
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
 {
-    RunPlan plan = startPlan(view, hooks, GRAPH_BODE);
+    RunPlan plan = startPlan(w, view, hooks, GRAPH_BODE);
     if (plan.ending == PlanEnding::NoWorkAreas)
         return plan;
-    if (workAreas.source[0] == '\0')
+    if (w.source[0] == '\0')
         return endPlan(plan, PlanEnding::Failed, kEmptyProgramMessage);
     if (!compileSource(plan, curve) || !chooseProbe(plan, curve, kBodeNoProbeMessage))
         return plan;
-    if (useProgram && !takeProgramSweep(plan.settings))
+    if (useProgram && !takeProgramSweep(w, plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoFreqSetupMessage);
     const std::string problem = sweepRangeProblem(plan.settings);
     if (!problem.empty())
         return endPlan(plan, PlanEnding::Failed, problem);
     boundSweepSetup(plan.settings);
+    planClosedLoopSearch(plan, hooks);
     return plan;
 }
 
@@ -96,20 +98,26 @@ int computeBodePoints(const RunPlan& plan, RunProgress* progress)
         x0 *= kTwoPi;
         x1 *= kTwoPi;
     }
-    return frequencySweep(plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0, progress,
-                          plan.pointsTally.get());
+    const int count = frequencySweep(*plan.areas, plan.probe, x0, x1, s.sweepCount, s.sweepArithmetic != 0 ? 1 : 0,
+                                     progress, plan.pointsTally.get());
+    if (!progress || !progress->cancelRequested)
+        searchClosedLoop(plan, progress);
+    return count;
 }
 
 RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
 {
-    takeSweepPoints(view, count);
+    WorkAreas& w = *plan.areas;
+    takeSweepPoints(w, view, count);
     hooks.RepaintView();
-    if (workAreas.divZeroCount != 0)
+    if (w.divZeroCount != 0)
         return dividedByZero(view, hooks, plan);
 
-    showCleanRun(view, hooks, plan, kBodeCleanMessage);
+    takeSweepPhase(w, view, plan.probe);
+    showCleanRun(view, hooks, plan, kBodeCleanMessage,
+                 hooks.DrawsBodeGraph() ? coarseSweepNote(view.sweepPhase) : std::string());
     view.bode.linearFreqAxis = view.settings.sweepArithmetic;
     pushToBodePane(view, hooks);
-    takeBodeReadings(view, hooks, plan.probe);
+    takeBodeReadings(w, view, hooks, plan);
     return RUN_CLEAN;
 }

@@ -6,7 +6,8 @@
 #include "analysis/run/analysis_runs.h"
 
 // A curve of a family compiles the program edited to its number, or probes its function.
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve);
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                       const CurveChoice& curve);
 int computeBodePoints(const RunPlan& plan, RunProgress* progress);
 // Once the plan is committed to the view and the output pane cleared.
 RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count);

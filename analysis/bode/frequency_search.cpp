@@ -68,17 +68,7 @@ private:
         return first_ > 0 ? first_ * std::pow(last_ / first_, fraction) : first_ + fraction * (last_ - first_);
     }
 
-    // The value and the slope at omega; false where the value is not finite.
-    bool sampleAt(double omega, FrequencySample& sample)
-    {
-        sample.omega = omega;
-        sample.value = h_.atOmega(omega);
-        if (!isFinite(sample.value) || modulus(sample.value) == 0)
-            return false;
-        const double delta = slopeStep(omega, last_);
-        sample.slope = slopeAt(sample.value, h_.atOmega(omega + delta), delta);
-        return true;
-    }
+    bool sampleAt(double omega, FrequencySample& sample) { return sampleFrequency(h_, omega, last_, sample); }
 
     // Samples between a and b (a already kept) until they are close enough.
     void refine(const FrequencySample& a, const FrequencySample& b)
@@ -89,9 +79,8 @@ private:
             complete_ = false;
             return;
         }
-        const double middle = a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
         FrequencySample m{};
-        if (!sampleAt(middle, m))
+        if (!sampleAt(middleOmega(a, b), m))
             return;
         refine(a, m);
         samples_.push_back(m);
@@ -104,7 +93,7 @@ private:
     {
         const Change foreseen = foreseenChange(a, b);
         const double seenGain = std::abs(gainDecibels(b.value) - gainDecibels(a.value));
-        return Change{std::max(seenTurn(a, b), foreseen.phase), std::max(seenGain, foreseen.gain * kDecibelsPerNeper)};
+        return Change{phaseTurnBetween(a, b), std::max(seenGain, foreseen.gain * kDecibelsPerNeper)};
     }
 
     // Near 0 dB or the bandwidth's level, or where the gain has a maximum.
@@ -151,6 +140,32 @@ private:
 };
 
 }  // namespace
+
+bool withSlope(ProbedFunction& h, double scale, FrequencySample& sample)
+{
+    if (!isFinite(sample.value) || modulus(sample.value) == 0)
+        return false;
+    const double delta = slopeStep(sample.omega, scale);
+    sample.slope = slopeAt(sample.value, h.atOmega(sample.omega + delta), delta);
+    return true;
+}
+
+bool sampleFrequency(ProbedFunction& h, double omega, double scale, FrequencySample& sample)
+{
+    sample.omega = omega;
+    sample.value = h.atOmega(omega);
+    return withSlope(h, scale, sample);
+}
+
+double middleOmega(const FrequencySample& a, const FrequencySample& b)
+{
+    return a.omega > 0 ? std::sqrt(a.omega) * std::sqrt(b.omega) : 0.5 * (a.omega + b.omega);
+}
+
+double phaseTurnBetween(const FrequencySample& a, const FrequencySample& b)
+{
+    return std::max(seenTurn(a, b), foreseenChange(a, b).phase);
+}
 
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain)
 {

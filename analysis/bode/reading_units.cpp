@@ -14,7 +14,7 @@ ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDispla
     case QUANTITY_GAIN:
         return bode.linearGain ? ShownValue{std::pow(10.0, value / 20), "linear"} : ShownValue{value, "dB"};
     case QUANTITY_PHASE:
-        return bode.radianUnits ? ShownValue{value * kPi / 180, "rad"} : ShownValue{value, "deg"};
+        return phaseInRadians(bode) ? ShownValue{value * kPi / 180, "rad"} : ShownValue{value, "deg"};
     case QUANTITY_AS_IS: break;
     }
     return ShownValue{value, ""};

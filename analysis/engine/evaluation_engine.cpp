@@ -19,8 +19,9 @@ namespace {
 // point is never split), a few units per thread, so the threads finish together.
 constexpr int kUnitsPerThread = 8;
 constexpr int kSmallestUnit = 4 * kBatchLanes;
-
-EngineSettings currentSettings;
+// Evaluations done between two reports of progress: a few tenths of a
+// millisecond of work for a short program, well within a percent of a long run.
+constexpr int kProgressStep = 16 * kBatchLanes;
 
 // One thread's buffers: the values of s of a unit and the probe's values
 // there, and room for batches. One block, left uncleared: its pages cost
@@ -54,19 +55,32 @@ struct Engine {
     int unitCount = 0;
 };
 
-int threadsWanted()
+// A program's engine: its settings, and its threads and rooms, made again
+// when the settings ask for another thread count.
+struct ProgramEngine : StageState {
+    EngineSettings settings;
+    std::unique_ptr<Engine> current;
+};
+
+ProgramEngine& programEngine(WorkAreas& w)
 {
-    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    return currentSettings.threads > 0 ? currentSettings.threads : cores;
+    if (!w.engine)
+        w.engine = std::make_unique<ProgramEngine>();
+    return static_cast<ProgramEngine&>(*w.engine);
 }
 
-Engine& engine()
+int threadsWanted(const EngineSettings& settings)
 {
-    static std::unique_ptr<Engine> current;
-    const int threads = threadsWanted();
-    if (!current || current->runner.threads() != threads)
-        current = std::make_unique<Engine>(threads);
-    return *current;
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return settings.threads > 0 ? settings.threads : cores;
+}
+
+Engine& engine(ProgramEngine& program)
+{
+    const int threads = threadsWanted(program.settings);
+    if (!program.current || program.current->runner.threads() != threads)
+        program.current = std::make_unique<Engine>(threads);
+    return *program.current;
 }
 
 enum BlockMode { BLOCK_BATCH, BLOCK_COMPILED, BLOCK_EVALUATOR };
@@ -76,9 +90,10 @@ enum BlockMode { BLOCK_BATCH, BLOCK_COMPILED, BLOCK_EVALUATOR };
 // a request to stop is heard.
 class RunJob : public UnitWork {
 public:
-    RunJob(Engine& engine, EvaluationPlan& plan, int probe, BlockMode mode, RunProgress* progress)
-        : engine_(engine), plan_(plan), probe_(probe), mode_(mode), progress_(progress),
-          code_(currentCompiledCode())
+    RunJob(WorkAreas& w, Engine& engine, EvaluationPlan& plan, int probe, BlockMode mode, RunProgress* progress,
+           bool countsNotFinite)
+        : areas_(w), engine_(engine), plan_(plan), probe_(probe), mode_(mode), progress_(progress),
+          countsNotFinite_(countsNotFinite), code_(currentCompiledCode(w))
     {
     }
 
@@ -88,11 +103,13 @@ private:
     bool stopped() const { return progress_ != nullptr && progress_->cancelRequested.load(std::memory_order_relaxed); }
     void evaluateBlock(WorkerRoom& room, int from, int n);
 
+    WorkAreas& areas_;
     Engine& engine_;
     EvaluationPlan& plan_;
     const int probe_;
     const BlockMode mode_;
     RunProgress* const progress_;
+    const bool countsNotFinite_;
     const CompiledCode& code_;
 };
 
@@ -104,23 +121,24 @@ void RunJob::evaluateBlock(WorkerRoom& room, int from, int n)
         return;
     }
     if (mode_ == BLOCK_COMPILED) {
-        evaluateCompiledInOrder(room.sRe + from, room.sIm + from, n, probe_, room.re + from,
+        evaluateCompiledInOrder(areas_, room.sRe + from, room.sIm + from, n, probe_, room.re + from,
                                 room.im + from);
         return;
     }
     for (int k = from; k < from + n; ++k) {
-        const q_complex value = evaluateProgram(q_complex(room.sRe[k], room.sIm[k]), probe_);
+        const q_complex value = evaluateProgram(areas_, q_complex(room.sRe[k], room.sIm[k]), probe_);
         room.re[k] = value.re;
         room.im[k] = value.im;
     }
 }
 
-// x - x is 0 for a finite x and not a number otherwise.
-long long notFiniteValues(const WorkerRoom& room, int count)
+// x - x is 0 for a finite x and not a number otherwise. Counted while the
+// block's values are fresh in the cache.
+int notFiniteValues(const double* re, const double* im, int n)
 {
-    long long found = 0;
-    for (int k = 0; k < count; ++k)
-        found += ((room.re[k] - room.re[k]) + (room.im[k] - room.im[k])) != 0;
+    int found = 0;
+    for (int k = 0; k < n; ++k)
+        found += ((re[k] - re[k]) + (im[k] - im[k])) != 0;
     return found;
 }
 
@@ -134,26 +152,35 @@ void RunJob::runUnit(int unit, int worker)
     const int end = engine_.unitStart[unit + 1];
     const int count = engine_.unitEvaluations[unit];
     plan_.pointsOf(first, end, room.sRe, room.sIm);
+    // Progress is shared between threads; it is told every few blocks, not after each.
+    long long untold = 0;
     for (int from = 0; from < count; from += kBatchLanes) {
         if (stopped())
             return;
         const int n = std::min(kBatchLanes, count - from);
         evaluateBlock(room, from, n);
-        if (progress_ != nullptr)
-            progress_->evaluationsDone += n;
+        if (countsNotFinite_)
+            room.notFinite += notFiniteValues(room.re + from, room.im + from, n);
+        untold += n;
+        if (progress_ != nullptr && untold >= kProgressStep) {
+            progress_->evaluationsDone.fetch_add(untold, std::memory_order_relaxed);
+            untold = 0;
+        }
     }
-    room.notFinite += notFiniteValues(room, count);
+    if (progress_ != nullptr)
+        progress_->evaluationsDone.fetch_add(untold, std::memory_order_relaxed);
     plan_.takeValues(first, end, room.re, room.im);
 }
 
 // Consecutive points in units of about total / (threads * kUnitsPerThread)
 // evaluations, and of enough work each to be worth a thread; returns the total.
-long long divideIntoUnits(Engine& engine, const EvaluationPlan& plan, int instructions)
+long long divideIntoUnits(Engine& engine, const EngineSettings& settings, const EvaluationPlan& plan,
+                          int instructions)
 {
     const int points = plan.pointCount();
     const long long total = evaluationCount(plan);
     const long long wanted = total / (engine.runner.threads() * kUnitsPerThread);
-    const long long worthAThread = currentSettings.unitWork / std::max(instructions, 1);
+    const long long worthAThread = settings.unitWork / std::max(instructions, 1);
     const long long unitSize =
         std::clamp<long long>(std::max(wanted, worthAThread), kSmallestUnit, kPointEvaluationCapacity);
     engine.unitCount = 0;
@@ -170,11 +197,11 @@ long long divideIntoUnits(Engine& engine, const EvaluationPlan& plan, int instru
     return total;
 }
 
-BlockMode blockMode(const CompiledCode& code, int probe)
+BlockMode blockMode(const EngineSettings& settings, const CompiledCode& code, int probe)
 {
-    if (currentSettings.path == PATH_EVALUATOR || !code.complete)
+    if (settings.path == PATH_EVALUATOR || !code.complete)
         return BLOCK_EVALUATOR;
-    if (currentSettings.path == PATH_COMPILED || !runsInBatches(code, probe))
+    if (settings.path == PATH_COMPILED || !runsInBatches(code, probe))
         return BLOCK_COMPILED;
     return BLOCK_BATCH;
 }
@@ -182,43 +209,46 @@ BlockMode blockMode(const CompiledCode& code, int probe)
 // The value cells as the last evaluation of the points one by one leaves
 // them: the program's result depends on s alone, so one evaluation at the
 // last s gives them. It is not counted again.
-void settleCells(const EvaluationPlan& plan, int probe, WorkerRoom& room)
+void settleCells(WorkAreas& w, const EvaluationPlan& plan, int probe, WorkerRoom& room)
 {
     const int last = plan.pointCount() - 1;
     plan.pointsOf(last, last + 1, room.sRe, room.sIm);
     const int k = plan.evaluationsOf(last) - 1;
-    const int counted = workAreas.divZeroCount;
-    evaluateCompiled(q_complex(room.sRe[k], room.sIm[k]), probe);
-    workAreas.divZeroCount = counted;
+    const int counted = w.divZeroCount;
+    evaluateCompiled(w, q_complex(room.sRe[k], room.sIm[k]), probe);
+    w.divZeroCount = counted;
 }
 
 }  // namespace
 
-void setEngineSettings(const EngineSettings& settings)
+void setEngineSettings(WorkAreas& w, const EngineSettings& settings)
 {
-    currentSettings = settings;
+    programEngine(w).settings = settings;
 }
 
-EngineSettings engineSettings()
+EngineSettings engineSettings(const WorkAreas& w)
 {
-    return currentSettings;
+    return w.engine ? static_cast<const ProgramEngine&>(*w.engine).settings : EngineSettings();
 }
 
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
-                  long long evaluationsAfter)
+namespace {
+
+bool evaluate(WorkAreas& w, EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
+              long long evaluationsAfter, bool countsNotFinite)
 {
-    Engine& e = engine();
-    const CompiledCode& code = currentCompiledCode();
-    const long long total = divideIntoUnits(e, plan, code.count);
+    ProgramEngine& program = programEngine(w);
+    Engine& e = engine(program);
+    const CompiledCode& code = currentCompiledCode(w);
+    const long long total = divideIntoUnits(e, program.settings, plan, code.count);
     if (progress != nullptr)
         progress->evaluationsTotal = progress->evaluationsDone + total + evaluationsAfter;
-    const BlockMode mode = blockMode(code, probe);
-    const int countedBefore = workAreas.divZeroCount;
+    const BlockMode mode = blockMode(program.settings, code, probe);
+    const int countedBefore = w.divZeroCount;
     for (const auto& room : e.rooms) {
         room->nearZero = 0;
         room->notFinite = 0;
     }
-    RunJob job(e, plan, probe, mode, progress);
+    RunJob job(w, e, plan, probe, mode, progress, countsNotFinite);
     if (mode != BLOCK_BATCH) {
         for (int unit = 0; unit < e.unitCount; ++unit)
             job.runUnit(unit, 0);
@@ -229,17 +259,25 @@ bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, Evalua
     }
     EvaluationTally found;
     for (const auto& room : e.rooms) {
-        workAreas.divZeroCount += static_cast<int>(room->nearZero);
+        w.divZeroCount += static_cast<int>(room->nearZero);
         found.notFinite += room->notFinite;
     }
     found.values = total;
-    found.nearZero = workAreas.divZeroCount - countedBefore;
+    found.nearZero = w.divZeroCount - countedBefore;
     if (tally != nullptr)
         *tally = found;
     const bool finished = progress == nullptr || !progress->cancelRequested;
     if (finished && mode == BLOCK_BATCH && plan.pointCount() > 0)
-        settleCells(plan, probe, *e.rooms[0]);
+        settleCells(w, plan, probe, *e.rooms[0]);
     return finished;
+}
+
+}  // namespace
+
+bool evaluatePlan(WorkAreas& w, EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally,
+                  long long evaluationsAfter)
+{
+    return evaluate(w, plan, probe, progress, tally, evaluationsAfter, true);
 }
 
 long long evaluationCount(const EvaluationPlan& plan)
@@ -250,12 +288,12 @@ long long evaluationCount(const EvaluationPlan& plan)
     return total;
 }
 
-bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter)
+bool evaluateAside(WorkAreas& w, AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter)
 {
-    const ValueCells cells = saveValueCells();
-    const int counted = workAreas.divZeroCount;
-    const bool finished = evaluatePlan(aside.plan, probe, progress, &aside.tally, evaluationsAfter);
-    workAreas.divZeroCount = counted;
-    restoreValueCells(cells);
+    const ValueCells cells = saveValueCells(w);
+    const int counted = w.divZeroCount;
+    const bool finished = evaluate(w, aside.plan, probe, progress, &aside.tally, evaluationsAfter, false);
+    w.divZeroCount = counted;
+    restoreValueCells(w, cells);
     return finished;
 }

@@ -29,8 +29,9 @@ constexpr int kPointEvaluationCapacity = 20480;
 constexpr int kPlanPointCapacity = kResultCapacity;
 
 // Shared between a run and whoever watches it from another thread: how far
-// the run is, and a request to stop. The run adds to evaluationsDone after
-// every batch of evaluations and looks at cancelRequested before the next.
+// the run is, and a request to stop. The run adds to evaluationsDone every
+// few batches of evaluations and at the end of a unit of points, and looks at
+// cancelRequested before every batch.
 struct RunProgress {
     std::atomic<long long> evaluationsTotal{0};
     std::atomic<long long> evaluationsDone{0};
@@ -61,10 +62,10 @@ struct EngineSettings {
     long long unitWork = kWorthAThread;
 };
 
-// For the whole process; the application keeps the defaults, brenno-cli
-// takes --jobs, tests and benchmarks choose paths.
-void setEngineSettings(const EngineSettings& settings);
-EngineSettings engineSettings();
+// For one program; the application keeps the defaults, brenno-cli takes
+// --jobs, tests and benchmarks choose paths.
+void setEngineSettings(WorkAreas& w, const EngineSettings& settings);
+EngineSettings engineSettings(const WorkAreas& w);
 
 // What the evaluations of a plan met besides their values.
 struct EvaluationTally {
@@ -74,23 +75,24 @@ struct EvaluationTally {
 };
 
 // Evaluates every point of plan for probe and adds the near-zero divisors met
-// to workAreas.divZeroCount. The value cells end as after evaluating the
+// to w.divZeroCount. The value cells end as after evaluating the
 // points one by one in order. false: progress asked to stop, and the points
 // after the last finished batch hold nothing valid. With progress, the total
 // is the plan's evaluations and evaluationsAfter, those of the plans the
 // caller evaluates next in the same run. tally, when given, is set to what
 // the evaluations met.
-bool evaluatePlan(EvaluationPlan& plan, int probe, RunProgress* progress, EvaluationTally* tally = nullptr,
-                  long long evaluationsAfter = 0);
+bool evaluatePlan(WorkAreas& w, EvaluationPlan& plan, int probe, RunProgress* progress,
+                  EvaluationTally* tally = nullptr, long long evaluationsAfter = 0);
 
 // How many evaluations the plan's points need.
 long long evaluationCount(const EvaluationPlan& plan);
 
 // A plan evaluated beside a run's own, as if it had not been: it starts from
 // the value cells as they stand, and those and the division count are put
-// back afterwards. What it met is in its own tally.
+// back afterwards. What it met is in its own tally, but for the values that
+// are not finite, which only a run's own points note and are not counted.
 struct AsidePlan {
     EvaluationPlan& plan;
     EvaluationTally tally;
 };
-bool evaluateAside(AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);
+bool evaluateAside(WorkAreas& w, AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);

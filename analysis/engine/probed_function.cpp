@@ -6,26 +6,27 @@
 #include "lang/evaluator.h"
 #include "lang/workareas.h"
 
-ProbedFunction::ProbedFunction(int probe)
-    : probe_(probe),
-      dependsOnSAlone_(currentCompiledCode().runsIndependently(probe)),
-      savedCells_(workAreas.identValues, workAreas.identValues + workAreas.identCount),
-      savedAnonymousResult_(workAreas.anonymousResult),
-      savedDivZeroCount_(workAreas.divZeroCount)
+ProbedFunction::ProbedFunction(WorkAreas& w, int probe)
+    : areas_(w),
+      probe_(probe),
+      dependsOnSAlone_(currentCompiledCode(w).runsIndependently(probe)),
+      savedCells_(w.identValues, w.identValues + w.identCount),
+      savedAnonymousResult_(w.anonymousResult),
+      savedDivZeroCount_(w.divZeroCount)
 {
 }
 
 ProbedFunction::~ProbedFunction()
 {
-    std::copy(savedCells_.begin(), savedCells_.end(), workAreas.identValues);
-    workAreas.anonymousResult = savedAnonymousResult_;
-    workAreas.divZeroCount = savedDivZeroCount_;
+    std::copy(savedCells_.begin(), savedCells_.end(), areas_.identValues);
+    areas_.anonymousResult = savedAnonymousResult_;
+    areas_.divZeroCount = savedDivZeroCount_;
 }
 
 q_complex ProbedFunction::at(q_complex s)
 {
-    const int divisionsBefore = workAreas.divZeroCount;
-    const q_complex value = evaluateProgram(s, probe_);
-    lastDividedByZero_ = workAreas.divZeroCount != divisionsBefore;
+    const int divisionsBefore = areas_.divZeroCount;
+    const q_complex value = evaluateProgram(areas_, s, probe_);
+    lastDividedByZero_ = areas_.divZeroCount != divisionsBefore;
     return value;
 }

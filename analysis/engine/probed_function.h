@@ -8,9 +8,12 @@
 
 #include "lang/complex.h"
 
+struct WorkAreas;
+
 class ProbedFunction {
 public:
-    explicit ProbedFunction(int probe);
+    // Evaluates w's program; w outlives it.
+    ProbedFunction(WorkAreas& w, int probe);
     ~ProbedFunction();
     ProbedFunction(const ProbedFunction&) = delete;
     ProbedFunction& operator=(const ProbedFunction&) = delete;
@@ -26,6 +29,7 @@ public:
     bool lastDividedByZero() const { return lastDividedByZero_; }
 
 private:
+    WorkAreas& areas_;
     int probe_;
     bool dependsOnSAlone_;
     bool lastDividedByZero_ = false;

@@ -12,24 +12,28 @@ namespace {
 // Shows nothing, keeps the compile tab's text and takes the readings when the family's hooks do.
 class CurveHooks : public QuietHooks {
 public:
-    CurveHooks(std::string programText, bool takesReadings)
-        : QuietHooks(std::move(programText)), takesReadings_(takesReadings)
+    CurveHooks(std::string programText, const FamilyPlan& family)
+        : QuietHooks(std::move(programText)), takesReadings_(family.takesReadings),
+          drawsBodeGraph_(family.drawsBodeGraph)
     {
     }
     void SetCompileOutput(const std::string& utf8) override { compileOutput = utf8; }
     void ShowStopMessage(const std::string& utf8) override { compileOutput = utf8; }
     bool TakesReadings() const override { return takesReadings_; }
+    bool DrawsBodeGraph() const override { return drawsBodeGraph_; }
 
     std::string compileOutput;
 
 private:
     bool takesReadings_;
+    bool drawsBodeGraph_;
 };
 
-RunPlan prepareCurve(int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
+RunPlan prepareCurve(WorkAreas& w, int graphMode, ViewData& view, AnalysisHooks& hooks, int useProgram,
+                     const CurveChoice& curve)
 {
-    return graphMode == GRAPH_BODE ? prepareBodeRun(view, hooks, useProgram, curve)
-                                   : prepareFiltRun(view, hooks, useProgram, curve);
+    return graphMode == GRAPH_BODE ? prepareBodeRun(w, view, hooks, useProgram, curve)
+                                   : prepareFiltRun(w, view, hooks, useProgram, curve);
 }
 
 // A view of its own for a curve after the first, as the family's view starts every run.
@@ -40,12 +44,13 @@ std::unique_ptr<ViewData> curveView(const FamilyPlan& family)
     return view;
 }
 
-CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string message)
+CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string message, RunOutcome outcome)
 {
     CurveResult result;
     result.legend = curve.legend;
     result.heading = curve.heading;
     result.message = std::move(message);
+    result.clean = outcome == RUN_CLEAN;
     const int count = validPointCount(run);
     if (run.graphMode == GRAPH_BODE)
         result.frequencyPoints.assign(run.frequencyPoints.begin(), run.frequencyPoints.begin() + count);
@@ -55,6 +60,7 @@ CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string
     if (run.errorEstimateTaken)
         result.levelErrors.assign(run.levelErrors.begin(), run.levelErrors.begin() + count);
     result.readings = run.readings;
+    result.sweepPhase = run.sweepPhase;
     result.settings = run.settings;
     return result;
 }
@@ -79,7 +85,8 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
     RunPlan plan;
     plan.ending = PlanEnding::Engine;
     for (size_t i = 1; i < family.curves.size(); ++i) {
-        plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+        plan = prepareCurve(*family.first.areas, family.first.graphMode, *view, hooks, family.useProgram,
+                            family.curves[i]);
         if (plan.ending != PlanEnding::Engine)
             break;
     }
@@ -89,14 +96,16 @@ RunPlan firstRefusedCurve(FamilyPlan& family, AnalysisHooks& hooks)
 // One curve after the first, finished into a view of its own; false when it was stopped.
 bool runFurtherCurve(FamilyPlan& family, CurveHooks& hooks, size_t i, const CurveComputer& compute)
 {
-    restoreValueCells(family.first.cellsBefore);
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
     const auto view = curveView(family);
-    const RunPlan plan = prepareCurve(family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
+    const RunPlan plan = prepareCurve(w, family.first.graphMode, *view, hooks, family.useProgram, family.curves[i]);
     int count = 0;
     if (plan.ending == PlanEnding::Engine && !compute(plan, count))
         return false;
-    family.outcome = worse(family.outcome, finishRun(*view, hooks, plan, count));
-    family.results[i] = takeCurve(*view, family.curves[i], hooks.compileOutput);
+    const RunOutcome outcome = finishRun(*view, hooks, plan, count);
+    family.outcome = worse(family.outcome, outcome);
+    family.results[i] = takeCurve(*view, family.curves[i], hooks.compileOutput, outcome);
     return true;
 }
 
@@ -107,7 +116,7 @@ bool isSingle(const FamilyPlan& family)
 
 }  // namespace
 
-FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+FamilyPlan prepareFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                          std::vector<CurveChoice> curves)
 {
     FamilyPlan family;
@@ -115,10 +124,11 @@ FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, in
     family.useProgram = useProgram;
     family.viewSettings = view.settings;
     family.takesReadings = hooks.TakesReadings();
-    family.first = prepareCurve(graphMode, view, hooks, useProgram, family.curves.front());
+    family.drawsBodeGraph = hooks.DrawsBodeGraph();
+    family.first = prepareCurve(w, graphMode, view, hooks, useProgram, family.curves.front());
     if (isSingle(family))
         return family;
-    CurveHooks curveHooks(family.first.sourceText, family.takesReadings);
+    CurveHooks curveHooks(family.first.sourceText, family);
     RunPlan refused = firstRefusedCurve(family, curveHooks);
     if (refused.ending != PlanEnding::Engine)
         family.first = std::move(refused);
@@ -134,7 +144,7 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
         abandonRun(family.first);
         return false;
     }
-    CurveHooks hooks(family.first.sourceText, family.takesReadings);
+    CurveHooks hooks(family.first.sourceText, family);
     family.results.assign(family.curves.size(), CurveResult());
     for (size_t i = 1; i < family.curves.size(); ++i) {
         if (!runFurtherCurve(family, hooks, i, compute)) {
@@ -145,8 +155,9 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
     // The first curve again from the start, now that the others have left
     // their programs in the work areas; the view is the family's only for
     // obtaining the work areas, which are held already.
-    restoreValueCells(family.first.cellsBefore);
-    family.last = prepareCurve(family.first.graphMode, *curveView(family), hooks, family.useProgram,
+    WorkAreas& w = *family.first.areas;
+    restoreValueCells(w, family.first.cellsBefore);
+    family.last = prepareCurve(w, family.first.graphMode, *curveView(family), hooks, family.useProgram,
                                family.curves.front());
     if (family.last.ending != PlanEnding::Engine || compute(family.last, count))
         return true;
@@ -158,19 +169,19 @@ RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family
 {
     if (isSingle(family))
         return finishRun(view, hooks, family.first, count);
-    const RunOutcome outcome = worse(family.outcome, finishRun(view, hooks, family.last, count));
-    family.results.front() = takeCurve(view, family.curves.front(), std::string());
+    const RunOutcome first = finishRun(view, hooks, family.last, count);
+    family.results.front() = takeCurve(view, family.curves.front(), std::string(), first);
     view.curves = std::move(family.results);
     showFamilyListings(view, hooks);
     // The first curve's finish drew it alone; the graph now shows every curve.
     hooks.RepaintView();
-    return outcome;
+    return worse(family.outcome, first);
 }
 
-RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+RunOutcome runFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                      const std::vector<CurveChoice>& curves, const CurveComputer& compute)
 {
-    FamilyPlan family = prepareFamily(view, hooks, graphMode, useProgram, curves);
+    FamilyPlan family = prepareFamily(w, view, hooks, graphMode, useProgram, curves);
     int count = 0;
     if (!computeFamily(family, compute, count))
         return RUN_STOPPED;
@@ -190,6 +201,7 @@ void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
     shown.errorEstimateTaken = curve.errorEstimateTaken;
     std::copy(curve.levelErrors.begin(), curve.levelErrors.end(), shown.levelErrors.begin());
     shown.readings = curve.readings;
+    shown.sweepPhase = curve.sweepPhase;
 }
 
 std::vector<CurveResult> shownCurves(const ViewData& view)
@@ -198,7 +210,7 @@ std::vector<CurveResult> shownCurves(const ViewData& view)
         return view.curves;
     if (validPointCount(view) == 0)
         return {};
-    return {takeCurve(view, CurveChoice(), std::string())};
+    return {takeCurve(view, CurveChoice(), std::string(), RUN_CLEAN)};
 }
 
 void keepAsPreviousRun(ViewData& view)

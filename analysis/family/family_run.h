@@ -30,6 +30,7 @@ struct FamilyPlan {
     int useProgram = 0;
     AnalysisSettings viewSettings;  // what every curve's run starts from
     bool takesReadings = false;
+    bool drawsBodeGraph = true;
     // The first curve as prepared from the editor's text; it decides how the
     // family ends without its engines (or the first curve refused).
     RunPlan first;
@@ -40,7 +41,7 @@ struct FamilyPlan {
     RunPlan last;
 };
 
-FamilyPlan prepareFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+FamilyPlan prepareFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                          std::vector<CurveChoice> curves);
 // The first curve's point count; false when a curve was stopped, the value
 // cells then put back as they were.
@@ -49,7 +50,7 @@ bool computeFamily(FamilyPlan& family, const CurveComputer& compute, int& count)
 RunOutcome finishFamily(ViewData& view, AnalysisHooks& hooks, FamilyPlan& family, int count);
 
 // The three stages at once; RUN_STOPPED when a curve was stopped.
-RunOutcome runFamily(ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
+RunOutcome runFamily(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode, int useProgram,
                      const std::vector<CurveChoice>& curves, const CurveComputer& compute);
 
 // The view as a run of the curve alone would leave it, for the outputs made

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/numeric/number_reading.h"
+
 namespace {
 
 constexpr const char* kRangeMark = "..";
@@ -60,8 +62,30 @@ bool notANumber(const std::string& text, std::string& error)
     return false;
 }
 
+bool tooManyCurves(std::string& error)
+{
+    error = "more than " + std::to_string(kMostCurves) + " curves";
+    return false;
+}
+
+// More than most parts separated by commas: found without splitting a text
+// of any length, only its first commas are looked for.
+bool hasMorePartsThan(const std::string& text, int most)
+{
+    size_t from = 0;
+    for (int commas = 0; commas < most; ++commas) {
+        const size_t comma = text.find(',', from);
+        if (comma == std::string::npos)
+            return false;
+        from = comma + 1;
+    }
+    return true;
+}
+
 bool parseValueList(const std::string& text, std::vector<double>& values, std::string& error)
 {
+    if (hasMorePartsThan(text, kMostCurves))
+        return tooManyCurves(error);
     for (const std::string& part : splitAtCommas(text)) {
         double value = 0;
         if (!readFiniteNumber(part, value))
@@ -93,10 +117,8 @@ bool parseRange(const std::string& text, bool geometric, std::vector<double>& va
         error = "N must be a whole number of at least 1";
         return false;
     }
-    if (count > kMostCurves) {
-        error = "more than " + std::to_string(kMostCurves) + " curves";
-        return false;
-    }
+    if (count > kMostCurves)
+        return tooManyCurves(error);
     values = rangeValues(from, to, count, geometric && from > 0 && to > 0);
     for (double value : values) {
         if (!std::isfinite(value)) {
@@ -111,6 +133,8 @@ bool parseRange(const std::string& text, bool geometric, std::vector<double>& va
 
 bool parseFunctionNames(const std::string& text, std::vector<std::string>& names, std::string& error)
 {
+    if (hasMorePartsThan(text, kMostCurves))
+        return tooManyCurves(error);
     names = splitAtCommas(text);
     for (const std::string& name : names) {
         if (!isName(name)) {
@@ -154,13 +178,4 @@ bool familyRequestOf(const FamilyText& text, FamilyRequest& request, std::string
     }
     error = familyRequestProblem(request);
     return error.empty();
-}
-
-bool readFiniteNumber(const std::string& text, double& value)
-{
-    // from_chars takes no plus sign; the sign is still allowed once, before the digits.
-    const size_t from = !text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-' ? 1 : 0;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(text.data() + from, end, value);
-    return from < text.size() && read.ec == std::errc() && read.ptr == end && std::isfinite(value);
 }

@@ -1,7 +1,8 @@
 // A family written as text, as brenno-cli's --probe and --vary and the
 // settings panes take it: function names separated by commas, and
 // NAME=V1,V2,... or NAME=FROM..TO:N for a constant's numbers. Blanks around
-// the names and numbers are allowed; numbers are read the same in every locale.
+// the names and numbers are allowed; numbers are read as every option reads them
+// (readFiniteNumber).
 #pragma once
 #include <string>
 #include <vector>
@@ -9,11 +10,14 @@
 #include "analysis/family/family.h"
 
 // Names of the language (a letter, then letters and digits), separated by
-// commas; false with error naming the first that is not one.
+// commas; false with error naming the first that is not one, or saying that
+// there are more than a family's curves (a list of any length is refused
+// at once).
 bool parseFunctionNames(const std::string& text, std::vector<std::string>& names, std::string& error);
 
 // A constant and its values, a range spaced geometrically when geometric and
-// both ends are positive; false with error when the text is not valid.
+// both ends are positive; false with error when the text is not valid (a
+// list of more than a family's curves, of any length, refused at once).
 bool parseVary(const std::string& text, bool geometric, FamilyRequest& request, std::string& error);
 
 // The text gives a range (FROM..TO:N) rather than a list.
@@ -29,6 +33,3 @@ struct FamilyText {
 // The request the texts make; false with error, which names the text at fault,
 // when they make none that can run.
 bool familyRequestOf(const FamilyText& text, FamilyRequest& request, std::string& error);
-
-// A finite number written in full, as the C locale writes it, with an optional sign.
-bool readFiniteNumber(const std::string& text, double& value);

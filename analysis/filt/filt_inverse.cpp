@@ -16,17 +16,17 @@ static_assert(2 * kFiltTermCap + kTailTerms <= kPointEvaluationCapacity, "a capp
 // The times start + i h of the points, and their terms.
 class FiltPlan : public EvaluationPlan {
 public:
-    FiltPlan(int points, double start, double h, double a, double b, double k1, double k2)
-        : points_(points), a_(a), b_(b), k1_(k1), k2_(k2)
+    FiltPlan(TimePoint* points, int count, double start, double h, double a, double b, double k1, double k2)
+        : points_(points), count_(count), a_(a), b_(b), k1_(k1), k2_(k2)
     {
-        for (int i = 0; i < points; ++i) {
-            TimePoint& point = workAreas.filtPoints[i];
+        for (int i = 0; i < count; ++i) {
+            TimePoint& point = points[i];
             point.t = start + i * h;
             pairs_[i] = filtPointAt(point.t, a, b, k1, k2).pairs;
         }
     }
 
-    int pointCount() const override { return points_; }
+    int pointCount() const override { return count_; }
     int evaluationsOf(int point) const override { return 2 * pairs_[point] + kTailTerms; }
 
     void pointsOf(int first, int end, double* sRe, double* sIm) const override
@@ -43,15 +43,16 @@ public:
     {
         for (int point = first; point < end; ++point) {
             const FiltPoint p = at(point);
-            workAreas.filtPoints[point].level = filtLevel(p, im);
+            points_[point].level = filtLevel(p, im);
             im += filtTermCount(p);
         }
     }
 
 private:
-    FiltPoint at(int point) const { return filtPointAt(workAreas.filtPoints[point].t, a_, b_, k1_, k2_); }
+    FiltPoint at(int point) const { return filtPointAt(points_[point].t, a_, b_, k1_, k2_); }
 
-    const int points_;
+    TimePoint* const points_;
+    const int count_;
     const double a_, b_, k1_, k2_;
     int pairs_[kResultCapacity];
 };
@@ -107,10 +108,10 @@ double filtLevel(const FiltPoint& point, const double* imF)
     return -(tail + sum) * point.scale;
 }
 
-int filtInverse(int probe, double start, double end, int count, double a, double b, double k1, double k2,
-                RunProgress* progress, EvaluationTally* tally, AsidePlan* aside)
+int filtInverse(WorkAreas& w, int probe, double start, double end, int count, double a, double b, double k1,
+                double k2, RunProgress* progress, EvaluationTally* tally, AsidePlan* aside)
 {
-    workAreas.divZeroCount = 0;
+    w.divZeroCount = 0;
     if (start <= 0)
         start = kFiltMinimumTime;
     if (end <= 0)
@@ -120,9 +121,9 @@ int filtInverse(int probe, double start, double end, int count, double a, double
 
     // The divisor is n, not n - 1: the last time lies one step before the end.
     const double h = (end - start) / n;
-    FiltPlan plan(stored, start, h, a, b, k1, k2);
-    if (aside != nullptr && !evaluateAside(*aside, probe, progress, evaluationCount(plan)))
+    FiltPlan plan(w.filtPoints, stored, start, h, a, b, k1, k2);
+    if (aside != nullptr && !evaluateAside(w, *aside, probe, progress, evaluationCount(plan)))
         return stored;
-    evaluatePlan(plan, probe, progress, tally);
+    evaluatePlan(w, plan, probe, progress, tally);
     return stored;
 }

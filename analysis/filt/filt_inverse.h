@@ -5,6 +5,7 @@
 struct AsidePlan;
 struct EvaluationTally;
 struct RunProgress;
+struct WorkAreas;
 
 // Times of 0 or less are replaced by this before the steps are computed.
 constexpr double kFiltMinimumTime = 1e-6;
@@ -13,13 +14,14 @@ constexpr double kFiltMinimumTime = 1e-6;
 // for, so that no setting keeps a run busy for minutes.
 constexpr int kFiltTermCap = 10000;
 
-// Writes workAreas.filtPoints from index 0 and returns the number of points
+// Writes w.filtPoints from index 0 and returns the number of points
 // (2 to 2048); clears divZeroCount first. With progress, the run can be
 // watched and stopped from another thread (see evaluatePlan); tally gets what
 // the points' evaluations met. A plan aside is evaluated in the same run,
 // ahead of the points and without changing them, and may read their times.
-int filtInverse(int probe, double start, double end, int count, double a, double b, double k1, double k2,
-                RunProgress* progress = nullptr, EvaluationTally* tally = nullptr, AsidePlan* aside = nullptr);
+int filtInverse(WorkAreas& w, int probe, double start, double end, int count, double a, double b, double k1,
+                double k2, RunProgress* progress = nullptr, EvaluationTally* tally = nullptr,
+                AsidePlan* aside = nullptr);
 
 // How many of count points a run computes and stores.
 int filtStoredPoints(int count);

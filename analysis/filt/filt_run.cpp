@@ -16,11 +16,11 @@ namespace {
 
 constexpr double kLevelSearchStart = 1e24;
 
-bool takeProgramTimeSetup(AnalysisSettings& s)
+bool takeProgramTimeSetup(const WorkAreas& w, AnalysisSettings& s)
 {
     double start = 0, end = 0, a = 0, b = 0, k1 = 0, k2 = 0;
     int count = 0;
-    if (!readTimeSettings(start, end, count, a, b, k1, k2))
+    if (!readTimeSettings(w, start, end, count, a, b, k1, k2))
         return false;
     s.timeStart = start;
     s.timeEnd = end;
@@ -34,12 +34,12 @@ bool takeProgramTimeSetup(AnalysisSettings& s)
 
 // Copies the engine's points into the view; the level axis gets their exact
 // extremes, the time axis the powers of two around the range.
-void takeTimePoints(ViewData& view, int count)
+void takeTimePoints(const WorkAreas& w, ViewData& view, int count)
 {
     double lmin = kLevelSearchStart;
     double lmax = -kLevelSearchStart;
     for (int i = 0; i < count; ++i) {
-        const TimePoint& point = workAreas.filtPoints[i];
+        const TimePoint& point = w.filtPoints[i];
         view.timePoints[i] = point;
         if (point.level < lmin)
             lmin = point.level;
@@ -63,18 +63,18 @@ void pushToFiltPane(ViewData& view, AnalysisHooks& hooks)
 }  // namespace
 
 // An empty text compiles to no code and ends at the probe test.
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
+RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
 {
-    RunPlan plan = startPlan(view, hooks, GRAPH_FILT);
+    RunPlan plan = startPlan(w, view, hooks, GRAPH_FILT);
     if (plan.ending == PlanEnding::NoWorkAreas)
         return plan;
     if (!compileSource(plan, curve))
         return plan;
-    if (workAreas.codeCount == 0)
+    if (w.codeCount == 0)
         return endPlan(plan, PlanEnding::Failed, kFiltNoProbeMessage);
     if (!chooseProbe(plan, curve, kFiltNoProbeMessage))
         return plan;
-    if (useProgram && !takeProgramTimeSetup(plan.settings))
+    if (useProgram && !takeProgramTimeSetup(w, plan.settings))
         return endPlan(plan, PlanEnding::MissingSetup, kNoTimeSetupMessage);
     std::string problem = timeRangeProblem(plan.settings);
     if (!problem.empty())
@@ -97,12 +97,13 @@ namespace {
 // aside when the plan asks for the error estimate.
 int computeFiltPointsWith(const RunPlan& plan, const AnalysisSettings& s, RunProgress* progress)
 {
+    WorkAreas& w = *plan.areas;
     if (!plan.secondLevels)
-        return filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1, s.filtK2,
-                           progress, plan.pointsTally.get());
-    SecondInversionPlan second(filtStoredPoints(s.timeCount), s, plan.secondLevels->data());
+        return filtInverse(w, plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
+                           s.filtK2, progress, plan.pointsTally.get());
+    SecondInversionPlan second(w.filtPoints, filtStoredPoints(s.timeCount), s, plan.secondLevels->data());
     AsidePlan aside{second, {}};
-    const int count = filtInverse(plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
+    const int count = filtInverse(w, plan.probe, s.timeStart, s.timeEnd, s.timeCount, s.filtA, s.filtB, s.filtK1,
                                   s.filtK2, progress, plan.pointsTally.get(), &aside);
     *plan.estimateTally = aside.tally;
     return count;
@@ -117,10 +118,10 @@ int computeChosenFiltPoints(const RunPlan& plan, RunProgress* progress)
         if (progress != nullptr && progress->cancelRequested)
             return 0;
         evaluations += plan.pointsTally->values + plan.estimateTally->values;
-        estimateLevelErrors(workAreas.filtPoints, count, s, plan.secondLevels->data(), errors);
+        estimateLevelErrors(plan.areas->filtPoints, count, s, plan.secondLevels->data(), errors);
         return count;
     };
-    *plan.filtChoice = chooseFiltParameters(plan.settings, trial);
+    *plan.filtChoice = chooseFiltParameters(plan.settings, plan.areas->filtPoints, trial);
     if (plan.filtChoice->trials == 0)
         return computeFiltPointsWith(plan, plan.settings, progress);
     return filtStoredPoints(plan.settings.timeCount);
@@ -139,14 +140,15 @@ RunOutcome finishFiltRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
 {
     if (plan.filtChoice && plan.filtChoice->trials > 0)
         applyFiltChoice(*plan.filtChoice, view.settings);
-    takeTimePoints(view, count);
+    const WorkAreas& w = *plan.areas;
+    takeTimePoints(w, view, count);
     takeLevelErrors(view, plan);
     hooks.RepaintView();
-    if (workAreas.divZeroCount != 0)
+    if (w.divZeroCount != 0)
         return dividedByZero(view, hooks, plan);
 
     showCleanRun(view, hooks, plan, kFiltCleanMessage);
     pushToFiltPane(view, hooks);
-    takeStepReadings(view, hooks, plan.probe);
+    takeStepReadings(*plan.areas, view, hooks, plan.probe);
     return RUN_CLEAN;
 }

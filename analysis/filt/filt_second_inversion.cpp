@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "lang/workareas.h"
@@ -69,17 +70,31 @@ struct SecondInversionTerms {
     }
 
     // The largest local maximum of |F| along the scan; 0 when there is none.
+    // The values are ordered by their squared magnitudes, each made once and
+    // far cheaper than hypot, which is taken at the peaks only; should a
+    // finite value be too large to square, by hypot throughout.
     double highestPeak(const double* re, const double* im) const
     {
+        double order[kReachScanMostPoints];
+        bool overflowed = false;
+        for (int k = 0; k < scanPoints; ++k) {
+            order[k] = re[k] * re[k] + im[k] * im[k];
+            overflowed |= order[k] > kLargest && std::fabs(re[k]) <= kLargest && std::fabs(im[k]) <= kLargest;
+        }
+        if (overflowed) {
+            for (int k = 0; k < scanPoints; ++k)
+                order[k] = std::hypot(re[k], im[k]);
+        }
         double highest = 0;
         for (int k = 1; k + 1 < scanPoints; ++k) {
-            const double here = std::hypot(re[k], im[k]);
-            if (here > std::hypot(re[k - 1], im[k - 1]) && here >= std::hypot(re[k + 1], im[k + 1]) &&
-                std::isfinite(here))
-                highest = std::max(highest, here);
+            const double here = order[k];
+            if (here > order[k - 1] && here >= order[k + 1] && std::isfinite(here))
+                highest = std::max(highest, std::hypot(re[k], im[k]));
         }
         return highest;
     }
+
+    static constexpr double kLargest = std::numeric_limits<double>::max();
 };
 
 FiltParameters runParameters(const AnalysisSettings& s) { return FiltParameters{s.filtA, s.filtB, s.filtK1, s.filtK2}; }
@@ -98,21 +113,23 @@ FiltParameters secondInversionParameters(const AnalysisSettings& s)
                           kTermFactor * s.filtK2};
 }
 
-SecondInversionPlan::SecondInversionPlan(int points, const AnalysisSettings& settings, SecondInversionLevel* levels)
-    : points_(points), run_(runParameters(settings)), second_(secondInversionParameters(settings)),
+SecondInversionPlan::SecondInversionPlan(const TimePoint* times, int points, const AnalysisSettings& settings,
+                                         SecondInversionLevel* levels)
+    : times_(times),
+      points_(points), run_(runParameters(settings)), second_(secondInversionParameters(settings)),
       earliest_(earliestTime(settings)), levels_(levels)
 {
 }
 
 int SecondInversionPlan::evaluationsOf(int point) const
 {
-    return SecondInversionTerms(workAreas.filtPoints[point].t, run_, second_, earliest_).count();
+    return SecondInversionTerms(times_[point].t, run_, second_, earliest_).count();
 }
 
 void SecondInversionPlan::pointsOf(int first, int end, double* sRe, double* sIm) const
 {
     for (int point = first; point < end; ++point) {
-        const SecondInversionTerms terms(workAreas.filtPoints[point].t, run_, second_, earliest_);
+        const SecondInversionTerms terms(times_[point].t, run_, second_, earliest_);
         terms.valuesOfS(sRe, sIm);
         sRe += terms.count();
         sIm += terms.count();
@@ -122,7 +139,7 @@ void SecondInversionPlan::pointsOf(int first, int end, double* sRe, double* sIm)
 void SecondInversionPlan::takeValues(int first, int end, const double* re, const double* im)
 {
     for (int point = first; point < end; ++point) {
-        const SecondInversionTerms terms(workAreas.filtPoints[point].t, run_, second_, earliest_);
+        const SecondInversionTerms terms(times_[point].t, run_, second_, earliest_);
         levels_[point] = terms.take(re, im);
         re += terms.count();
         im += terms.count();

@@ -26,9 +26,10 @@ struct SecondInversionLevel {
 
 class SecondInversionPlan : public EvaluationPlan {
 public:
-    // levels[i] for the run's point i; the times are read from
-    // workAreas.filtPoints, which the run writes before it evaluates.
-    SecondInversionPlan(int points, const AnalysisSettings& settings, SecondInversionLevel* levels);
+    // levels[i] for the run's point i; the times are read from times, the
+    // work areas' FILT points, which the run writes before it evaluates.
+    SecondInversionPlan(const TimePoint* times, int points, const AnalysisSettings& settings,
+                        SecondInversionLevel* levels);
 
     int pointCount() const override { return points_; }
     int evaluationsOf(int point) const override;
@@ -36,6 +37,7 @@ public:
     void takeValues(int first, int end, const double* re, const double* im) override;
 
 private:
+    const TimePoint* const times_;
     const int points_;
     const FiltParameters run_;
     const FiltParameters second_;

@@ -29,15 +29,15 @@ struct TrialResult {
     double firstTimeAbove = 0, lastTimeAbove = 0;
 };
 
-// The trial's points are in workAreas.filtPoints.
-TrialResult assess(const double* errors, int count, double tolerance)
+// The trial's points are points.
+TrialResult assess(const TimePoint* points, const double* errors, int count, double tolerance)
 {
     TrialResult result;
     for (int i = 0; i < count; ++i) {
         if (std::isfinite(errors[i]))
             result.worst = std::max(result.worst, errors[i]);
         if (!(errors[i] < tolerance)) {
-            const double t = workAreas.filtPoints[i].t;
+            const double t = points[i].t;
             if (result.pointsAbove++ == 0)
                 result.firstTimeAbove = t;
             result.lastTimeAbove = t;
@@ -78,8 +78,9 @@ namespace {
 // The trials in order, with the best so far.
 class ParameterSearch {
 public:
-    ParameterSearch(const AnalysisSettings& settings, const FiltTrial& trial)
-        : tolerance_(settings.filtTolerance), trial_(trial), candidate_(settings), errors_(kResultCapacity)
+    ParameterSearch(const AnalysisSettings& settings, const TimePoint* trialPoints, const FiltTrial& trial)
+        : tolerance_(settings.filtTolerance), trialPoints_(trialPoints), trial_(trial), candidate_(settings),
+          errors_(kResultCapacity)
     {
         candidate_.filtA = std::max(kLeastA, std::ceil(0.5 * std::log(kEstimateSafety / tolerance_)));
         candidate_.filtK1 = kFirstK1;
@@ -93,7 +94,7 @@ public:
             const int count = trial_(candidate_, errors_.data(), chosen_.evaluations);
             if (count == 0)
                 return;
-            if (takeTrial(assess(errors_.data(), count, tolerance_)))
+            if (takeTrial(assess(trialPoints_, errors_.data(), count, tolerance_)))
                 break;
         }
         if (chosen_.trials > 0 && !lastTrialIsChosen_) {
@@ -132,6 +133,7 @@ private:
     }
 
     const double tolerance_;
+    const TimePoint* const trialPoints_;
     const FiltTrial& trial_;
     AnalysisSettings candidate_;
     std::vector<double> errors_;
@@ -145,9 +147,10 @@ private:
 
 }  // namespace
 
-FiltChoice chooseFiltParameters(const AnalysisSettings& settings, const FiltTrial& trial)
+FiltChoice chooseFiltParameters(const AnalysisSettings& settings, const TimePoint* trialPoints,
+                                const FiltTrial& trial)
 {
-    ParameterSearch search(settings, trial);
+    ParameterSearch search(settings, trialPoints, trial);
     search.run();
     return search.chosen();
 }

@@ -23,9 +23,11 @@ struct FiltChoice {
 // number of points (0 when the run was stopped) and adds its evaluations.
 using FiltTrial = std::function<int(const AnalysisSettings& settings, double* errors, long long& evaluations)>;
 
-// settings.filtTolerance above 0. The last trial run is the chosen one's, so
-// its points are those the chosen parameters give.
-FiltChoice chooseFiltParameters(const AnalysisSettings& settings, const FiltTrial& trial);
+// settings.filtTolerance above 0; each trial leaves its points' times in
+// trialPoints. The last trial run is the chosen one's, so its points are
+// those the chosen parameters give.
+FiltChoice chooseFiltParameters(const AnalysisSettings& settings, const TimePoint* trialPoints,
+                                const FiltTrial& trial);
 
 // The line the run adds below its message about the choice.
 std::string filtChoiceNote(const FiltChoice& choice, double tolerance);

@@ -75,9 +75,12 @@ void findLeastDistance(const NyquistCurve& curve, ProbedFunction& h, Encirclemen
             nearest = i;
     double omega = samples[nearest].omega;
     double least = distance(samples[nearest].value);
+    // The distance is the frequency response's (1 / Ms): on the imaginary axis
+    // itself even where the contour passes poles there on their right.
+    const RealFunction closeness = [&h, distance](double w) { return -distance(h.atOmega(w)); };
+    if (curve.shift > 0 && std::isfinite(closeness(omega)))
+        least = -closeness(omega);
     if (nearest > 0 && nearest + 1 < samples.size()) {
-        const double shift = curve.shift;
-        const RealFunction closeness = [&h, shift, distance](double w) { return -distance(h.at(q_complex(shift, w))); };
         const double inside = maximumInside(closeness, samples[nearest - 1].omega, samples[nearest + 1].omega);
         if (-closeness(inside) < least) {
             omega = inside;

@@ -1,7 +1,7 @@
 // Stability read off the Nyquist curve of a loop L: the clockwise
 // encirclements of -1 over the whole contour, omega from -end to end (the
 // negative half is the mirror of the positive one), counted from the unwrapped
-// angle of 1 + L; and the least distance of L from -1 (1 / Ms).
+// angle of 1 + L; and the least distance of L(j omega) from -1 (1 / Ms).
 #pragma once
 #include "analysis/loop/nyquist_sampling.h"
 #include "analysis/engine/probed_function.h"

@@ -1,6 +1,7 @@
 // The loop's curve of a finished Bode run, as brenno-cli and the window make
 // it for the Nyquist and Nichols plots: sampled from the run's points while
-// its code is still in the work areas, with the summary read off it.
+// its code is still in the work areas, with the summary read off it and,
+// for the summary, the search for the loop's poles.
 #pragma once
 #include <optional>
 
@@ -13,6 +14,7 @@ enum class LoopCurveRefusal {
     None,
     NotPure,   // the program reads a value left by an earlier evaluation
     NoPoints,  // fewer than two points to start from
+    NotClean,  // a family's curve whose run divided by zero: the others are made without it
 };
 
 struct LoopCurveRun {
@@ -29,7 +31,8 @@ struct LoopSummaryRequest {
 };
 
 // view: a clean Bode run just finished. progress may be null.
-LoopCurveRun sampleLoopCurveOfRun(const ViewData& view, const LoopSummaryRequest& summary, RunProgress* progress);
+LoopCurveRun sampleLoopCurveOfRun(WorkAreas& w, const ViewData& view, const LoopSummaryRequest& summary,
+                                  RunProgress* progress);
 // The same for the function probe of the compiled program, the view holding its run's points.
-LoopCurveRun sampleLoopCurveOfProbe(int probe, const ViewData& view, const LoopSummaryRequest& summary,
+LoopCurveRun sampleLoopCurveOfProbe(WorkAreas& w, int probe, const ViewData& view, const LoopSummaryRequest& summary,
                                     RunProgress* progress);

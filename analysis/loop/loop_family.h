@@ -15,16 +15,17 @@ struct LoopFamilyCurve {
     LoopCurveRun run;
 };
 
-// The loop curves of a clean run just finished: its own as the first and
-// only curve (without legend) when it drew one curve, else one a curve of
-// its family as below.
-std::vector<LoopFamilyCurve> sampleLoopsOfRun(const ViewData& view, const std::string& programText, int useProgram,
-                                              const std::vector<CurveChoice>& curves,
+// The loop curves of a run just finished, clean unless it is a family's: its
+// own as the first and only curve (without legend) when it drew one curve,
+// else one a curve of its family as below.
+std::vector<LoopFamilyCurve> sampleLoopsOfRun(WorkAreas& w, const ViewData& view, const std::string& programText,
+                                              int useProgram, const std::vector<CurveChoice>& curves,
                                               const LoopSummaryRequest& summary, RunProgress* progress);
 
-// view: a clean family run just finished, its curves those of curves, made
-// from programText. A curve refused or stopped ends the sampling: it is then
-// the only one returned. The work areas end holding the first curve's program.
-std::vector<LoopFamilyCurve> sampleLoopFamily(const ViewData& view, const std::string& programText, int useProgram,
-                                              const std::vector<CurveChoice>& curves,
+// view: a family run just finished, its curves those of curves, made from
+// programText. A curve whose run divided by zero is returned refused
+// (NotClean) among the others; a curve refused otherwise or stopped ends the
+// sampling: it is then the only one returned. The work areas end holding the first curve's program.
+std::vector<LoopFamilyCurve> sampleLoopFamily(WorkAreas& w, const ViewData& view, const std::string& programText,
+                                              int useProgram, const std::vector<CurveChoice>& curves,
                                               const LoopSummaryRequest& summary, RunProgress* progress);

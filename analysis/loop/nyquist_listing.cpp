@@ -7,8 +7,15 @@
 
 const char* closedLoopVerdict(const NyquistSummary& summary)
 {
+    if (summary.stability) {
+        switch (summary.stability->verdict) {
+        case StabilityVerdict::Stable: return "安定";
+        case StabilityVerdict::Unstable: return "不安定";
+        case StabilityVerdict::CannotDecide: break;
+        }
+    }
     if (!summary.unstableClosedLoopPoles)
-        return "";
+        return summary.stability ? "判定できない" : "";
     return *summary.unstableClosedLoopPoles == 0 ? "安定" : "不安定";
 }
 
@@ -25,6 +32,8 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
                         {"閉ループの安定性", closedLoopVerdict(summary), ""});
     if (summary.shift > 0)
         listing.rows.push_back({"注記", "", "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
+    for (const SearchNote& note : searchNotes(summary))
+        listing.rows.push_back({"注記", "", note.japanese});
     return listing;
 }
 

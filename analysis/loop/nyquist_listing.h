@@ -16,5 +16,6 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
 // single run's curve, its own summary. view: the family's run.
 Listing nyquistFamilyListing(const std::vector<LoopFamilyCurve>& loops, const ViewData& view);
 
-// The verdict on the closed loop, or empty when the count is not known.
+// The verdict on the closed loop: the search for its poles', else Z's, or
+// empty when neither is known.
 const char* closedLoopVerdict(const NyquistSummary& summary);

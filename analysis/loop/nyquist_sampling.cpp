@@ -30,6 +30,7 @@ constexpr double kShiftOfLowestFrequency = 1e-4;
 
 // Where the curve is evaluated and how its samples are made.
 struct Contour {
+    WorkAreas& areas;
     int probe;
     double shift;       // s = shift + j omega
     bool arithmetic;
@@ -89,7 +90,7 @@ bool evaluateAt(Contour& contour, const std::vector<double>& omegas, std::vector
         const int count = int(std::min(omegas.size() - first, size_t(kPlanPointCapacity)));
         SamplePlan plan(contour, omegas.data() + first, count);
         AsidePlan aside{plan, {}};
-        if (!evaluateAside(aside, contour.probe, contour.progress, 0))
+        if (!evaluateAside(contour.areas, aside, contour.probe, contour.progress, 0))
             return false;
         contour.nearZeroDivisions += aside.tally.nearZero;
         for (int point = 0; point < count; ++point)
@@ -249,14 +250,15 @@ FrequencySample aroundMinusOne(const FrequencySample& s)
     return FrequencySample{s.omega, onePlus, s.slope * s.value / onePlus, 0};
 }
 
-std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* sweep, int count, bool arithmetic,
-                                               RunProgress* progress)
+std::optional<NyquistCurve> sampleNyquistCurve(WorkAreas& w, int probe, const FrequencyPoint* sweep, int count,
+                                               bool arithmetic, RunProgress* progress, double largestShift)
 {
     const double lowest = lowestPositiveFrequency(sweep);
-    Contour onAxis{probe, 0, arithmetic, lowest, progress, 0};
+    Contour onAxis{w, probe, 0, arithmetic, lowest, progress, 0};
     std::optional<NyquistCurve> curve = sampleAlong(onAxis, sweep, count);
     if (!curve || (curve->finite && curve->continuous && onAxis.nearZeroDivisions == 0))
         return curve;
-    Contour rightOfAxis{probe, kShiftOfLowestFrequency * lowest, arithmetic, lowest, progress, 0};
+    const double shift = std::min(kShiftOfLowestFrequency * lowest, largestShift);
+    Contour rightOfAxis{w, probe, shift, arithmetic, lowest, progress, 0};
     return sampleAlong(rightOfAxis, sweep, count);
 }

@@ -5,6 +5,7 @@
 // smooth. The samples reach down to omega = 0 below the sweep's range, since
 // the encirclements of -1 are counted over the whole contour.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "lang/result_points.h"
 
 struct RunProgress;
+struct WorkAreas;
 
 // The curve holds at most this many samples.
 constexpr int kNyquistSampleCap = 100000;
@@ -41,6 +43,10 @@ FrequencySample aroundMinusOne(const FrequencySample& sample);
 // intervals are halved in equal steps rather than equal ratios. The values
 // are evaluated in the engine's batches, beside the run (the value cells and
 // the division count stay as the run left them), for a program whose value
-// depends on s alone. Nothing when progress asked to stop.
-std::optional<NyquistCurve> sampleNyquistCurve(int probe, const FrequencyPoint* sweep, int count, bool arithmetic,
-                                               RunProgress* progress);
+// depends on s alone. Nothing when progress asked to stop. largestShift:
+// the contour passes poles on the axis no farther right than this (the
+// clearance the search for the loop's poles leaves), else at a small share
+// of the sweep's lowest frequency.
+std::optional<NyquistCurve> sampleNyquistCurve(WorkAreas& w, int probe, const FrequencyPoint* sweep, int count,
+                                               bool arithmetic, RunProgress* progress,
+                                               double largestShift = INFINITY);

@@ -4,6 +4,11 @@
 // value, never a zero, and says why.
 #pragma once
 #include <optional>
+#include <memory>
+#include <vector>
+
+// Found by the loop room, which the model does not depend on.
+struct ClosedLoopStability;
 
 class Reading : public std::optional<double> {
 public:
@@ -44,6 +49,12 @@ struct EmptyReason {
     Reading reading() const { return Reading::none(english, japanese); }
 };
 
+// A margin at one crossing of the swept range.
+struct MarginAt {
+    double value;
+    double omega;  // rad/s
+};
+
 struct BodeReadings {
     Reading gainCrossover;   // rad/s, where the gain is 0 dB
     Reading phaseMargin;     // degrees, 180 + the phase there, within (-180, 180]
@@ -55,6 +66,14 @@ struct BodeReadings {
     Reading delayMargin;     // s, the phase margin in radians over the gain crossover
     Reading stabilityMargin;       // the least distance of H from -1 in the swept range (1 / Ms)
     Reading stabilityMarginOmega;  // rad/s, where it lies
+    // Every crossing, in increasing frequency; the margins above are the ones nearest zero.
+    std::vector<MarginAt> gainMargins;   // dB, at each phase crossover
+    std::vector<MarginAt> phaseMargins;  // degrees, at each gain crossover
+    // s, at each gain crossover: the delay that, added to the loop, takes it
+    // through -1 there (the phase margin taken within [0, 360) degrees).
+    std::vector<MarginAt> delayMargins;
+    // The closed loop's verdict, with its unstable poles; none when it was not searched.
+    std::shared_ptr<const ClosedLoopStability> closedLoop;
 };
 
 struct StepReadings {

@@ -8,6 +8,7 @@
 #include "analysis/model/analysis_settings.h"
 #include "analysis/model/display_settings.h"
 #include "analysis/model/readings.h"
+#include "analysis/model/sweep_phase.h"
 #include "lang/result_points.h"
 #include "lang/workareas.h"
 
@@ -42,11 +43,13 @@ struct CurveResult {
     // What its run showed in the compile tab; empty for the first curve, whose
     // message the compile tab shows itself.
     std::string message;
+    bool clean = true;  // false: its run divided by zero, its points kept
     std::vector<FrequencyPoint> frequencyPoints;  // a Bode run's points
     std::vector<TimePoint> timePoints;            // a FILT run's points
     int errorEstimateTaken = 0;
     std::vector<double> levelErrors;
     RunReadings readings;
+    SweepPhase sweepPhase;
     AnalysisSettings settings;  // as the run settled them (FILT parameters chosen for a tolerance)
 };
 
@@ -63,6 +66,8 @@ struct ViewData {
     RunReadings readings;
     int errorEstimateTaken = 0;
     std::array<double, kResultCapacity> levelErrors{};
+    // After a clean Bode run: the phase as H turns between the points, which the graph draws.
+    SweepPhase sweepPhase;
 
     // A family's curves, the first also in the arrays above, as after a run
     // of it alone; none after a single run.

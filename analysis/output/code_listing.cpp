@@ -22,11 +22,11 @@ const char* functionName(int code)
     return code >= 0 && code <= last ? kCodeNames[kFunctionNameBase + code] : kUnknown;
 }
 
-std::string identifierName(int number)
+std::string identifierName(const WorkAreas& w, int number)
 {
-    if (number < 0 || number >= workAreas.identCount)
+    if (number < 0 || number >= w.identCount)
         return kUnknown;
-    return cp932ToUtf8(workAreas.identifiers[number]);
+    return cp932ToUtf8(w.identifiers[number]);
 }
 
 const char* sequenceName(int operand)
@@ -39,7 +39,7 @@ const char* sequenceName(int operand)
 }
 
 // OP_CODE, SUB_CODE and IDENT_No. of one instruction.
-std::vector<std::string> describe(const Instruction& in)
+std::vector<std::string> describe(const WorkAreas& w, const Instruction& in)
 {
     const std::string operand = formatInt("%d", in.operand);
     switch (in.opcode) {
@@ -49,9 +49,9 @@ std::vector<std::string> describe(const Instruction& in)
     case SET_PROBE:
         if (in.operand < 0)
             return {opcodeName(in.opcode), kSystemIdent, operand};
-        return {opcodeName(in.opcode), identifierName(in.operand), operand};
+        return {opcodeName(in.opcode), identifierName(w, in.operand), operand};
     case PSH_LEXPR:
-    case POP_LEXPR: return {opcodeName(in.opcode), identifierName(in.operand), operand};
+    case POP_LEXPR: return {opcodeName(in.opcode), identifierName(w, in.operand), operand};
     case CAL: return {"CAL", functionName(in.operand), ""};
     case SET_FREQ_SEQ_TYPE:
     case SET_OMEGA_SEQ_TYPE: return {opcodeName(in.opcode), sequenceName(in.operand), ""};
@@ -64,12 +64,12 @@ std::vector<std::string> describe(const Instruction& in)
 
 }  // namespace
 
-Listing codeListing()
+Listing codeListing(const WorkAreas& w)
 {
     Listing listing;
     listing.columns = {{"NO.", 40}, {"OP_CODE", 80}, {"SUB_CODE", 80}, {"IDENT_No.", 80}, {"", 80}};
-    for (int i = 0; i < workAreas.codeCount; ++i) {
-        std::vector<std::string> row = describe(workAreas.code[i]);
+    for (int i = 0; i < w.codeCount; ++i) {
+        std::vector<std::string> row = describe(w, w.code[i]);
         row.insert(row.begin(), formatInt("%d", i));
         row.emplace_back();
         listing.rows.push_back(std::move(row));
@@ -77,8 +77,8 @@ Listing codeListing()
     return listing;
 }
 
-void FillCodeListing(AnalysisHooks& hooks)
+void FillCodeListing(const WorkAreas& w, AnalysisHooks& hooks)
 {
     if (hooks.ShowsListings())
-        hooks.ShowCodeListing(codeListing());
+        hooks.ShowCodeListing(codeListing(w));
 }

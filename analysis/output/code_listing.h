@@ -3,7 +3,9 @@
 #include "analysis/output/listing.h"
 #include "analysis/run/run_hooks.h"
 
-// The instructions in workAreas.code, numbered from 0.
-Listing codeListing();
+struct WorkAreas;
 
-void FillCodeListing(AnalysisHooks& hooks);
+// The instructions in w.code, numbered from 0.
+Listing codeListing(const WorkAreas& w);
+
+void FillCodeListing(const WorkAreas& w, AnalysisHooks& hooks);

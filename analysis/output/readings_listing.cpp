@@ -1,5 +1,7 @@
 #include "analysis/output/readings_listing.h"
 
+#include "analysis/output/closed_loop_listing.h"
+#include "analysis/output/crossings_listing.h"
 #include "analysis/output/number_format.h"
 
 namespace {
@@ -72,6 +74,15 @@ std::vector<std::string> emptyReadingNotes(const ViewData& view)
     return notes;
 }
 
+std::vector<std::string> readingNotes(const ViewData& view)
+{
+    std::vector<std::string> notes = emptyReadingNotes(view);
+    if (view.graphMode == GRAPH_BODE && view.readings.state == READINGS_TAKEN)
+        for (const std::string& note : closedLoopNotes(view.readings.bode.closedLoop.get()))
+            notes.push_back(note);
+    return notes;
+}
+
 std::string readingText(const Reading& value)
 {
     return value ? formatDouble("%.15G", *value) : std::string();
@@ -82,6 +93,14 @@ std::string readingsText(const std::vector<ReadingLine>& lines)
     std::string text;
     for (const ReadingLine& line : lines)
         text += std::string(line.name) + ", " + readingText(line.value) + "\n";
+    return text;
+}
+
+std::string runReadingsText(const ViewData& view)
+{
+    std::string text = readingsText(readingLines(view));
+    if (view.graphMode == GRAPH_BODE)
+        text += crossingsText(view.readings.bode) + closedLoopText(view.readings.bode.closedLoop.get());
     return text;
 }
 
@@ -101,5 +120,7 @@ Listing readingsListing(const ViewData& view)
     Listing listing = readingsPaneListing(readingLines(view), view.bode);
     if (view.readings.state == READINGS_NOT_PURE)
         listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
+    if (view.graphMode == GRAPH_BODE)
+        appendClosedLoopRows(listing, view.readings.bode.closedLoop.get());
     return listing;
 }

@@ -31,11 +31,19 @@ std::vector<ReadingLine> readingLines(const ViewData& view);
 // each empty reading.
 std::vector<std::string> emptyReadingNotes(const ViewData& view);
 
+// The notes for brenno-cli's standard error: the empty readings', and after a
+// Bode run the closed loop's when it is unstable or could not be decided.
+std::vector<std::string> readingNotes(const ViewData& view);
+
 // The value with 15 significant digits, or nothing for a reading that does not exist.
 std::string readingText(const Reading& value);
 
 // "name, value" lines, LF ended.
 std::string readingsText(const std::vector<ReadingLine>& lines);
+
+// brenno-cli's readings of the view: its lines, and after a Bode run every
+// crossing of the swept range and the closed loop's verdict.
+std::string runReadingsText(const ViewData& view);
 
 // The output pane's table of lines: in Japanese, with values of 6 significant
 // digits in the graph's current units and the reason beside every empty one.

@@ -67,10 +67,10 @@ void FillResultListing(const ViewData& view, AnalysisHooks& hooks)
         hooks.ShowResultListing(resultListing(view));
 }
 
-void RefreshListings(ViewData& view, AnalysisHooks& hooks)
+void RefreshListings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks)
 {
     FillResultListing(view, hooks);
-    workAreas.codeCount = 0;
-    FillCodeListing(hooks);
+    w.codeCount = 0;
+    FillCodeListing(w, hooks);
     hooks.RepaintView();
 }

@@ -10,4 +10,4 @@ Listing resultListing(const ViewData& view);
 
 void FillResultListing(const ViewData& view, AnalysisHooks& hooks);
 // The result list filled, the code emptied (codeCount 0) and listed, the view repainted.
-void RefreshListings(ViewData& view, AnalysisHooks& hooks);
+void RefreshListings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks);

@@ -26,24 +26,24 @@ void commitPlan(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 
 }  // namespace
 
-RunOutcome RunBodeAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram, RunProgress* progress)
+RunOutcome RunBodeAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram, RunProgress* progress)
 {
-    return runPlanAtOnce(view, hooks, prepareBodeRun(view, hooks, useProgram), progress);
+    return runPlanAtOnce(view, hooks, prepareBodeRun(w, view, hooks, useProgram), progress);
 }
 
-RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram, RunProgress* progress)
+RunOutcome RunFiltAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram, RunProgress* progress)
 {
-    return runPlanAtOnce(view, hooks, prepareFiltRun(view, hooks, useProgram), progress);
+    return runPlanAtOnce(view, hooks, prepareFiltRun(w, view, hooks, useProgram), progress);
 }
 
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram)
 {
-    return prepareBodeRun(view, hooks, useProgram, CurveChoice());
+    return prepareBodeRun(w, view, hooks, useProgram, CurveChoice());
 }
 
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram)
+RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram)
 {
-    return prepareFiltRun(view, hooks, useProgram, CurveChoice());
+    return prepareFiltRun(w, view, hooks, useProgram, CurveChoice());
 }
 
 int computeRunPoints(const RunPlan& plan, RunProgress* progress)
@@ -59,8 +59,8 @@ RunOutcome finishRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, 
         return RUN_FAILED;
     commitPlan(view, hooks, plan);
     switch (plan.ending) {
-    case PlanEnding::Failed: return failRun(view, hooks, plan.message);
-    case PlanEnding::MissingSetup: return missingSetup(view, hooks, plan.message);
+    case PlanEnding::Failed: return failRun(view, hooks, plan);
+    case PlanEnding::MissingSetup: return missingSetup(view, hooks, plan);
     default: break;
     }
     return plan.graphMode == GRAPH_BODE ? finishBodeRun(view, hooks, plan, count)
@@ -69,7 +69,7 @@ RunOutcome finishRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, 
 
 RunOutcome abandonRun(const RunPlan& plan)
 {
-    restoreValueCells(plan.cellsBefore);
+    restoreValueCells(*plan.areas, plan.cellsBefore);
     return RUN_STOPPED;
 }
 

@@ -26,17 +26,17 @@ enum RunOutcome {
 // followed and stopped from another thread. useProgram 1 takes the setup from
 // the program's FREQ/OMEGA (Bode) or TIME and FILT (FILT) statements instead
 // of view.settings.
-RunOutcome RunBodeAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
+RunOutcome RunBodeAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
                            RunProgress* progress = nullptr);
-RunOutcome RunFiltAnalysis(ViewData& view, AnalysisHooks& hooks, int useProgram,
+RunOutcome RunFiltAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
                            RunProgress* progress = nullptr);
 
 // The stages one by one. Preparing and finishing call the hooks and belong on
 // the GUI thread; preparing reads the editor and may show the message box
 // about the work areas, but changes nothing else that the user sees. A curve
 // of a family is prepared by its kind (bode/bode_run.h, filt/filt_run.h).
-RunPlan prepareBodeRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
-RunPlan prepareFiltRun(ViewData& view, AnalysisHooks& hooks, int useProgram);
+RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
+RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
 // The number of points, valid unless a stop was requested. Touches only the
 // work areas (and the engine's own threads).
 int computeRunPoints(const RunPlan& plan, RunProgress* progress);

@@ -19,6 +19,14 @@ double logIn(double base, double x)
     return std::log(x) / std::log(base);
 }
 
+// A largest gain between 0.1 and 1 puts the top at 20 times the ceiling of
+// a logarithm between -1 and 0, which is -0: the pane and the axis would
+// write it as "-0".
+double withoutMinusZero(double db)
+{
+    return db == 0 ? 0.0 : db;
+}
+
 }  // namespace
 
 void scaleGainAxis(BodeDisplaySettings& bode, double gmin, double gmax)
@@ -26,7 +34,7 @@ void scaleGainAxis(BodeDisplaySettings& bode, double gmin, double gmax)
     if (bode.linearGain == 0) {
         const double top = gmax > kTopGainFloor ? 20 * std::ceil(logIn(10.0, gmax)) : kTopDbFloor;
         const double bottom = gmin > kBottomGainFloor ? 20 * std::floor(logIn(10.0, gmin)) : kBottomDbFloor;
-        bode.dbRef = top;
+        bode.dbRef = withoutMinusZero(top);
         bode.dbDiv = (top - bottom) / kDbDivisions;
     } else {
         bode.linGainMax = gmax > kTopGainFloor

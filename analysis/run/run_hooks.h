@@ -24,6 +24,9 @@ public:
     // shows them, so the runs do not take them.
     virtual bool TakesReadings() const { return ShowsListings(); }
     virtual void ShowReadings(const Listing&) {}
+    // A Bode run's points are drawn as the Bode graph, so the run says where
+    // they are too sparse for its phase curve; false: they are not drawn.
+    virtual bool DrawsBodeGraph() const { return true; }
 
     // Settings panes, in the argument orders the panes expect.
     virtual void SetBodeAnalysisValues(double start, double end, int count, int inOmega, int arithmetic) = 0;

@@ -10,11 +10,11 @@ constexpr const char* kNoteEnd = " \r\n";
 
 }  // namespace
 
-std::string sourceCutNote(const ViewData& view)
+std::string sourceCutNote(const WorkAreas& w, const ViewData& view)
 {
     if (!view.sourceCut)
         return std::string();
-    return "note: only the first " + std::to_string(std::strlen(workAreas.source)) +
+    return "note: only the first " + std::to_string(std::strlen(w.source)) +
            " bytes of the program were compiled" + kNoteEnd;
 }
 

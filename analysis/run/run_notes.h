@@ -8,7 +8,7 @@
 #include "analysis/model/view_data.h"
 
 // When only the start of the program fitted the source buffer.
-std::string sourceCutNote(const ViewData& view);
+std::string sourceCutNote(const WorkAreas& w, const ViewData& view);
 
 // After the engine: values of the probed function that are not finite, and
 // the error estimate's own divisions by zero, which the run does not count.

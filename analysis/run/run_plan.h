@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/model/analysis_settings.h"
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/filt/filt_second_inversion.h"
 #include "analysis/filt/filt_tolerance.h"
+#include "analysis/model/analysis_settings.h"
 #include "analysis/model/view_data.h"
 #include "lang/value_cells.h"
+
+struct ClosedLoopStability;
 
 enum class PlanEnding {
     NoWorkAreas,   // reported already; nothing changes
@@ -21,6 +23,7 @@ enum class PlanEnding {
 };
 
 struct RunPlan {
+    WorkAreas* areas = nullptr;  // the program's: compiled into while preparing, computed in after
     int graphMode = GRAPH_BODE;
     PlanEnding ending = PlanEnding::NoWorkAreas;
     std::string message;         // for Failed and MissingSetup
@@ -38,4 +41,6 @@ struct RunPlan {
     std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
     // The FILT parameters chosen for an error tolerance, filled while the run computes.
     std::shared_ptr<FiltChoice> filtChoice;
+    // A Bode run's closed-loop verdict for its readings, searched while the run computes.
+    std::shared_ptr<ClosedLoopStability> closedLoop;
 };

@@ -4,19 +4,31 @@
 #include <cmath>
 
 #include "analysis/bode/bode_readings.h"
+#include "analysis/bode/followed_phase.h"
+#include "analysis/engine/probed_function.h"
 #include "analysis/filt/filt_error_estimate.h"
-#include "analysis/output/readings_listing.h"
 #include "analysis/filt/step_readings.h"
+#include "analysis/loop/closed_loop_stability.h"
+#include "analysis/loop/s_plane_function.h"
+#include "analysis/output/readings_listing.h"
 
 void clearReadings(ViewData& view, AnalysisHooks& hooks)
 {
     view.readings = RunReadings{};
+    view.sweepPhase = SweepPhase{};
     view.errorEstimateTaken = 0;
     if (hooks.TakesReadings())
         hooks.ShowReadings(readingsListing(view));
 }
 
 namespace {
+
+constexpr EmptyReason kClosedLoopUnstable{
+    "the closed loop is unstable, and a delay margin measures the distance to instability only for a stable loop",
+    "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す"};
+constexpr EmptyReason kClosedLoopUndecided{
+    "the closed loop's stability could not be decided, and a delay margin is given only for a stable loop",
+    "閉ループの安定性を判定できず、むだ時間余裕は安定なループでのみ与える"};
 
 constexpr EmptyReason kErrorUnknown{
     "the inversion cannot resolve the response at some times, where the error estimate is unknown",
@@ -30,9 +42,9 @@ Reading largestLevelError(const double* errors, int count)
 
 // Readings of a clean run through take, for a program whose value depends on s alone.
 template <typename Take>
-void takeReadings(ViewData& view, int probe, Take take)
+void takeReadings(WorkAreas& w, ViewData& view, int probe, Take take)
 {
-    ProbedFunction h(probe);
+    ProbedFunction h(w, probe);
     if (h.dependsOnSAlone()) {
         view.readings.state = READINGS_TAKEN;
         take(h);
@@ -43,12 +55,50 @@ void takeReadings(ViewData& view, int probe, Take take)
 
 }  // namespace
 
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void planClosedLoopSearch(RunPlan& plan, AnalysisHooks& hooks)
+{
+    if (hooks.TakesReadings())
+        plan.closedLoop = std::make_shared<ClosedLoopStability>();
+}
+
+void searchClosedLoop(const RunPlan& plan, RunProgress* progress)
+{
+    WorkAreas& w = *plan.areas;
+    if (!plan.closedLoop || !ProbedFunction(w, plan.probe).dependsOnSAlone())
+        return;
+    ProbeFunction loop(w, plan.probe);
+    *plan.closedLoop = closedLoopStability(loop, FinderSettings(), progress);
+}
+
+namespace {
+
+// A delay margin says how much more delay a stable loop stands; none otherwise,
+// where the delay margin would be read.
+void takeClosedLoop(BodeReadings& readings, const std::shared_ptr<ClosedLoopStability>& closedLoop)
+{
+    readings.closedLoop = closedLoop;
+    if (!readings.delayMargin || closedLoop->verdict == StabilityVerdict::Stable)
+        return;
+    const bool unstable = closedLoop->verdict == StabilityVerdict::Unstable;
+    readings.delayMargin = (unstable ? kClosedLoopUnstable : kClosedLoopUndecided).reading();
+}
+
+}  // namespace
+
+void takeSweepPhase(WorkAreas& w, ViewData& view, int probe)
+{
+    ProbedFunction h(w, probe);
+    view.sweepPhase = followSweepPhase(h, view.frequencyPoints.data(), validPointCount(view));
+}
+
+void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
     if (!hooks.TakesReadings())
         return;
-    takeReadings(view, probe, [&view](ProbedFunction& h) {
+    takeReadings(w, view, plan.probe, [&view, &plan](ProbedFunction& h) {
         view.readings.bode = bodeReadings(view.frequencyPoints.data(), validPointCount(view), h);
+        if (plan.closedLoop)
+            takeClosedLoop(view.readings.bode, plan.closedLoop);
     });
     hooks.ShowReadings(readingsListing(view));
 }
@@ -70,13 +120,13 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
 
 // The largest error estimate is the run's, there for any program; none when
 // the estimate is unknown at some time.
-void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe)
+void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe)
 {
     if (!hooks.TakesReadings())
         return;
     const int count = validPointCount(view);
     const double* errors = view.errorEstimateTaken ? view.levelErrors.data() : nullptr;
-    takeReadings(view, probe, [&view, count, errors](ProbedFunction& h) {
+    takeReadings(w, view, probe, [&view, count, errors](ProbedFunction& h) {
         view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors);
     });
     if (view.errorEstimateTaken)

@@ -5,11 +5,22 @@
 #include "analysis/run/run_plan.h"
 #include "analysis/model/view_data.h"
 
-// At the start of every run: no readings, an empty readings list.
+// At the start of every run: no readings, an empty readings list, no followed phase.
 void clearReadings(ViewData& view, AnalysisHooks& hooks);
 
-// Margins, bandwidth and peak of the view's sweep, when the hooks take readings.
-void takeBodeReadings(ViewData& view, AnalysisHooks& hooks, int probe);
+// The phase of the view's sweep followed between its points, after every clean Bode run.
+void takeSweepPhase(WorkAreas& w, ViewData& view, int probe);
+
+// The closed loop's verdict, when the hooks take readings: planned with a
+// Bode run and searched while it computes, after its points, so that it shows
+// progress and stops with the run.
+void planClosedLoopSearch(RunPlan& plan, AnalysisHooks& hooks);
+void searchClosedLoop(const RunPlan& plan, RunProgress* progress);
+
+// Margins, bandwidth and peak of the view's sweep, with the plan's closed-loop
+// verdict, when the hooks take readings. The delay margin is given only for a
+// loop found stable.
+void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, const RunPlan& plan);
 
 // Each level's error estimate, when the FILT settings ask for it: planned
 // with the run, its second inversion computed aside in the same run, from the
@@ -21,4 +32,4 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan);
 
 // Final value, rise, overshoot, peak and settling of the view's time points,
 // with the largest error estimate when there is one.
-void takeStepReadings(ViewData& view, AnalysisHooks& hooks, int probe);
+void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe);

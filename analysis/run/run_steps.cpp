@@ -15,13 +15,13 @@
 
 namespace {
 
-// The work areas belong to the process, the flag to the view: a second view
-// (or a test's) finds them held and must not obtain them twice.
-bool obtainWorkAreas(ViewData& view, AnalysisHooks& hooks)
+// The work areas belong to the program, the flag to the view: a view run
+// again finds them held and must not obtain them twice.
+bool obtainWorkAreas(WorkAreas& w, ViewData& view, AnalysisHooks& hooks)
 {
     if (view.workAreasReady)
         return true;
-    if (!workAreasHeld() && allocWorkAreas() != 0) {
+    if (!workAreasHeld(w) && allocWorkAreas(w) != 0) {
         hooks.ShowStopMessage(kWorkAreasFailedMessage);
         return false;
     }
@@ -30,10 +30,10 @@ bool obtainWorkAreas(ViewData& view, AnalysisHooks& hooks)
 }
 
 // The run's message in the compile output, with the notes below it on lines of their own.
-void showOutcome(const ViewData& view, AnalysisHooks& hooks, const std::string& message,
+void showOutcome(const WorkAreas& w, const ViewData& view, AnalysisHooks& hooks, const std::string& message,
                  const std::string& engineNotes = std::string())
 {
-    const std::string notes = sourceCutNote(view) + engineNotes;
+    const std::string notes = sourceCutNote(w, view) + engineNotes;
     if (notes.empty()) {
         hooks.SetCompileOutput(message);
         return;
@@ -44,18 +44,19 @@ void showOutcome(const ViewData& view, AnalysisHooks& hooks, const std::string& 
 
 }  // namespace
 
-RunPlan startPlan(ViewData& view, AnalysisHooks& hooks, int graphMode)
+RunPlan startPlan(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphMode)
 {
     RunPlan plan;
+    plan.areas = &w;
     plan.graphMode = graphMode;
     plan.settings = view.settings;
-    if (!obtainWorkAreas(view, hooks))
+    if (!obtainWorkAreas(w, view, hooks))
         return plan;
     plan.ending = PlanEnding::Engine;
-    plan.cellsBefore = saveValueCells();
-    resetCompiler();
+    plan.cellsBefore = saveValueCells(w);
+    resetCompiler(w);
     plan.sourceText = hooks.EditorText();
-    plan.sourceCut = loadSourceText(plan.sourceText) ? 0 : 1;
+    plan.sourceCut = loadSourceText(w, plan.sourceText) ? 0 : 1;
     return plan;
 }
 
@@ -77,8 +78,9 @@ std::string constantProblem(const CurveChoice& curve, ConstantAssignment assignm
 // The source as if the user had typed the curve's number in place of the constant's.
 bool writeCurveNumber(RunPlan& plan, const CurveChoice& curve)
 {
-    const ConstantPlace place = findConstantNumber(curve.constant.c_str());
-    if (place.assignment == CONSTANT_NUMBER && replaceSourceBytes(place.start, place.end, curve.numberText.c_str()))
+    WorkAreas& w = *plan.areas;
+    const ConstantPlace place = findConstantNumber(w, curve.constant.c_str());
+    if (place.assignment == CONSTANT_NUMBER && replaceSourceBytes(w, place.start, place.end, curve.numberText.c_str()))
         return true;
     endPlan(plan, PlanEnding::Failed, "error: " + constantProblem(curve, place.assignment) + " \r\n");
     return false;
@@ -90,16 +92,18 @@ bool compileSource(RunPlan& plan, const CurveChoice& curve)
 {
     if (!curve.constant.empty() && !writeCurveNumber(plan, curve))
         return false;
-    compileProgram();
-    if (workAreas.errorCount == 0)
+    WorkAreas& w = *plan.areas;
+    compileProgram(w);
+    if (w.errorCount == 0)
         return true;
-    endPlan(plan, PlanEnding::Failed, cp932ToUtf8(workAreas.diagnostics));
+    endPlan(plan, PlanEnding::Failed, cp932ToUtf8(w.diagnostics));
     return false;
 }
 
 bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage)
 {
-    plan.probe = curve.function.empty() ? findProbe() : findFunction(curve.function.c_str());
+    const WorkAreas& w = *plan.areas;
+    plan.probe = curve.function.empty() ? findProbe(w) : findFunction(w, curve.function.c_str());
     if (plan.probe != kNoProbe)
         return true;
     const std::string message =
@@ -115,34 +119,36 @@ RunPlan&& endPlan(RunPlan& plan, PlanEnding ending, std::string message)
     return std::move(plan);
 }
 
-RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const std::string& message)
+RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(view, hooks, message);
+    WorkAreas& w = *plan.areas;
+    showOutcome(w, view, hooks, plan.message);
     view.pointCount = 0;
     FillResultListing(view, hooks);
-    workAreas.codeCount = 0;
-    FillCodeListing(hooks);
+    w.codeCount = 0;
+    FillCodeListing(w, hooks);
     hooks.RepaintView();
     return RUN_FAILED;
 }
 
-RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const std::string& message)
+RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(view, hooks, message);
+    showOutcome(*plan.areas, view, hooks, plan.message);
     hooks.RepaintView();
     return RUN_FAILED;
 }
 
 RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(view, hooks, kDividedByZeroMessage, engineNotes(plan));
-    RefreshListings(view, hooks);
+    showOutcome(*plan.areas, view, hooks, kDividedByZeroMessage, engineNotes(plan));
+    RefreshListings(*plan.areas, view, hooks);
     return RUN_DIVIDED_BY_ZERO;
 }
 
-void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message)
+void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message,
+                  const std::string& runNotes)
 {
-    showOutcome(view, hooks, message, engineNotes(plan));
-    FillCodeListing(hooks);
+    showOutcome(*plan.areas, view, hooks, message, engineNotes(plan) + runNotes);
+    FillCodeListing(*plan.areas, hooks);
     FillResultListing(view, hooks);
 }

@@ -18,11 +18,11 @@ int truncateCount(double value)
     return static_cast<int>(value);
 }
 
-int findProbe()
+int findProbe(const WorkAreas& w)
 {
     int probe = kNoProbe;
-    for (int i = 0; i < workAreas.codeCount; ++i) {
-        const Instruction& in = workAreas.code[i];
+    for (int i = 0; i < w.codeCount; ++i) {
+        const Instruction& in = w.code[i];
         if (in.opcode == SET_PROBE && in.operand >= 0)
             probe = in.operand;
         else if (in.opcode == POP_IDNT && in.operand == kAnonymousProbe)
@@ -31,24 +31,24 @@ int findProbe()
     return probe;
 }
 
-int findFunction(const char* name)
+int findFunction(const WorkAreas& w, const char* name)
 {
-    for (int i = 0; i < workAreas.codeCount; ++i) {
-        const Instruction& in = workAreas.code[i];
-        if (in.opcode == POP_LEXPR && std::strcmp(workAreas.identifiers[in.operand], name) == 0)
+    for (int i = 0; i < w.codeCount; ++i) {
+        const Instruction& in = w.code[i];
+        if (in.opcode == POP_LEXPR && std::strcmp(w.identifiers[in.operand], name) == 0)
             return in.operand;
     }
     return kNoProbe;
 }
 
-int readFreqSettings(double& start, double& end, int& count, int16_t& inOmega, int16_t& arithmetic)
+int readFreqSettings(const WorkAreas& w, double& start, double& end, int& count, int16_t& inOmega, int16_t& arithmetic)
 {
     // One bit per opcode from SET_FREQ_SEQ_TYPE on: the low four are FREQ's, the high four OMEGA's.
     constexpr unsigned kFreqParts = 0x0F;
     constexpr unsigned kOmegaParts = 0xF0;
     unsigned seen = 0;
-    for (int i = 0; i < workAreas.codeCount; ++i) {
-        const Instruction& in = workAreas.code[i];
+    for (int i = 0; i < w.codeCount; ++i) {
+        const Instruction& in = w.code[i];
         switch (in.opcode) {
         case SET_FREQ_SEQ_TYPE:
         case SET_OMEGA_SEQ_TYPE: arithmetic = in.operand == FREQ_SEQ_ARITH ? 1 : 0; break;
@@ -66,12 +66,13 @@ int readFreqSettings(double& start, double& end, int& count, int16_t& inOmega, i
     return (seen & kFreqParts) == kFreqParts || (seen & kOmegaParts) == kOmegaParts ? 1 : 0;
 }
 
-int readTimeSettings(double& start, double& end, int& count, double& a, double& b, double& k1, double& k2)
+int readTimeSettings(const WorkAreas& w, double& start, double& end, int& count, double& a, double& b, double& k1,
+                     double& k2)
 {
     constexpr unsigned kAllTimeParts = (1u << (SET_FILT_K2 - SET_TIME_INITIAL + 1)) - 1;
     unsigned seen = 0;
-    for (int i = 0; i < workAreas.codeCount; ++i) {
-        const Instruction& in = workAreas.code[i];
+    for (int i = 0; i < w.codeCount; ++i) {
+        const Instruction& in = w.code[i];
         if (in.opcode < SET_TIME_INITIAL || in.opcode > SET_FILT_K2)
             continue;
         seen |= 1u << (in.opcode - SET_TIME_INITIAL);

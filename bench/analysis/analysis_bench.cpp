@@ -20,22 +20,22 @@ constexpr const char* kSampleProgram =
     "H(s) = (1-exp(-s*1.2))/s;\r\nFREQ 0.1, 10, 80, GEO;\r\nTIME 0.01, 5, 80;\r\nFILT 4.0, 0.0, 4.0, 0.2;\r\n"
     "PROBE H(s);\r\n/* 0-order Hold (sampling period 1.2sec) */\r\n";
 
-using AnalysisRun = RunOutcome (*)(ViewData&, AnalysisHooks&, int, RunProgress*);
+using AnalysisRun = RunOutcome (*)(WorkAreas&, ViewData&, AnalysisHooks&, int, RunProgress*);
 
 constexpr const char* kSecondOrderStep = "H(s) = 1/(s*s+s+1); F(s) = H(s)/s; PROBE F(s);";
 
 void runProgramToCsv(benchmark::State& state, const char* program, AnalysisRun run,
                      void (*setUp)(AnalysisSettings&), int points)
 {
+    WorkAreas workAreas;
     auto view = std::make_unique<ViewData>();
     setUp(view->settings);
     QuietHooks hooks(program);
     for (auto _ : state) {
-        if (run(*view, hooks, 0, nullptr) != RUN_CLEAN || view->pointCount != points)
+        if (run(workAreas, *view, hooks, 0, nullptr) != RUN_CLEAN || view->pointCount != points)
             state.SkipWithError("the run did not end cleanly");
         benchmark::DoNotOptimize(graphCsvText(*view));
     }
-    freeWorkAreas();
 }
 
 void runToCsv(benchmark::State& state, AnalysisRun run, void (*setUp)(AnalysisSettings&), int points)

@@ -95,13 +95,13 @@ struct Workload {
     Filt filt;
 };
 
-int compileWorkload(const Workload& w)
+int compileWorkload(WorkAreas& workAreas, const Workload& w)
 {
-    allocWorkAreas();
-    resetCompiler();
-    loadSourceText(*w.program);
-    compileProgram();
-    return findProbe();
+    allocWorkAreas(workAreas);
+    resetCompiler(workAreas);
+    loadSourceText(workAreas, *w.program);
+    compileProgram(workAreas);
+    return findProbe(workAreas);
 }
 
 // The FILT of the engine, by hand: the same points, terms and sums.
@@ -136,16 +136,16 @@ long long nativeBode(Native native, std::vector<double>& values)
     return kBodePoints;
 }
 
-void runEngine(const Workload& w, int probe, std::vector<double>& values)
+void runEngine(WorkAreas& workAreas, const Workload& w, int probe, std::vector<double>& values)
 {
     if (w.bode) {
-        frequencySweep(probe, 0.1, 20, kBodePoints, 1);
+        frequencySweep(workAreas, probe, 0.1, 20, kBodePoints, 1);
         for (int i = 0; i < kBodePoints; ++i)
             values[i] = workAreas.sweepPoints[i].value.im;
         return;
     }
     const Filt& f = w.filt;
-    filtInverse(probe, f.start, f.end, f.count, f.a, f.b, f.k1, f.k2);
+    filtInverse(workAreas, probe, f.start, f.end, f.count, f.a, f.b, f.k1, f.k2);
     for (int i = 0; i < f.count; ++i)
         values[i] = workAreas.filtPoints[i].level;
 }
@@ -157,8 +157,9 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 void engineAgainstNative(benchmark::State& state, const Workload& w, EngineSettings settings)
 {
-    const int probe = compileWorkload(w);
-    setEngineSettings(settings);
+    WorkAreas workAreas;
+    const int probe = compileWorkload(workAreas, w);
+    setEngineSettings(workAreas, settings);
     std::vector<double> native(kResultCapacity), engine(kResultCapacity);
     double nativeSeconds = 0, engineSeconds = 0;
     long long evaluations = 0;
@@ -167,14 +168,13 @@ void engineAgainstNative(benchmark::State& state, const Workload& w, EngineSetti
         evaluations += w.bode ? nativeBode(w.native, native) : nativeFilt(w.filt, w.native, native);
         nativeSeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
-        runEngine(w, probe, engine);
+        runEngine(workAreas, w, probe, engine);
         const double seconds = secondsSince(start);
         engineSeconds += seconds;
         state.SetIterationTime(seconds);
     }
     if (std::memcmp(native.data(), engine.data(), sizeof(double) * native.size()) != 0)
         state.SkipWithError("the engine's values differ from the native ones");
-    setEngineSettings(EngineSettings{});
     state.counters["ns_per_eval"] = engineSeconds * 1e9 / evaluations;
     state.counters["native_ns_per_eval"] = nativeSeconds * 1e9 / evaluations;
     state.counters["x_native"] = engineSeconds / nativeSeconds;

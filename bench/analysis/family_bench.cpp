@@ -41,21 +41,23 @@ void loopSetup(AnalysisSettings& s)
 // The yardstick: one run of the program as written.
 void singleRun(benchmark::State& state, int graphMode)
 {
+    WorkAreas workAreas;
     auto view = std::make_unique<ViewData>();
     loopSetup(view->settings);
     QuietHooks hooks(loopProgram(graphMode));
     for (auto _ : state) {
         const RunOutcome outcome =
-            graphMode == GRAPH_BODE ? RunBodeAnalysis(*view, hooks, 0) : RunFiltAnalysis(*view, hooks, 0);
+            graphMode == GRAPH_BODE ? RunBodeAnalysis(workAreas, *view, hooks, 0)
+                                    : RunFiltAnalysis(workAreas, *view, hooks, 0);
         if (outcome != RUN_CLEAN)
             state.SkipWithError("the run did not end cleanly");
         benchmark::DoNotOptimize(graphCsvText(*view));
     }
-    freeWorkAreas();
 }
 
 void family(benchmark::State& state, int graphMode)
 {
+    WorkAreas workAreas;
     auto view = std::make_unique<ViewData>();
     loopSetup(view->settings);
     QuietHooks hooks(loopProgram(graphMode));
@@ -68,12 +70,11 @@ void family(benchmark::State& state, int graphMode)
         return true;
     };
     for (auto _ : state) {
-        if (runFamily(*view, hooks, graphMode, 0, curves, compute) != RUN_CLEAN)
+        if (runFamily(workAreas, *view, hooks, graphMode, 0, curves, compute) != RUN_CLEAN)
             state.SkipWithError("the family did not end cleanly");
         benchmark::DoNotOptimize(familyCsvText(*view));
     }
     state.counters["curves"] = static_cast<double>(curves.size());
-    freeWorkAreas();
 }
 
 BENCHMARK_CAPTURE(singleRun, bode_2047_points, GRAPH_BODE)->Unit(benchmark::kMillisecond);

@@ -25,30 +25,29 @@ constexpr const char* kDelay50 = "L(s) = exp(-50*s)/(s+1);\r\nPROBE L(s);\r\n";
 // state.range(0): threads, 0 for one per core; range(1): 1 with the count.
 void nyquistCurve(benchmark::State& state, const char* program)
 {
-    if (allocWorkAreas() != 0) {
+    WorkAreas workAreas;
+    if (allocWorkAreas(workAreas) != 0) {
         state.SkipWithError("no work areas");
         return;
     }
-    setEngineSettings(EngineSettings{int(state.range(0)), PATH_FASTEST});
-    resetCompiler();
-    loadSourceText(program);
-    compileProgram();
-    const int probe = findProbe();
-    const int count = frequencySweep(probe, kStart, kEnd, kSweepPoints, 0);
+    setEngineSettings(workAreas, EngineSettings{int(state.range(0)), PATH_FASTEST});
+    resetCompiler(workAreas);
+    loadSourceText(workAreas, program);
+    compileProgram(workAreas);
+    const int probe = findProbe(workAreas);
+    const int count = frequencySweep(workAreas, probe, kStart, kEnd, kSweepPoints, 0);
     size_t points = 0;
     for (auto _ : state) {
         const std::optional<NyquistCurve> curve =
-            sampleNyquistCurve(probe, workAreas.sweepPoints, count, false, nullptr);
+            sampleNyquistCurve(workAreas, probe, workAreas.sweepPoints, count, false, nullptr);
         if (state.range(1)) {
-            ProbedFunction h(probe);
+            ProbedFunction h(workAreas, probe);
             benchmark::DoNotOptimize(summarizeNyquist(*curve, h, 0));
         }
         points = curve->samples.size();
     }
     state.counters["points"] = double(points);
     state.counters["points_per_s"] = benchmark::Counter(double(points), benchmark::Counter::kIsIterationInvariantRate);
-    setEngineSettings(EngineSettings{});
-    freeWorkAreas();
 }
 
 // On one thread, on all, and on all with the count.

@@ -27,12 +27,12 @@ private:
 
 void bodeRun(benchmark::State& state, const char* program, bool takesReadings)
 {
+    WorkAreas workAreas;
     auto view = std::make_unique<ViewData>();
     ReadingHooks hooks(program, takesReadings);
     for (auto _ : state)
-        if (RunBodeAnalysis(*view, hooks, 0, nullptr) != RUN_CLEAN)
+        if (RunBodeAnalysis(workAreas, *view, hooks, 0, nullptr) != RUN_CLEAN)
             state.SkipWithError("the run did not end cleanly");
-    freeWorkAreas();
 }
 
 BENCHMARK_CAPTURE(bodeRun, sample_hold, kSampleHold, false)->Unit(benchmark::kMicrosecond);

@@ -21,11 +21,11 @@ const std::string kSampleProgram =
 
 constexpr int kSampleProbe = 1;  // H
 
-void loadSample()
+void loadSample(WorkAreas& workAreas)
 {
-    allocWorkAreas();
-    resetCompiler();
-    loadSourceText(kSampleProgram);
+    allocWorkAreas(workAreas);
+    resetCompiler(workAreas);
+    loadSourceText(workAreas, kSampleProgram);
 }
 
 // The sweep's pattern: a new frequency for every evaluation.
@@ -36,32 +36,35 @@ double nextOmega(double omega)
 
 void BM_LoadAndCompileSample(benchmark::State& state)
 {
-    allocWorkAreas();
+    WorkAreas workAreas;
+    allocWorkAreas(workAreas);
     for (auto _ : state) {
-        resetCompiler();
-        loadSourceText(kSampleProgram);
-        benchmark::DoNotOptimize(compileProgram());
+        resetCompiler(workAreas);
+        loadSourceText(workAreas, kSampleProgram);
+        benchmark::DoNotOptimize(compileProgram(workAreas));
     }
 }
 BENCHMARK(BM_LoadAndCompileSample);
 
 void BM_CompileSample(benchmark::State& state)
 {
-    loadSample();
+    WorkAreas workAreas;
+    loadSample(workAreas);
     for (auto _ : state) {
-        resetCompiler();
-        benchmark::DoNotOptimize(compileProgram());
+        resetCompiler(workAreas);
+        benchmark::DoNotOptimize(compileProgram(workAreas));
     }
 }
 BENCHMARK(BM_CompileSample);
 
 void BM_EvaluateSample(benchmark::State& state)
 {
-    loadSample();
-    compileProgram();
+    WorkAreas workAreas;
+    loadSample(workAreas);
+    compileProgram(workAreas);
     double omega = 0.1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(evaluateAtOmega(omega, kSampleProbe));
+        benchmark::DoNotOptimize(evaluateAtOmega(workAreas, omega, kSampleProbe));
         omega = nextOmega(omega);
     }
 }
@@ -69,11 +72,12 @@ BENCHMARK(BM_EvaluateSample);
 
 void BM_EvaluateSampleCompiled(benchmark::State& state)
 {
-    loadSample();
-    compileProgram();
+    WorkAreas workAreas;
+    loadSample(workAreas);
+    compileProgram(workAreas);
     double omega = 0.1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(evaluateCompiled(q_complex(0, omega), kSampleProbe));
+        benchmark::DoNotOptimize(evaluateCompiled(workAreas, q_complex(0, omega), kSampleProbe));
         omega = nextOmega(omega);
     }
 }

@@ -61,7 +61,7 @@ void modernRedraw(benchmark::State& state)
     auto view = bodeRun(2000, 1);
     QCustomPlot plot;
     plot.resize(kWindow);
-    BodeGraph::draw(plot, bodeFamily(curves, 2000), *view, lookForWidth(kWindow.width()));
+    BodeGraph::draw(plot, bodeFamily(curves, 2000), *view, lookForSize(kWindow));
     if (state.range(1) == 0)
         plot.setNotAntialiasedElements(QCP::aeAll);
     QImage picture(kWindow, QImage::Format_ARGB32_Premultiplied);
@@ -92,7 +92,7 @@ void modernRunToGraph(benchmark::State& state)
     plot.resize(kWindow);
     QImage picture(kWindow, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        drawModernGraph(plot, *view, lookForWidth(kWindow.width()));
+        drawModernGraph(plot, *view, lookForSize(kWindow));
         paintModern(plot, picture);
     }
 }

@@ -20,16 +20,17 @@ constexpr long long kValues = 1000000;
 
 void BM_MillionGivenValues(benchmark::State& state)
 {
+    WorkAreas workAreas;
     auto view = std::make_unique<ViewData>();
     QuietHooks hooks(kProgram);
-    const RunPlan compiled = prepareBodeRun(*view, hooks, 0, CurveChoice());
+    const RunPlan compiled = prepareBodeRun(workAreas, *view, hooks, 0, CurveChoice());
     std::vector<std::complex<double>> s(kValues);
     for (long long i = 0; i < kValues; ++i)
         s[i] = std::complex<double>(0, 0.1 + i * (100.0 - 0.1) / (kValues - 1));
     std::vector<std::complex<double>> values(kValues);
     for (auto _ : state) {
         GivenValuesPlan plan(s.data(), kValues, values.data());
-        evaluatePlan(plan, compiled.probe, nullptr);
+        evaluatePlan(workAreas, plan, compiled.probe, nullptr);
         benchmark::DoNotOptimize(values.data());
     }
 }

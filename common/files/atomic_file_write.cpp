@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/files/save_temporaries.h"
 #include "common/files/unplaced_files.h"
 
 namespace {
 
 // As many links as the kernel follows before it gives up with ELOOP.
 constexpr int kMaxLinkDepth = 40;
-constexpr const char* kTemporaryName = "/.brenno-save-XXXXXX";
 
 bool fail(FileWriteFailure& failure, FileWriteStep step, const std::string& reason)
 {
@@ -128,19 +128,39 @@ bool copyPermissions(int fd, const struct stat* existing, int& errnum)
     return false;
 }
 
+bool writeAndSync(int fd, const std::string& bytes, int& errnum)
+{
+    if (!writeAll(fd, bytes, errnum))
+        return false;
+    if (::fsync(fd) == 0)
+        return true;
+    errnum = errno;
+    return false;
+}
+
+bool closeKeepingError(int fd, bool done, int& errnum)
+{
+    if (::close(fd) != 0 && done) {
+        errnum = errno;
+        return false;
+    }
+    return done;
+}
+
 bool writeAndClose(int fd, const std::string& bytes, bool sync, int& errnum)
 {
-    const bool written = writeAll(fd, bytes, errnum);
-    if (written && sync && ::fsync(fd) != 0) {
-        errnum = errno;
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0 && written) {
-        errnum = errno;
-        return false;
-    }
-    return written;
+    const bool written = sync ? writeAndSync(fd, bytes, errnum) : writeAll(fd, bytes, errnum);
+    return closeKeepingError(fd, written, errnum);
+}
+
+// A file in folder without a name, which nothing is left of should the
+// process end before it is linked; -1 where the file system or the kernel
+// has no such files (or /proc, through which it is linked, is missing).
+int openUnnamedFile(const std::string& folder)
+{
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }
 
 // Names of a stream the caller already holds open (brenno-cli --csv
@@ -227,13 +247,23 @@ bool PreparedFile::prepare(const std::string& path, const std::string& bytes, Ot
 bool PreparedFile::prepareBeside(const std::string& target, const struct stat* existing, const std::string& bytes,
                                  FileWriteFailure& failure)
 {
-    std::string temporary = folderOf(target) + kTemporaryName;
+    const std::string folder = folderOf(target);
+    removeLeftSaveTemporaries(folder);
+    target_ = target;
+    int errnum = 0;
+    const int unnamed = openUnnamedFile(folder);
+    if (unnamed >= 0) {
+        unnamed_ = unnamed;
+        if (copyPermissions(unnamed, existing, errnum) && writeAndSync(unnamed, bytes, errnum))
+            return true;
+        discard();
+        return fail(failure, FileWriteStep::Write, errnum);
+    }
+    std::string temporary = saveTemporaryTemplate(folder);
     const int fd = makeRecordedTemporaryFile(temporary, record_);
     if (fd < 0)
         return fail(failure, FileWriteStep::Create, errno);
-    target_ = target;
     temporary_ = temporary;
-    int errnum = 0;
     if (!copyPermissions(fd, existing, errnum))
         ::close(fd);
     else if (writeAndClose(fd, bytes, true, errnum))
@@ -242,15 +272,33 @@ bool PreparedFile::prepareBeside(const std::string& target, const struct stat* e
     return fail(failure, FileWriteStep::Write, errnum);
 }
 
+// The unnamed file is named beside the target only now, while signals let
+// the placing finish, and then renamed like a named one.
+bool PreparedFile::nameUnnamed(int& errnum)
+{
+    std::string name;
+    const bool linked = linkUnnamedFile(unnamed_, folderOf(target_), name, errnum);
+    const bool closed = closeKeepingError(unnamed_, linked, errnum);
+    unnamed_ = -1;
+    if (linked)
+        temporary_ = name;
+    return closed;
+}
+
 bool PreparedFile::place(FileWriteFailure& failure)
 {
-    if (temporary_.empty())
+    if (temporary_.empty() && unnamed_ < 0)
         return true;
     if (!startPlacing())
         return fail(failure, FileWriteStep::Write, EINTR);
+    int errnum = 0;
+    if (unnamed_ >= 0 && !nameUnnamed(errnum)) {
+        discard();
+        return fail(failure, FileWriteStep::Write, errnum);
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         return fail(failure, FileWriteStep::Write, errno);
-    dropRecord(record_);
+    forgetRecord();
     temporary_.clear();
     syncFolder(folderOf(target_));
     return true;
@@ -258,11 +306,24 @@ bool PreparedFile::place(FileWriteFailure& failure)
 
 void PreparedFile::discard()
 {
+    if (unnamed_ >= 0) {
+        ::close(unnamed_);
+        unnamed_ = -1;
+    }
     if (temporary_.empty())
         return;
     ::unlink(temporary_.c_str());
-    dropRecord(record_);
+    forgetRecord();
     temporary_.clear();
+}
+
+// A named file made here is recorded for the signal handlers; one named at placing is not.
+void PreparedFile::forgetRecord()
+{
+    if (record_ < 0)
+        return;
+    dropRecord(record_);
+    record_ = -1;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, FileWriteFailure& failure)

@@ -2,6 +2,10 @@
 // printouts): the bytes go to a temporary file in the target's folder, which
 // replaces the target only once every byte is written and on the disk. A
 // failure at any step leaves the old file as it was and no temporary file behind.
+// Where the file system allows it the temporary file has no name until it
+// takes its place (O_TMPFILE), so that even a killed process leaves nothing;
+// elsewhere it is named after its process (save_temporaries.h), and a later
+// save in the same folder removes what a killed process left.
 #pragma once
 #include <string>
 
@@ -45,10 +49,13 @@ public:
 private:
     bool prepareBeside(const std::string& target, const struct stat* existing, const std::string& bytes,
                        FileWriteFailure& failure);
+    bool nameUnnamed(int& errnum);
+    void forgetRecord();
     void discard();
 
     std::string target_;
-    std::string temporary_;  // empty: nothing to place
+    int unnamed_ = -1;       // the file written, still without a name; -1: none
+    std::string temporary_;  // the file written, by its temporary name; empty: none
     int record_ = -1;
 };
 

@@ -56,7 +56,8 @@ const CommandInfo kCommands[] = {
     {ID_VIEW_APPLOOK_OFF_2007_AQUA, "アクア スタイル(&A)", "", "", nullptr},
     {ID_APP_ABOUT, "バージョン情報 Brenno(&A)...", "", "プログラム情報、バージョン、著作権を表示します。\nバージョン情報",
      "about"},
-    {ID_FILE_PRINT, "印刷(&P)...", "Ctrl+P", "作業中のドキュメントを印刷\n印刷", nullptr},
+    {ID_FILE_PRINT, "印刷(&P)...", "Ctrl+P", "作業中のドキュメントを印刷\n印刷", "print"},
+    {ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)", "", "印刷イメージを表示\n印刷プレビュー", nullptr},
     {ID_NEXT_PANE, "次のペイン", "F6", "次のウィンドウ ペインに切り替え\n次のペイン", nullptr},
     {ID_PREV_PANE, "前のペイン", "Shift+F6", "前のウィンドウ ペインに切り替え\n前のペイン", nullptr},
 };

@@ -1,5 +1,5 @@
 """Brenno's engine: transfer-function programs evaluated exactly over numpy arrays."""
-from typing import Dict, Literal, Optional, Tuple, Union, overload
+from typing import Dict, List, Literal, Optional, Tuple, Type, TypedDict, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -25,6 +25,22 @@ _ComplexArray = npt.NDArray[np.complex128]
 _BodeCurve = Tuple[_FloatArray, _ComplexArray]
 _FiltCurve = Union[Tuple[_FloatArray, _FloatArray], Tuple[_FloatArray, _FloatArray, _FloatArray]]
 _Readings = Dict[str, Optional[float]]
+_Region = Tuple[float, float, float, float]
+
+# The margins under python-control's names, and every crossing under MATLAB's allmargin names.
+_Margins = TypedDict("_Margins", {
+    "gm": Optional[float], "gm_db": Optional[float], "pm": Optional[float], "wpc": Optional[float],
+    "wgc": Optional[float], "wb": Optional[float], "sm": Optional[float], "wms": Optional[float],
+    "ms": Optional[float], "dm": Optional[float], "mr_db": Optional[float], "wr": Optional[float],
+    "GainMargin": List[float], "GMFrequency": List[float], "PhaseMargin": List[float], "PMFrequency": List[float],
+    "DelayMargin": List[float], "DMFrequency": List[float], "Stable": Optional[bool],
+    "UnstableClosedLoopPoles": List[complex],
+})
+
+class _Stability(TypedDict):
+    Stable: bool
+    UnstableClosedLoopPoles: List[complex]
+    OpenLoopUnstablePoles: List[complex]
 
 class Program:
     """A compiled Brenno program. Pickled, it keeps its text, so that process
@@ -42,6 +58,11 @@ class Program:
     and step_info its TIME and FILT statements; a program without them raises
     RunError with brenno-cli's message. hz and a, b, k1, k2 belong to a given
     range (TypeError without one); geo then spaces a vary= range only.
+
+    Every Program has work areas of its own: different programs run at the
+    same time in different threads (the GIL is released while they run),
+    while the calls on one program, from whichever thread, wait for one
+    another.
     """
 
     def __init__(self, text: str) -> None:
@@ -111,13 +132,13 @@ class Program:
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         geo: bool = True, hz: bool = False,
         *, probe: None = None, vary: None = None,
-    ) -> _Readings: ...
+    ) -> _Margins: ...
     @overload
     def margins(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         geo: bool = True, hz: bool = False,
         *, probe: Optional[str] = None, vary: Optional[str] = None,
-    ) -> Union[_Readings, Dict[str, _Readings]]:
+    ) -> Union[_Margins, Dict[str, _Margins]]:
         """The readings of a Bode run, keyed as python-control keys them; None where
         a reading does not exist. gm: the gain margin as a ratio (gain_margin_db in
         brenno-cli's margins is gm_db), pm: phase margin in degrees
@@ -126,7 +147,26 @@ class Program:
         distance from -1 (stability_margin), wms: where it lies
         (stability_margin_rad_s), ms: 1/sm, dm: delay margin in s (delay_margin_s),
         mr_db: peak gain in dB (peak_gain_db), wr: where it lies (peak_rad_s).
+        Beside them, as MATLAB's allmargin names them, every crossing in
+        increasing frequency: GainMargin (ratios) at GMFrequency, PhaseMargin
+        (degrees) at PMFrequency, DelayMargin (s, the delay that takes the loop
+        through -1 there) at DMFrequency; Stable, whether the closed loop is
+        stable (None when it could not be decided), and UnstableClosedLoopPoles.
+        dm is None unless the closed loop is stable.
         Frequencies in rad/s. Raises RunError when the run took no readings."""
+    def poles(self, region: _Region = (-10.0, 10.0, -10.0, 10.0)) -> _ComplexArray:
+        """The probe's poles in region (re0, re1, im0, im1), each as often as its
+        multiplicity, as brenno-cli poles finds them. Raises RunError when the
+        region cannot be resolved (a branch cut crosses it, the function is not
+        finite, the search reached its cap), saying why."""
+    def zeros(self, region: _Region = (-10.0, 10.0, -10.0, 10.0)) -> _ComplexArray:
+        """The probe's zeros in region, as poles() finds its poles."""
+    def stability(self) -> _Stability:
+        """The closed loop around the probe as the loop L, as brenno-cli stability
+        decides it: Stable, UnstableClosedLoopPoles (the zeros of 1 + L with
+        Re s >= 0) and OpenLoopUnstablePoles (the poles of L with Re s > 0), each
+        as often as its multiplicity. Raises RunError when it cannot be decided
+        (|L| does not fall off far out, or the search could not resolve it)."""
     @overload
     def step_info(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
@@ -148,5 +188,6 @@ class Program:
         SteadyStateValue (final_value), Peak (the final value raised by the
         overshoot); with error or tolerance, ErrorEstimate (max_error_estimate), the largest
         error estimate of the levels. None where a reading does not exist."""
+    def __reduce__(self) -> Tuple[Type[Program], Tuple[str]]: ...
     def __getstate__(self) -> Tuple[str]: ...
     def __setstate__(self, state: Tuple[str]) -> None: ...

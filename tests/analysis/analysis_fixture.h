@@ -16,19 +16,21 @@ constexpr const char* kSampleProgram =
 // Value cells survive between evaluations; every test starts from cells at 0.
 class WorkAreasTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(allocWorkAreas(), 0); }
-    void TearDown() override { freeWorkAreas(); }
+    void SetUp() override { ASSERT_EQ(allocWorkAreas(workAreas), 0); }
+    void TearDown() override { freeWorkAreas(workAreas); }
+
+    WorkAreas workAreas;
 
     // Compiles text as a run does; returns the error count.
-    static int compile(const std::string& text)
+    int compile(const std::string& text)
     {
-        resetCompiler();
-        loadSourceText(text);
-        compileProgram();
+        resetCompiler(workAreas);
+        loadSourceText(workAreas, text);
+        compileProgram(workAreas);
         return workAreas.errorCount;
     }
 
-    static int identNumber(const char* name)
+    int identNumber(const char* name) const
     {
         for (int i = 0; i < workAreas.identCount; ++i)
             if (std::strcmp(workAreas.identifiers[i], name) == 0)
@@ -36,5 +38,5 @@ protected:
         return -100;
     }
 
-    static double cellValue(const char* name) { return workAreas.identValues[identNumber(name)].re; }
+    double cellValue(const char* name) const { return workAreas.identValues[identNumber(name)].re; }
 };

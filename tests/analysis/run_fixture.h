@@ -15,12 +15,12 @@ protected:
     RunOutcome bode(const std::string& text, int useProgram = 0)
     {
         hooks = std::make_unique<RecordingHooks>(text);
-        return RunBodeAnalysis(view, *hooks, useProgram);
+        return RunBodeAnalysis(workAreas, view, *hooks, useProgram);
     }
     RunOutcome filt(const std::string& text, int useProgram = 0)
     {
         hooks = std::make_unique<RecordingHooks>(text);
-        return RunFiltAnalysis(view, *hooks, useProgram);
+        return RunFiltAnalysis(workAreas, view, *hooks, useProgram);
     }
     const std::vector<std::string>& events() const { return hooks->events; }
 
@@ -29,10 +29,11 @@ protected:
 };
 
 // After every failure: no points, the result headers alone, the code emptied.
-inline void expectFailureEnding(const ViewData& view, const RecordingHooks& hooks, size_t resultColumns)
+inline void expectFailureEnding(const WorkAreas& w, const ViewData& view, const RecordingHooks& hooks,
+                                size_t resultColumns)
 {
     EXPECT_EQ(view.pointCount, 0);
-    EXPECT_EQ(workAreas.codeCount, 0);
+    EXPECT_EQ(w.codeCount, 0);
     EXPECT_EQ(hooks.resultListing.columns.size(), resultColumns);
     EXPECT_TRUE(hooks.resultListing.rows.empty());
     EXPECT_EQ(hooks.codeListing.columns.size(), 5u);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,7 +145,16 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Brenno")));
         QVERIFY(texts.contains(QStringLiteral("バージョン 3.0.0")));
         QVERIFY(hasIcon);
+        QVERIFY(texts.join('\n').contains(QStringLiteral("GPL-3.0-or-later")));
         about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        // Every line whole, and the caption with room for a title bar's buttons.
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            QVERIFY(label->width() >= label->sizeHint().width());
+        QFont captionFont = about.font();
+        captionFont.setBold(true);
+        const int buttons = 4 * about.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY(about.width() >= QFontMetrics(captionFont).horizontalAdvance(about.windowTitle()) + buttons);
         about.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }

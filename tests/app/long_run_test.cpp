@@ -219,6 +219,21 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A Bode run searches the closed loop for its readings' verdict; the search
+    // shows the run's progress and stops with its cancel. e^(-30000 s) closes
+    // with poles every few 1e-4 rad/s along the axis.
+    void theCancelButtonStopsTheClosedLoopSearch()
+    {
+        const QString firstText = frame_->outputWnd()->CompileOutput();
+        frame_->editTextWnd()->SetText(QStringLiteral("L(s) = exp(-30000*s)/(s*(s+1)); PROBE L(s);"));
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(QTest::qWaitFor([this] { return frame_->runStatus()->isVisible(); }));
+        QTest::mouseClick(frame_->runStatus()->cancelButton(), Qt::LeftButton);
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(frame_->view()->data().pointCount, 0);
+        QCOMPARE(frame_->outputWnd()->CompileOutput(), firstText + QStringLiteral("\n解析を中止しました"));
+    }
+
 private:
     void setUpHeavyRun()
     {

@@ -124,7 +124,19 @@ private slots:
         frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
         QVERIFY(runEnded(frame));
         QCOMPARE(readingValue(frame, "-1 の時計回りの周回数 N"), QStringLiteral("-1"));
+        QCOMPARE(readingValue(frame, "開ループの不安定極の数 P"), QStringLiteral("1"));
         QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("安定"));
+
+        // The pane's P checks the P found: a P that disagrees is noted, the verdict stays the search's.
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "開ループ不安定極の数 P", "0"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QCOMPARE(readingValue(frame, "閉ループの安定性"), QStringLiteral("安定"));
+        QTableWidget* list = frame.outputWnd()->readingsList();
+        bool noted = false;
+        for (int row = 0; row < list->rowCount(); ++row)
+            noted = noted || (list->item(row, 2) && list->item(row, 2)->text().startsWith("指定の開ループ不安定極の数 P = 0"));
+        QVERIFY(noted);
     }
 
     void runThatDividesByZeroDrawsNoLoopAndSaysWhy()
@@ -138,6 +150,21 @@ private slots:
         QVERIFY(runEnded(frame));
         QVERIFY(frame.outputWnd()->CompileOutput().contains("エラーなく終わった解析からだけ描きます"));
         QVERIFY(!frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
+    }
+
+    // The family keeps the curves of its clean runs and says which one it left out.
+    void familyDrawsItsCleanCurvesWhenOneDividesByZero()
+    {
+        CMainFrame frame;
+        QVERIFY(showActive(frame));
+        frame.editTextWnd()->SetText("K = 1; L(s) = 2/((s+1)*K); PROBE L(s);");
+        QVERIFY(typeInto(*frame.propertiesWndBode()->grid(), "パラメータ変化", "K=0,1"));
+        frame.commandAction(ID_NYQUIST_ANALYSIS)->trigger();
+        QVERIFY(runEnded(frame));
+        QVERIFY2(frame.outputWnd()->CompileOutput().contains("K = 0: ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます"),
+                 qPrintable(frame.outputWnd()->CompileOutput()));
+        QVERIFY(frame.view()->modernGraph()->showsLoop(LoopGraphKind::Nyquist));
+        QVERIFY(plottableNamed(frame, "K = 1") && !plottableNamed(frame, "K = 0"));
     }
 
     void familyOfThePaneDrawsACurveEachWithItsSummaryAndCsv()

@@ -1,11 +1,14 @@
 // The main window as the user first sees it, and the commands it routes to the view.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +23,7 @@
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
 #include "panes/properties_wnd_filt.h"
+#include "tests/panes/pane_test_support.h"
 #include "tests/support/run_end.h"
 #include "view/brenno_view.h"
 
@@ -79,7 +83,8 @@ private slots:
         QTest::newRow("file") << "ファイル(&F)"
                               << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...",
                                              "プログラム ソースを保存(&S)", "-", "表示グラフを保存 ...",
-                                             "画像サイズ変更 ...", "-", "アプリケーションの終了(&X)"};
+                                             "画像サイズ変更 ...", "-", "印刷(&P)...", "印刷プレビュー(&V)", "-",
+                                             "アプリケーションの終了(&X)"};
         QTest::newRow("edit") << "編集(&E)"
                               << QStringList{"元に戻す(&U)", "-", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "-",
                                              "グラフをコピー"};
@@ -194,7 +199,7 @@ private slots:
                 ids.append(action->isSeparator() ? 0 : action->data().toInt());
         QCOMPARE(ids, (QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
                                   ID_EDIT_PASTE, 0, ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS,
-                                  ID_NICHOLS_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, 0, ID_APP_ABOUT}));
+                                  ID_NICHOLS_ANALYSIS, 0, ID_SAVE_GRAPH_CSV, ID_FILE_PRINT, 0, ID_APP_ABOUT}));
         QCOMPARE(frame_->mainToolBar()->windowTitle(), QStringLiteral("標準"));
         for (const QAction* action : frame_->mainToolBar()->actions())
             QVERIFY(action->isSeparator() || isCustomizeButton(action) || !action->icon().isNull());
@@ -258,7 +263,8 @@ private slots:
                  (QStringList{"No.", "omega[rad/sec]", "gain[linear]", "phase[rad]", ""}));
         QCOMPARE(output->resultList()->item(0, 1)->text(), QStringLiteral("0.1"));
         // The sample's zero-order hold: 0 dB at 0 rad/s, falling below 3 dB down inside the sweep.
-        QCOMPARE(output->readingsList()->rowCount(), 10);
+        QCOMPARE(output->readingsList()->rowCount(), 11);
+        QCOMPARE(output->readingsList()->item(10, 1)->text(), QStringLiteral("安定"));
         QCOMPARE(output->readingsList()->item(4, 0)->text(), QStringLiteral("帯域幅 (-3dB) [rad/sec]"));
         QVERIFY(!output->readingsList()->item(4, 1)->text().isEmpty());
         QCOMPARE(frame_->view()->data().graphMode, int(GRAPH_BODE));
@@ -300,6 +306,75 @@ private slots:
         QCOMPARE(frame_->outputWnd()->resultList()->rowCount(), 0);
         QCOMPARE(frame_->outputWnd()->resultList()->columnCount(), 5);
         QVERIFY(!frame_->commandAction(ID_SAVE_GRAPH_CSV)->isEnabled());
+    }
+
+    void failedRunBringsItsMessageForwardAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no program") << "" << "" << "" << "f(s) = ?";
+        // The pane's arithmetic sweep from 0 evaluates the integrator at s = 0.
+        QTest::newRow("divided by zero") << "H(s) = 1/s; PROBE H(s);" << "解析開始周波数" << "0" << "divided with Zero";
+        QTest::newRow("family the pane cannot make") << kSample << "パラメータ変化" << "K=" << "error: ";
+    }
+
+    // The tab a Nyquist run brings forward, in front when the next run fails.
+    void failedRunBringsItsMessageForwardAndSaysSo()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        COutputWnd* output = frame_->outputWnd();
+        output->tabs()->setCurrentWidget(output->readingsList());
+        frame_->editTextWnd()->SetText(program);
+        if (!setting.isEmpty())
+            QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), setting, value));
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(output->tabs()->currentWidget(), output->compileEdit());
+        QVERIFY2(output->CompileOutput().contains(message), qPrintable(output->CompileOutput()));
+        QVERIFY2(idleMessage().contains("エラー"), qPrintable(idleMessage()));
+
+        frame_->editTextWnd()->SetText(kSample);
+        if (!setting.isEmpty())
+            QVERIFY(typeInto(*frame_->propertiesWndBode()->grid(), setting, setting == "パラメータ変化" ? "" : "0.1"));
+        output->tabs()->setCurrentWidget(output->readingsList());
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(idleMessage(), QStringLiteral("レディ"));
+        QCOMPARE(output->tabs()->currentWidget(), output->readingsList());
+    }
+
+    // The file menu and the toolbar are checked with their entries above.
+    void modernGraphPrintsFromItsMenuAndPreviewsItsPage()
+    {
+        showActive();
+        frame_->view()->ShowGraphStyle(GRAPH_STYLE_MODERN);
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QStringList graphMenu;
+        QTimer::singleShot(0, [&graphMenu] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) {
+                graphMenu = entriesOf(menu);
+                menu->close();
+            }
+        });
+        const QPoint at(20, 20);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, frame_->view()->mapToGlobal(at));
+        QCoreApplication::sendEvent(frame_->view(), &menuKey);
+        QVERIFY2(graphMenu.contains("印刷(&P)..."), qPrintable(graphMenu.join(", ")));
+
+        int pages = -1;
+        onNextDialog<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            preview->reject();
+        });
+        frame_->commandAction(ID_FILE_PRINT_PREVIEW)->trigger();
+        QCOMPARE(pages, 1);
     }
 
     void newAnsweredNoKeepsEverything()
@@ -435,6 +510,8 @@ private slots:
     }
 
 private:
+    QString idleMessage() const { return frame_->statusBar()->findChildren<QLabel*>().constFirst()->text(); }
+
     void showActive()
     {
         frame_->show();

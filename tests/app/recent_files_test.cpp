@@ -17,7 +17,7 @@ namespace {
 
 QMenu* fileMenu(const CMainFrame& frame) { return frame.menuBar()->actions().at(0)->menu(); }
 
-// The File menu's visible entries from the one after "画像サイズ変更 ..." on; a separator is "-".
+// The File menu's visible entries from the one after "印刷プレビュー(&V)" on; a separator is "-".
 QStringList tailOfFileMenu(const CMainFrame& frame)
 {
     QStringList entries;
@@ -25,7 +25,7 @@ QStringList tailOfFileMenu(const CMainFrame& frame)
     for (const QAction* action : fileMenu(frame)->actions()) {
         if (tail && action->isVisible())
             entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        tail = tail || action->text() == QStringLiteral("画像サイズ変更 ...");
+        tail = tail || action->text() == QStringLiteral("印刷プレビュー(&V)");
     }
     return entries;
 }

@@ -165,7 +165,7 @@ private slots:
         QFile large(dir_.filePath("large.txt"));
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(4 * 1024 * 1024 + 1));
         const QString before = editor()->Text();
-        workAreas.codeCount = 5;
+        frame_->view()->areas().codeCount = 5;
         MessageBoxAnswer answer(QMessageBox::Ok);
         const QString file = QDir(dir_.path()).filePath(path);
         QCOMPARE(frame_->document()->OpenDocumentFile(file), OpenOutcome::Failed);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(answer.informativeText(), QDir::toNativeSeparators(file));
         QCOMPARE(answer.icon(), QMessageBox::Critical);
         QCOMPARE(editor()->Text(), before);
-        QCOMPARE(workAreas.codeCount, 5);
+        QCOMPARE(frame_->view()->areas().codeCount, 5);
         QCOMPARE(frame_->windowTitle(), QStringLiteral(" - Brenno"));
     }
 
@@ -182,11 +182,11 @@ private slots:
     {
         const QString path = dir_.filePath("first order.txt");
         QVERIFY(writeBytes(path, "H(s) = 1/(s+1);\r\nPROBE H(s);\r\n"));
-        workAreas.codeCount = 5;
+        frame_->view()->areas().codeCount = 5;
         QCOMPARE(frame_->document()->OpenDocumentFile(path), OpenOutcome::Opened);
         QCOMPARE(frame_->windowTitle(), QStringLiteral("first order.txt - Brenno"));
         QCOMPARE(editor()->Text(), QStringLiteral("H(s) = 1/(s+1);\r\nPROBE H(s);\r\n"));
-        QCOMPARE(workAreas.codeCount, 0);
+        QCOMPARE(frame_->view()->areas().codeCount, 0);
     }
 
     // Wherever they land: the editor and the compile output would otherwise

@@ -68,12 +68,17 @@ int threadCount(pid_t pid)
 // brenno-cli filt at the term cap in the background, its standard error on a
 // terminal of its own or in a file. Two engine threads on any machine: their
 // start tells that the run computes.
+const std::vector<std::string> kFiltAtTheTermCap = {"filt", "--jobs", "2", "--count", "2048", "--filt", "4,0,1e9,0.2"};
+
 class LongRun {
 public:
-    LongRun(const std::vector<std::string>& options, bool onTerminal, const std::string& errorFile)
+    // command: brenno-cli's arguments before the options.
+    LongRun(const std::vector<std::string>& options, bool onTerminal, const std::string& errorFile,
+            const std::vector<std::string>& command = kFiltAtTheTermCap)
         : errorFile_(errorFile)
     {
-        std::vector<std::string> args = {BRENNO_CLI, "filt", "--jobs", "2", "--count", "2048", "--filt", "4,0,1e9,0.2"};
+        std::vector<std::string> args = {BRENNO_CLI};
+        args.insert(args.end(), command.begin(), command.end());
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& arg : args)
@@ -313,6 +318,28 @@ TEST_F(CliInterrupt, ProgressShowsOnATerminalOnly)
     }
 }
 
+// A search for closed-loop poles (found with the run's readings) and for
+// zeros (after the run) shows its progress and stops on a signal like a run.
+// e^(-30000 s) closes with poles at every few 1e-4 rad/s along the axis.
+TEST_F(CliInterrupt, ASignalStopsASearch)
+{
+    const std::string loop = path("loop.txt");
+    std::ofstream(loop, std::ios::binary) << "L(s) = exp(-30000*s)/(s*(s+1)); PROBE L(s);";
+    const std::string characteristic = path("characteristic.txt");
+    std::ofstream(characteristic, std::ios::binary) << "H(s) = s*(s+1) + exp(-30000*s); PROBE H(s);";
+    const std::vector<std::string> commands[] = {{"stability", "--jobs", "2", loop},
+                                                 {"zeros", "--jobs", "2", "--region", "0,1,-2,2", characteristic}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
+        LongRun search({}, true, "", command);
+        ASSERT_TRUE(search.waitForTerminalText("%"));
+        EXPECT_EQ(search.stop(SIGINT), 130);
+        EXPECT_NE(search.standardError().find("%\r\x1b[Kbrenno-cli: interrupted; nothing was written"),
+                  std::string::npos)
+            << search.standardError();
+    }
+}
+
 // A named pipe is written as it comes, and a signal ends the write at once,
 // while brenno-cli waits for a reader or for a reader that does not read.
 TEST_F(CliInterrupt, ASignalEndsAWriteThatWaitsOnAPipe)
@@ -378,12 +405,17 @@ namespace {
 // The environment that stops brenno-cli just before it calls call. Under
 // AddressSanitizer, whose runtime wants to come first among the libraries a
 // program starts with, the preloaded shim is let in after it.
-std::vector<std::string> pausingBefore(const char* call)
+// namedFilesOnly: as on a file system without unnamed files (NFS), the
+// saves write named temporary files.
+std::vector<std::string> pausingBefore(const char* call, bool namedFilesOnly = false)
 {
     const char* asanOptions = getenv("ASAN_OPTIONS");
     const std::string asan = asanOptions && *asanOptions ? std::string(asanOptions) + ":" : std::string();
-    return {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + call,
-            "ASAN_OPTIONS=" + asan + "verify_asan_link_order=0"};
+    std::vector<std::string> environment = {"LD_PRELOAD=" PAUSE_BEFORE_SHIM, std::string("PAUSE_BEFORE=") + call,
+                                            "ASAN_OPTIONS=" + asan + "verify_asan_link_order=0"};
+    if (namedFilesOnly)
+        environment.push_back("NAMED_FILES_ONLY=1");
+    return environment;
 }
 
 }  // namespace
@@ -409,18 +441,44 @@ TEST_F(CliInterrupt, TheRenameDecidesWhatASignalDoes)
     const std::string old = "what the user saved before\r\n";
     for (const CliOutputKind& kind : cliOutputKinds()) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore);
-            const std::string target = path(kind.file);
-            std::ofstream(target, std::ios::binary) << old;
-            Command command(cliOutputOptions(kind, target), program, path("stderr"), pausingBefore(c.pauseBefore));
-            ASSERT_TRUE(command.waitUntilPaused());
-            command.send(c.signal);
-            command.send(SIGCONT);
-            EXPECT_EQ(command.exitStatus(), c.status);
-            EXPECT_EQ(readFile(target) != old, c.replaced);
-            expectOnly({"program.txt", "stderr", kind.file});
-            std::remove(target.c_str());
+            for (bool namedFilesOnly : {false, true}) {
+                SCOPED_TRACE(std::string(kind.file) + ": " + strsignal(c.signal) + " before " + c.pauseBefore +
+                             (namedFilesOnly ? ", named temporary files" : ""));
+                const std::string target = path(kind.file);
+                std::ofstream(target, std::ios::binary) << old;
+                Command command(cliOutputOptions(kind, target), program, path("stderr"),
+                                pausingBefore(c.pauseBefore, namedFilesOnly));
+                ASSERT_TRUE(command.waitUntilPaused());
+                command.send(c.signal);
+                command.send(SIGCONT);
+                EXPECT_EQ(command.exitStatus(), c.status);
+                EXPECT_EQ(readFile(target) != old, c.replaced);
+                expectOnly({"program.txt", "stderr", kind.file});
+                std::remove(target.c_str());
+            }
         }
+    }
+}
+
+// SIGKILL, which nothing can catch, while the new file is being written:
+// the old file stays and nothing is left beside it (the file has no name
+// until it takes its place).
+TEST_F(CliInterrupt, AKilledRunLeavesNoTemporaryFile)
+{
+    const std::string program = writeProgram();
+    const std::string old = "what the user saved before\r\n";
+    for (const CliOutputKind& kind : cliOutputKinds()) {
+        SCOPED_TRACE(kind.file);
+        const std::string target = path(kind.file);
+        std::ofstream(target, std::ios::binary) << old;
+        Command command(cliOutputOptions(kind, target), program, path("stderr"), pausingBefore("fsync"));
+        ASSERT_TRUE(command.waitUntilPaused());
+        command.send(SIGKILL);
+        const int raw = command.waitForEnd(20s);
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGKILL) << raw;
+        EXPECT_EQ(readFile(target), old);
+        expectOnly({"program.txt", "stderr", kind.file});
+        std::remove(target.c_str());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -150,6 +152,12 @@ TEST(Cli, NumbersAreWhatStrtodReadsInFull)
         EXPECT_EQ(r.status, 64) << args;
         EXPECT_NE(r.err.find("invalid value"), std::string::npos) << args << "\n" << r.err;
     }
+    // --vary's numbers too, and a geometric range between any two finite positive ends.
+    const std::string loop = writeFile("vary.txt", "K = 1; H(s) = K/(s+1); PROBE H(s);");
+    for (const char* vary : {"K=0x1p-4", "K=1e-999,1e-330", "K=1e-310..1:3 --geo"}) {
+        const CliResult r = runCli(std::string("bode --quiet --count 2 --vary ") + vary + " " + loop);
+        EXPECT_EQ(r.status, 0) << vary << "\n" << r.err;
+    }
 }
 
 // "-" for --csv is standard output, never a file of that name.
@@ -211,6 +219,23 @@ TEST(Cli, UsageErrors)
         "nyquist --summary --open-loop-unstable -1 " + file,
         "nyquist --summary --csv - " + file,
         "nichols --units rad " + file,
+        "margins --region 0,1,0,1 " + file,
+        "stability --region 0,1,0,1 " + file,
+        "poles --region 1,0,0,1 " + file,
+        "zeros --region 0,1,2 " + file,
+        "poles --start 1 " + file,
+        "stability --vary K=1,2 " + file,
+        "bode --phase grad --image x.png " + file,
+        "bode --phase deg " + file,
+        "filt --phase deg --image x.png " + file,
+        "bode --style classic --phase deg --image x.png " + file,
+        "bode --markers some --image x.png " + file,
+        "filt --markers on " + file,
+        "nyquist --markers on --image x.png " + file,
+        "bode --style modern --fit --image x.png " + file,
+        "nichols --wrap sometimes --image x.png " + file,
+        "nyquist --wrap on --image x.png " + file,
+        "nichols --wrap on " + file,
     };
     for (const std::string& args : argumentLists) {
         const CliResult r = runCli(args);
@@ -233,14 +258,17 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const std::string lines[] = {"gain_crossover_rad_s, 0.749368275822", "phase_margin_deg, 32.61309704777",
                                  "phase_crossover_rad_s, 1.414213562373", "gain_margin_db, 9.542425094393",
                                  "bandwidth_rad_s, \n", "peak_gain_db, \n", "peak_rad_s, \n",
-                                 "delay_margin_s, 0.75958102460", "stability_margin, 0.4324672140", "stability_margin_rad_s, 0.92529"};
+                                 "delay_margin_s, 0.75958102460", "stability_margin, 0.4324672140", "stability_margin_rad_s, 0.92529",
+                                 "gain_margin_db_at_rad_s, 9.542425094393", "phase_margin_deg_at_rad_s, 32.61309704777",
+                                 "delay_margin_s_at_rad_s, 0.75958102460",
+                                 "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 0\n"};
     size_t from = 0;
     for (const std::string& line : lines) {
         const size_t found = r.out.find(line, from);
         EXPECT_NE(found, std::string::npos) << line << "\n" << r.out;
         from = found == std::string::npos ? from : found;
     }
-    EXPECT_EQ(lineCount(r.out), 10);
+    EXPECT_EQ(lineCount(r.out), 16) << "the readings, a line a crossing, the closed loop's three";
 
     const CliResult lag = runCli("margins -", "H(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(lag.status, 0);
@@ -249,7 +277,150 @@ TEST(Cli, MarginsPrintEveryReadingEmptyWhereItDoesNotExist)
     const CliResult history = runCli("margins -", "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);");
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
-    EXPECT_EQ(lineCount(history.out), 10);
+    EXPECT_EQ(lineCount(history.out), 13);
+    EXPECT_NE(history.out.find("closed_loop_stable, unknown\nunstable_closed_loop_poles, \n"), std::string::npos);
+}
+
+// margins keeps its readings, then gives every crossing and the closed
+// loop's verdict. On an unstable loop the margins say on standard error that
+// they do not measure its distance from instability, and the delay margin is
+// empty. e^(-7s)/(s(s+1)) closes with poles at 0.147316 +- 0.264594j
+// (s^2 + s + e^(-7s) = 0), though its nearest margins look safe.
+TEST(Cli, MarginsNeverReadSafeOnAnUnstableLoop)
+{
+    struct Case {
+        const char* program;
+        std::vector<std::string> out;
+        std::vector<std::string> err;
+    };
+    const char* unstableNote = "margins measure the distance to instability only for a stable loop\n";
+    const Case cases[] = {
+        {"L(s) = exp(-7*s)/(s*(s+1)); PROBE L(s);",
+         {"phase_margin_deg, 96.5252003457", "gain_margin_db, 3.129116142", "delay_margin_s, \n",
+          "gain_margin_db_at_rad_s, -13.960914323", "gain_margin_db_at_rad_s, 3.129116142",
+          "closed_loop_stable, no\nunstable_closed_loop_poles, 2\nopen_loop_unstable_poles, 0\n"
+          "closed_loop_pole, 0.1473163432"},
+         {"note: delay_margin_s is empty: the closed loop is unstable, and a delay margin measures",
+          "note: the closed loop is unstable (2 poles in the right half-plane), and margins measure"}},
+        {"L(s) = exp(-333*s)/(s*(s+1)); PROBE L(s);",
+         {"phase_margin_deg, 172.45634307", "gain_margin_db, 0.13724073", "closed_loop_stable, no\n"},
+         {unstableNote}},
+        {"L(s) = 0.5/(s-1); PROBE L(s);",
+         {"closed_loop_stable, no\nunstable_closed_loop_poles, 1\nopen_loop_unstable_poles, 1\n"},
+         {"(1 pole in the right half-plane)"}},
+        {"L(s) = 3*(s+3)/(s+1); PROBE L(s);",
+         {"closed_loop_stable, unknown\nunstable_closed_loop_poles, \nopen_loop_unstable_poles, \n"},
+         {"note: closed_loop_stable is unknown: |L(s)| does not fall below 0.5 far out"}},
+        {"L(s) = exp(-2*s); PROBE L(s);", {"gain_crossover_rad_s, \nphase_margin_deg, \n"},
+         {"note: gain_crossover_rad_s is empty: the gain is 0 dB over a stretch of the swept range"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const CliResult r = runCli("margins --quiet -", c.program);
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const std::string& line : c.out)
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        for (const std::string& note : c.err)
+            EXPECT_NE(r.err.find(note), std::string::npos) << note << "\n" << r.err;
+    }
+}
+
+namespace {
+
+struct FoundPoint {
+    std::complex<double> s;
+    int multiplicity;
+};
+
+// The "re, im, multiplicity" of each line that starts with prefix.
+std::vector<FoundPoint> pointsOf(const std::string& out, const std::string& prefix)
+{
+    std::vector<FoundPoint> points;
+    size_t from = 0;
+    for (size_t end; (end = out.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string line = out.substr(from, end - from);
+        double re = 0, im = 0;
+        int multiplicity = 0;
+        if (line.rfind(prefix, 0) == 0 && std::sscanf(line.c_str() + prefix.size(), "%lf, %lf, %d", &re, &im,
+                                                      &multiplicity) == 3)
+            points.push_back({{re, im}, multiplicity});
+    }
+    return points;
+}
+
+}  // namespace
+
+// poles and zeros list the probe's in a region as CSV; stability the closed
+// loop around it. Each list against its closed form: the poles of
+// (s + 0.5)/((s + 1)(s^2 + 2s + 2)(s + 4)) inside -3..1 x -2..2, the zero of
+// e^(-s)(s - 1), K/(s - 1) closing at s = 1 - K, 2/(s^2 + 4) at +-j sqrt 6.
+TEST(Cli, PolesZerosAndStabilityOfTheProbe)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* firstLines;
+        const char* prefix;
+        std::vector<std::complex<double>> points;
+    };
+    const char* rational = "H(s) = (s+0.5)/((s+1)*(s*s+2*s+2)*(s+4)); PROBE H(s);";
+    const double root6 = std::sqrt(6.0);
+    const Case cases[] = {
+        {"poles --region -3,1,-2,2", rational, "re, im, multiplicity\n", "", {{-1, -1}, {-1, 0}, {-1, 1}}},
+        {"zeros --region -3,1,-2,2", rational, "re, im, multiplicity\n", "", {{-0.5, 0}}},
+        {"zeros", "H(s) = exp(-s)*(s-1); PROBE H(s);", "re, im, multiplicity\n", "", {{1, 0}}},
+        {"stability", "L(s) = 0.5/(s-1); PROBE L(s);",
+         "closed_loop_stable, no\nunstable_closed_loop_poles, 1\nopen_loop_unstable_poles, 1\n", "closed_loop_pole, ",
+         {{0.5, 0}}},
+        {"stability", "L(s) = 2/(s-1); PROBE L(s);",
+         "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 1\n", "open_loop_pole, ",
+         {{1, 0}}},
+        {"stability", "L(s) = 2/(s*s+4); PROBE L(s);",
+         "closed_loop_stable, no\nunstable_closed_loop_poles, 2\nopen_loop_unstable_poles, 0\n", "closed_loop_pole, ",
+         {{0, -root6}, {0, root6}}},
+        {"stability", "L(s) = 1/(s*(s+1)); PROBE L(s);",
+         "closed_loop_stable, yes\nunstable_closed_loop_poles, 0\nopen_loop_unstable_poles, 0\n", "closed_loop_pole, ",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " " + c.program);
+        const CliResult r = runCli(std::string(c.args) + " --quiet -", c.program);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind(c.firstLines, 0), 0u) << r.out;
+        const std::vector<FoundPoint> found = pointsOf(r.out, c.prefix);
+        ASSERT_EQ(found.size(), c.points.size()) << r.out;
+        for (const std::complex<double>& expected : c.points) {
+            const bool listed = std::any_of(found.begin(), found.end(), [&](const FoundPoint& p) {
+                return p.multiplicity == 1 && std::abs(p.s - expected) <= 1e-10 * std::max(1.0, std::abs(expected));
+            });
+            EXPECT_TRUE(listed) << expected << "\n" << r.out;
+        }
+    }
+}
+
+// What cannot be searched or decided is said, with status 1.
+TEST(Cli, SearchesThatCannotBeDecidedSayWhy)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* error;
+    };
+    const char* history = "H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);";
+    const Case cases[] = {
+        {"zeros --region -1,1,-1,1", "H(s) = sqrt(s) - 1; PROBE H(s);",
+         "brenno-cli: cannot resolve the region: the region crosses a branch cut"},
+        {"stability", "L(s) = 3*(s+3)/(s+1); PROBE L(s);",
+         "brenno-cli: cannot decide whether the closed loop is stable: |L(s)| does not fall below 0.5"},
+        {"poles", history, "depends on s alone"},
+        {"stability", history, "depends on s alone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult r = runCli(std::string(c.args) + " --quiet -", c.program);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
 }
 
 TEST(Cli, StepinfoAndTheFiltErrorEstimate)
@@ -498,8 +669,9 @@ TEST(Cli, NyquistSummary)
 
     const CliResult integrator = runCli(args + "-", "L(s) = 1/(s*(s+1)); PROBE L(s);");
     EXPECT_EQ(integrator.status, 0);
-    EXPECT_EQ(lineCount(integrator.out), 3) << "no closed-loop line without the open loop's poles";
     EXPECT_EQ(integrator.out.substr(0, 20), "encirclements_cw, 0\n");
+    EXPECT_NE(integrator.out.find("\nopen_loop_unstable_poles, 0\nunstable_closed_loop_poles, 0\n"),
+              std::string::npos) << "Z from the P found: " << integrator.out;
     EXPECT_NE(integrator.err.find("the contour passes its poles there on their right, at s = 1.000000E-006 + j "
                                   "omega\n"), std::string::npos) << integrator.err;
 
@@ -509,6 +681,19 @@ TEST(Cli, NyquistSummary)
     EXPECT_NE(marginal.out.find("\nunstable_closed_loop_poles, \n"), std::string::npos) << marginal.out;
     EXPECT_NE(marginal.err.find("note: encirclements_cw is empty: the curve passes within 0.001 of -1\n"),
               std::string::npos) << marginal.err;
+
+    const CliResult disagreeing = runCli(args + "--open-loop-unstable 0 -", "L(s) = 0.5/(s-1); PROBE L(s);");
+    EXPECT_NE(disagreeing.out.find("\nopen_loop_unstable_poles, 1\nunstable_closed_loop_poles, 0\n"),
+              std::string::npos) << "Z from the P given: " << disagreeing.out;
+    EXPECT_NE(disagreeing.err.find("note: the open loop's unstable poles given, P = 0, disagree with the 1 the search "
+                                   "for poles finds right of the axis\n"), std::string::npos) << disagreeing.err;
+    EXPECT_NE(disagreeing.err.find("note: the search for poles finds 1 closed-loop poles on or right of the imaginary "
+                                   "axis\n"), std::string::npos) << disagreeing.err;
+
+    const CliResult notProper = runCli(args + "-", "L(s) = 2*(s+1)/(s+3); PROBE L(s);");
+    EXPECT_NE(notProper.out.find("\nopen_loop_unstable_poles, \n"), std::string::npos) << notProper.out;
+    EXPECT_NE(notProper.err.find("note: open_loop_unstable_poles is empty: |L(s)| does not fall below 0.5 far out"),
+              std::string::npos) << notProper.err;
 
     const CliResult divided = runCli("nyquist --summary --arith --start 0 -", "L(s) = 1/(s*(s+1)); PROBE L(s);");
     EXPECT_EQ(divided.status, 2);
@@ -520,6 +705,24 @@ TEST(Cli, NyquistSummary)
     EXPECT_EQ(history.status, 1);
     EXPECT_NE(history.err.find("depends on s alone"), std::string::npos) << history.err;
     EXPECT_TRUE(history.out.empty());
+}
+
+// Measured: a sweep starting at 10 rad/s once moved the contour 1e-3 right of
+// the axis, past closed-loop poles at +2.27e-4 +- 1.4147j, and read stable.
+TEST(Cli, NyquistSummaryNeverReadsStableWithClosedLoopPolesNearTheAxis)
+{
+    const CliResult nearAxis =
+        runCli("nyquist --summary --geo --start 10 --end 1000 -", "L(s) = 6.005/(s*(s+1)*(s+2)); PROBE L(s);");
+    EXPECT_EQ(nearAxis.status, 0) << nearAxis.err;
+    EXPECT_NE(nearAxis.out.find("\nmin_distance, 0.00035519"), std::string::npos) << "|1 + L(j omega)| on the axis: "
+                                                                                   << nearAxis.out;
+    EXPECT_EQ(nearAxis.err.find("the closed loop is stable"), std::string::npos) << nearAxis.err;
+    EXPECT_NE(nearAxis.err.find("note: the closed loop is unstable"), std::string::npos) << nearAxis.err;
+
+    const CliResult longDelay = runCli("nyquist --summary -", "L(s) = exp(-7*s)/(s*(s+1)); PROBE L(s);");
+    EXPECT_NE(longDelay.out.find("\nopen_loop_unstable_poles, 0\nunstable_closed_loop_poles, 2\n"), std::string::npos)
+        << longDelay.out;
+    EXPECT_NE(longDelay.err.find("note: the closed loop is unstable\n"), std::string::npos) << longDelay.err;
 }
 
 namespace {
@@ -710,6 +913,40 @@ TEST(Cli, FamilyReadingsComeOneBlockACurve)
     EXPECT_EQ(history.status, 1) << "a curve without readings fails the command";
 }
 
+// Every line a curve's run writes to standard error starts with the curve's
+// name, the notes below its message included; a family's loop curves are
+// made for its clean runs, the others left out with a note, whichever curve
+// divides by zero.
+TEST(Cli, FamilyNotesAndTheLoopCurvesOfCleanRuns)
+{
+    const CliResult notes = runCli("bode --quiet --count 2 --vary K=1,2 -", "K = 1; H(s) = K*1e999/(s+1); PROBE H;");
+    EXPECT_EQ(notes.err, "K = 1: syntax: OK\r\nK = 1: note: the probed function is not finite at 2 of 2 values of s \r\n"
+                         "K = 2: syntax: OK\r\nK = 2: note: the probed function is not finite at 2 of 2 values of s \r\n");
+
+    const std::string program = "K = 1; H(s) = 2/((s+1)*K); PROBE H;";
+    const std::string range = " --quiet --count 5 --start 0.1 --end 10 --vary ";
+    for (const char* analysis : {"nyquist", "nichols", "nyquist --summary"}) {
+        for (const char* values : {"K=1,0", "K=0,1"}) {
+            SCOPED_TRACE(std::string(analysis) + " " + values);
+            const CliResult family = runCli(analysis + range + values + " -", program);
+            EXPECT_EQ(family.status, 2);
+            // Headings say "(K=1)", the summary "curve, K = 1".
+            const auto names = [&family](const char* value) {
+                return family.out.find(std::string("K=") + value) != std::string::npos ||
+                       family.out.find(std::string("K = ") + value) != std::string::npos;
+            };
+            EXPECT_TRUE(names("1")) << family.out;
+            EXPECT_FALSE(names("0")) << family.out;
+            EXPECT_NE(family.err.find("brenno-cli: K = 0: note: nyquist and nichols make the curve only after a clean run"),
+                      std::string::npos)
+                << family.err;
+        }
+    }
+    const CliResult none = runCli("nyquist" + range + "K=0,0 -", program);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.out.empty());
+}
+
 TEST(Cli, FamilyBytesAtAnyNumberOfJobs)
 {
     const std::string args = "filt --quiet --count 200 --filt 4,0,60,0.2 --vary K=0.5,1,2 -";
@@ -800,4 +1037,28 @@ TEST(Cli, LoopFamilySummaryComesOneBlockACurve)
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("Q is not a function of the program"), std::string::npos) << unknown.err;
     EXPECT_TRUE(unknown.out.empty());
+}
+
+// The delay loop at 80 points turns its phase by more than half a turn
+// between some points: the run says so where the Bode graph is drawn, and
+// the CSV keeps each point's own phase, within one turn.
+TEST(Cli, ACoarseSweepIsNotedWhereTheGraphIsDrawnAndTheCsvKeepsThePointsPhase)
+{
+    const std::string file = writeFile("delay.txt", "L(s) = EXP(-0.5*s)/(s*(s+2));\r\nPROBE L(s);\r\n");
+    const std::string sweep = "bode --geo --start 0.01 --end 100 ";
+    const CliResult csv = runCli(sweep + file);
+    EXPECT_EQ(csv.err, "syntax: OK\n");
+    const std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 81u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const double phase = std::stod(rows[i].substr(rows[i].rfind(", ") + 2));
+        EXPECT_TRUE(phase > -3.1416 && phase <= 3.1416) << rows[i];
+    }
+#ifdef BRENNO_CLI_IMAGES
+    const CliResult drawn = runCli(sweep + "--image " + tempPath("delay.svg") + " " + file);
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_NE(drawn.err.find("note: the phase turns by more than 180 degrees between neighbouring points"),
+              std::string::npos)
+        << drawn.err;
+#endif
 }

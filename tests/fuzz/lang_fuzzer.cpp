@@ -23,6 +23,9 @@
 
 namespace {
 
+// The program every input is compiled into, obtained with the first input.
+WorkAreas workAreas;
+
 void check(bool condition)
 {
     if (!condition)
@@ -49,7 +52,7 @@ void loadInput(const std::string& input)
 {
     switch (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 3) {
     case 0:
-        loadSourceText(input);
+        loadSourceText(workAreas, input);
         return;
     case 1: {
         const size_t length = std::min(input.size() - 1, static_cast<size_t>(kSourceTextLimit));
@@ -60,7 +63,7 @@ void loadInput(const std::string& input)
     default: {
         const std::string text = editorTextOf(input.substr(1));
         checkEditorText(text);
-        loadSourceText(text);
+        loadSourceText(workAreas, text);
         return;
     }
     }
@@ -158,18 +161,18 @@ struct Cells {
 // Both evaluations from the same cells, at a few points, for a few probes.
 void evaluateAFew()
 {
-    check(currentCompiledCode().complete);
+    check(currentCompiledCode(workAreas).complete);
     const q_complex points[] = {{0, 0}, {0, 1}, {1e-3, -2}, {1e200, 1e200}};
     const Cells before = Cells::now();
     for (int probe = -1; probe < workAreas.identCount && probe < 4; ++probe) {
         before.restore();
         std::vector<q_complex> results;
         for (const q_complex& s : points)
-            results.push_back(evaluateProgram(s, probe));
+            results.push_back(evaluateProgram(workAreas, s, probe));
         const Cells afterEvaluator = Cells::now();
         before.restore();
         for (size_t i = 0; i < std::size(points); ++i)
-            check(sameValue(evaluateCompiled(points[i], probe), results[i]));
+            check(sameValue(evaluateCompiled(workAreas, points[i], probe), results[i]));
         check(Cells::now().same(afterEvaluator));
     }
 }
@@ -178,15 +181,15 @@ void evaluateAFew()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool held = allocWorkAreas() == 0;
+    static const bool held = allocWorkAreas(workAreas) == 0;
     check(held);
     const std::string input(reinterpret_cast<const char*>(data), size);
     check(isValidUtf8(cp932ToUtf8(input)));
 
-    resetCompiler();
+    resetCompiler(workAreas);
     markLineTextUnwritten();
     loadInput(input);
-    const int result = compileProgram();
+    const int result = compileProgram(workAreas);
     check(result >= 0 && result <= 2);
     checkAreas();
     if (workAreas.errorCount == 0) {

@@ -68,25 +68,27 @@ protected:
     void TearDown() override
     {
         failingSize = 0;
-        setEngineSettings(EngineSettings{});
-        freeWorkAreas();
+        setEngineSettings(workAreas, EngineSettings{});
+        freeWorkAreas(workAreas);
     }
+
+    WorkAreas workAreas;
 };
 
 TEST_F(AllocationTest, CompileAndEvaluationAllocateNothing)
 {
-    ASSERT_EQ(allocWorkAreas(), 0);
+    ASSERT_EQ(allocWorkAreas(workAreas), 0);
     for (const std::string& program : kPrograms) {
-        resetCompiler();
+        resetCompiler(workAreas);
         const long beforeLoad = allocationCount;
-        loadSourceText(program);
+        loadSourceText(workAreas, program);
         ASSERT_GT(allocationCount, beforeLoad) << "the conversion's strings are counted";
         const long before = allocationCount;
-        const int result = compileProgram();
+        const int result = compileProgram(workAreas);
         if (workAreas.errorCount == 0) {
             for (int i = 0; i < 10; ++i) {
-                evaluateAtOmega(0.1 * i, 1);
-                evaluateProgram(q_complex(0.5, i), -1);
+                evaluateAtOmega(workAreas, 0.1 * i, 1);
+                evaluateProgram(workAreas, q_complex(0.5, i), -1);
             }
         }
         EXPECT_EQ(allocationCount, before) << "result " << result << " of " << program.substr(0, 40);
@@ -95,24 +97,24 @@ TEST_F(AllocationTest, CompileAndEvaluationAllocateNothing)
 
 TEST_F(AllocationTest, EngineRunsAllocateNothing)
 {
-    ASSERT_EQ(allocWorkAreas(), 0);
+    ASSERT_EQ(allocWorkAreas(workAreas), 0);
     // In batches, and one s at a time since H reads the value of the point before.
     const char* const programs[] = {"H(s) = (1-exp(-s*1.2))/s; PROBE H(s);", "G(s) = 2 * H(s); H(s) = 1/(s+1); PROBE G;"};
     // Small units, so that the two threads share even these short runs.
     const EngineSettings paths[] = {{1, PATH_EVALUATOR}, {1, PATH_COMPILED}, {1, PATH_FASTEST}, {2, PATH_FASTEST, 1000}};
     for (const char* program : programs) {
-        resetCompiler();
-        loadSourceText(program);
-        compileProgram();
-        const int probe = findProbe();
+        resetCompiler(workAreas);
+        loadSourceText(workAreas, program);
+        compileProgram(workAreas);
+        const int probe = findProbe(workAreas);
         for (const EngineSettings& path : paths) {
-            setEngineSettings(path);
+            setEngineSettings(workAreas, path);
             long before = 0;
             // The first runs make the engine's threads and rooms, once.
             for (int run = 0; run < 2; ++run) {
                 before = allocationCount;
-                frequencySweep(probe, 0.1, 20, 500, 1);
-                filtInverse(probe, 0.1, 4, 100, 4, 0, 10, 0.2);
+                frequencySweep(workAreas, probe, 0.1, 20, 500, 1);
+                filtInverse(workAreas, probe, 0.1, 4, 100, 4, 0, 10, 0.2);
             }
             EXPECT_EQ(allocationCount, before) << program << " on " << path.threads << " threads, path " << path.path;
         }
@@ -122,13 +124,13 @@ TEST_F(AllocationTest, EngineRunsAllocateNothing)
 TEST_F(AllocationTest, FailedAllocationHoldsNothing)
 {
     failingSize = kSourceCapacity;  // the source and diagnostics buffers
-    EXPECT_EQ(allocWorkAreas(), 2);
-    EXPECT_FALSE(workAreasHeld());
+    EXPECT_EQ(allocWorkAreas(workAreas), 2);
+    EXPECT_FALSE(workAreasHeld(workAreas));
     EXPECT_EQ(workAreas.code, nullptr);
-    freeWorkAreas();
+    freeWorkAreas(workAreas);
     failingSize = 0;
-    EXPECT_EQ(allocWorkAreas(), 0);
-    EXPECT_TRUE(workAreasHeld());
+    EXPECT_EQ(allocWorkAreas(workAreas), 0);
+    EXPECT_TRUE(workAreasHeld(workAreas));
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ TEST_F(CodegenTest, InstructionBeyondTheCodeAreaFailsTheCompile)
 
 TEST_F(CodegenTest, OverflowMessageAloneLeavesTheErrorCount)
 {
-    resetCompiler();
+    resetCompiler(workAreas);
     workAreas.codeCount = kCodeCapacity;
-    emitInstruction(PSH_S, 0, 0);
+    emitInstruction(workAreas, PSH_S, 0, 0);
     EXPECT_EQ(workAreas.errorCount, 0);
     EXPECT_EQ(workAreas.codeCount, kCodeCapacity);
     EXPECT_EQ(diagnostics(), "ERROR : code-area over-flow. \r\n");

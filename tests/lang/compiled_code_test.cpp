@@ -55,7 +55,7 @@ struct Evaluations {
 class CompiledCodeTest : public LangTest {
 protected:
     // Cells that earlier evaluations left behind, the same for every path.
-    static void leaveCells()
+    void leaveCells()
     {
         workAreas.anonymousResult = q_complex(-7, 0.25);
         for (int n = 0; n < kIdentValueCapacity; ++n)
@@ -63,12 +63,12 @@ protected:
         workAreas.divZeroCount = 0;
     }
 
-    static Evaluations evaluateRow(q_complex (*evaluate)(q_complex, int), int probe)
+    Evaluations evaluateRow(q_complex (*evaluate)(WorkAreas&, q_complex, int), int probe)
     {
         leaveCells();
         Evaluations row;
         for (const q_complex& s : kPoints)
-            row.results.push_back(evaluate(s, probe));
+            row.results.push_back(evaluate(workAreas, s, probe));
         row.cells.push_back(workAreas.anonymousResult);
         for (int n = 1; n < workAreas.identCount; ++n)
             row.cells.push_back(workAreas.identValues[n]);
@@ -77,9 +77,9 @@ protected:
     }
 
     // The program's probe, or the anonymous result when it names none.
-    static int probeOf()
+    int probeOf()
     {
-        const int probe = findProbe();
+        const int probe = findProbe(workAreas);
         return probe < -1 ? -1 : probe;
     }
 
@@ -88,7 +88,7 @@ protected:
         SCOPED_TRACE(program);
         compile(program);
         ASSERT_EQ(workAreas.errorCount, 0) << diagnostics();
-        const CompiledCode& code = currentCompiledCode();
+        const CompiledCode& code = currentCompiledCode(workAreas);
         ASSERT_TRUE(code.complete);
         const int probe = probeOf();
         countJoinedSteps(code);
@@ -141,7 +141,7 @@ protected:
 TEST_F(CompiledCodeTest, TheSampleRunsInSevenInstructions)
 {
     compile(kSampleProgram);
-    const CompiledCode& code = currentCompiledCode();
+    const CompiledCode& code = currentCompiledCode(workAreas);
     // The settings are dropped, -s is one push, and 1.2 and s are taken as operands.
     const CompiledOpcode expected[] = {CO_PUSH, CO_PUSH_NEGATED, CO_MUL_OPERAND, CO_EXP,
                                        CO_SUB, CO_DIV_OPERAND, CO_POP};
@@ -175,7 +175,7 @@ TEST_F(CompiledCodeTest, ConstantsAreFoldedWhereNothingIsCountedAndPairsFused)
     };
     for (const Case& c : cases) {
         compile(c.program);
-        EXPECT_EQ(currentCompiledCode().count, c.count) << c.program;
+        EXPECT_EQ(currentCompiledCode(workAreas).count, c.count) << c.program;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(CompiledCodeTest, ProgramsRunInBatchesOnlyWhenNoResultDependsOnEarlierEva
     };
     for (const Case& c : cases) {
         compile(c.program);
-        EXPECT_EQ(runsInBatches(currentCompiledCode(), probeOf()), c.independent) << c.program;
+        EXPECT_EQ(runsInBatches(currentCompiledCode(workAreas), probeOf()), c.independent) << c.program;
     }
 }
 

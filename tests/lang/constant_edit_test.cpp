@@ -26,7 +26,7 @@ TEST_F(ConstantEditTest, FindsOnlyAPlainNumberAssignedOnce)
     };
     for (const Case& c : cases) {
         compile(c.program);
-        const ConstantPlace place = findConstantNumber("K");
+        const ConstantPlace place = findConstantNumber(workAreas, "K");
         EXPECT_EQ(place.assignment, c.assignment) << c.program;
         if (place.assignment == CONSTANT_NUMBER)
             EXPECT_EQ(std::string(c.program).substr(place.start, place.end - place.start), c.number) << c.program;
@@ -36,16 +36,16 @@ TEST_F(ConstantEditTest, FindsOnlyAPlainNumberAssignedOnce)
 
 TEST_F(ConstantEditTest, WritesTheNumberInPlaceWhileItFits)
 {
-    resetCompiler();
-    loadSourceText("K = 3; G(s) = K/s;");
-    ConstantPlace place = findConstantNumber("K");
-    ASSERT_TRUE(replaceSourceBytes(place.start, place.end, "-0.25"));
+    resetCompiler(workAreas);
+    loadSourceText(workAreas, "K = 3; G(s) = K/s;");
+    ConstantPlace place = findConstantNumber(workAreas, "K");
+    ASSERT_TRUE(replaceSourceBytes(workAreas, place.start, place.end, "-0.25"));
     EXPECT_STREQ(workAreas.source, "K = -0.25; G(s) = K/s;");
 
     const std::string full = "K = 3;" + std::string(kSourceTextLimit - 6, ' ');
     setSource(full);
-    place = findConstantNumber("K");
-    EXPECT_FALSE(replaceSourceBytes(place.start, place.end, "30"));
+    place = findConstantNumber(workAreas, "K");
+    EXPECT_FALSE(replaceSourceBytes(workAreas, place.start, place.end, "30"));
     EXPECT_EQ(std::string(workAreas.source), full) << "a number that does not fit leaves the source as it was";
-    EXPECT_TRUE(replaceSourceBytes(place.start, place.end, "4"));
+    EXPECT_TRUE(replaceSourceBytes(workAreas, place.start, place.end, "4"));
 }

@@ -88,18 +88,18 @@ TEST_F(SourceTextTest, UnrepresentableCharacterInCodeIsReportedOnItsLine)
 
 TEST_F(SourceTextTest, LongTextIsCutAt16381Bytes)
 {
-    EXPECT_FALSE(loadSourceText(std::string(20000, ' ')));
+    EXPECT_FALSE(loadSourceText(workAreas, std::string(20000, ' ')));
     EXPECT_EQ(std::string(workAreas.source).size(), 16381u);
-    EXPECT_TRUE(loadSourceText(std::string(16381, ' ')));
+    EXPECT_TRUE(loadSourceText(workAreas, std::string(16381, ' ')));
 }
 
 TEST_F(SourceTextTest, CutFallsBeforeADoubleByteCharacterThatWouldStraddleTheLimit)
 {
-    EXPECT_FALSE(loadSourceText(std::string(16380, ' ') + kKanji + "x"));
+    EXPECT_FALSE(loadSourceText(workAreas, std::string(16380, ' ') + kKanji + "x"));
     EXPECT_EQ(std::string(workAreas.source), std::string(16380, ' '));
-    EXPECT_FALSE(loadSourceText(std::string(16379, ' ') + kKanji + "x"));
+    EXPECT_FALSE(loadSourceText(workAreas, std::string(16379, ' ') + kKanji + "x"));
     EXPECT_EQ(std::string(workAreas.source), std::string(16379, ' ') + "\x95\x5C");
-    EXPECT_TRUE(loadSourceText(std::string(16379, ' ') + kKanji));
+    EXPECT_TRUE(loadSourceText(workAreas, std::string(16379, ' ') + kKanji));
 }
 
 TEST_F(SourceTextTest, TheCompileSeesTheCutText)

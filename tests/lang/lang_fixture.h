@@ -11,21 +11,23 @@
 
 class LangTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(allocWorkAreas(), 0); }
-    void TearDown() override { freeWorkAreas(); }
+    void SetUp() override { ASSERT_EQ(allocWorkAreas(workAreas), 0); }
+    void TearDown() override { freeWorkAreas(workAreas); }
+
+    WorkAreas workAreas;
 
     // Reset, load and compile, as an analysis run does.
     int compile(const std::string& text)
     {
-        resetCompiler();
-        loadSourceText(text);
-        return compileProgram();
+        resetCompiler(workAreas);
+        loadSourceText(workAreas, text);
+        return compileProgram(workAreas);
     }
 
-    static std::string diagnostics() { return workAreas.diagnostics; }
+    std::string diagnostics() const { return workAreas.diagnostics; }
 
     // Code page 932 bytes straight into the source buffer.
-    static void setSource(const std::string& bytes)
+    void setSource(const std::string& bytes)
     {
         ASSERT_LE(bytes.size(), static_cast<size_t>(kSourceTextLimit));
         std::memcpy(workAreas.source, bytes.data(), bytes.size());

@@ -16,11 +16,11 @@ protected:
     // Every token up to and including the end (0) or an invalid character (-1).
     std::vector<int> scanAll(const std::string& text)
     {
-        resetCompiler();
+        resetCompiler(workAreas);
         setSource(text);
         std::vector<int> tokens;
         for (;;) {
-            const int token = scanToken();
+            const int token = scanToken(workAreas);
             tokens.push_back(token);
             if (token <= 0)
                 return tokens;
@@ -150,34 +150,34 @@ TEST_F(ScannerTest, InvalidCharacterIsCountedAndEndsTheTokens)
 
 TEST_F(ScannerTest, LineTextIsTheLineOfTheCurrentToken)
 {
-    resetCompiler();
+    resetCompiler(workAreas);
     setSource("\r\nfirst line;\r\n  second\tline;\nthird");
-    scanToken();
+    scanToken(workAreas);
     EXPECT_STREQ(workAreas.lineText, "first line;");
     for (int i = 0; i < 3; ++i)
-        scanToken();
+        scanToken(workAreas);
     EXPECT_STREQ(workAreas.lineText, "  second\tline;");
     for (int i = 0; i < 3; ++i)
-        scanToken();
+        scanToken(workAreas);
     EXPECT_STREQ(workAreas.lineText, "third");
-    EXPECT_EQ(scanToken(), TOKEN_END_OF_TEXT);
+    EXPECT_EQ(scanToken(workAreas), TOKEN_END_OF_TEXT);
     EXPECT_STREQ(workAreas.lineText, "third");
 }
 
 TEST_F(ScannerTest, EndOfTextLeavesTheLineOfTheLastToken)
 {
-    resetCompiler();
+    resetCompiler(workAreas);
     setSource("x\r\n\r\n/* trailing */\r\n");
-    scanToken();
-    EXPECT_EQ(scanToken(), TOKEN_END_OF_TEXT);
+    scanToken(workAreas);
+    EXPECT_EQ(scanToken(workAreas), TOKEN_END_OF_TEXT);
     EXPECT_STREQ(workAreas.lineText, "x");
 }
 
 TEST_F(ScannerTest, LineTextHoldsAtMost255Characters)
 {
-    resetCompiler();
+    resetCompiler(workAreas);
     setSource(std::string(300, ' ') + "x");
-    scanToken();
+    scanToken(workAreas);
     EXPECT_EQ(std::string(workAreas.lineText), std::string(255, ' '));
 }
 
@@ -186,15 +186,15 @@ TEST_F(ScannerTest, IdentifierTableHolds1023Names)
     std::string text;
     for (int i = 1; i <= 1024; ++i)
         text += "n" + std::to_string(i) + " ";
-    resetCompiler();
+    resetCompiler(workAreas);
     setSource(text);
     for (int i = 1; i <= 1023; ++i)
-        ASSERT_EQ(scanToken(), TOKEN_IDENT);
+        ASSERT_EQ(scanToken(workAreas), TOKEN_IDENT);
     EXPECT_EQ(workAreas.identCount, kIdentCapacity);
     EXPECT_EQ(workAreas.diagLength, 0);
     EXPECT_EQ(workAreas.tokenValue.ident, 1023);
 
-    EXPECT_EQ(scanToken(), TOKEN_IDENT);
+    EXPECT_EQ(scanToken(workAreas), TOKEN_IDENT);
     EXPECT_EQ(diagnostics(), "ERROR : pool-area over-flow. \r\n");
     EXPECT_EQ(workAreas.errorCount, 0);
     EXPECT_EQ(workAreas.identCount, kIdentCapacity);

@@ -11,7 +11,7 @@ using WorkAreasTest = LangTest;
 
 TEST_F(WorkAreasTest, AllocationStartsWithZeroValuesAndTheNameS)
 {
-    EXPECT_TRUE(workAreasHeld());
+    EXPECT_TRUE(workAreasHeld(workAreas));
     EXPECT_STREQ(workAreas.identifiers[0], "s");
     EXPECT_EQ(workAreas.identValues[kIdentValueCapacity - 1].re, 0);
     EXPECT_EQ(workAreas.evalStack[0].im, 0);
@@ -20,18 +20,18 @@ TEST_F(WorkAreasTest, AllocationStartsWithZeroValuesAndTheNameS)
 
 TEST_F(WorkAreasTest, FreeingTwiceReleasesNothingTwice)
 {
-    freeWorkAreas();
-    EXPECT_FALSE(workAreasHeld());
+    freeWorkAreas(workAreas);
+    EXPECT_FALSE(workAreasHeld(workAreas));
     EXPECT_EQ(workAreas.source, nullptr);
-    freeWorkAreas();
-    EXPECT_EQ(allocWorkAreas(), 0);
+    freeWorkAreas(workAreas);
+    EXPECT_EQ(allocWorkAreas(workAreas), 0);
 }
 
 TEST_F(WorkAreasTest, ResetKeepsValuesButRestartsTheCompile)
 {
     compile("a = 1; b = #");
     workAreas.identValues[1] = q_complex(3, 4);
-    resetCompiler();
+    resetCompiler(workAreas);
     EXPECT_EQ(workAreas.errorCount, 0);
     EXPECT_EQ(workAreas.codeCount, 0);
     EXPECT_EQ(workAreas.identCount, 1);
@@ -43,10 +43,10 @@ TEST_F(WorkAreasTest, ResetKeepsValuesButRestartsTheCompile)
 
 TEST_F(WorkAreasTest, FullNodeAreaRefusesTheNodeWithoutCountingAnError)
 {
-    resetCompiler();
+    resetCompiler(workAreas);
     workAreas.nodeCount = kNodeCapacity;
-    EXPECT_EQ(newNode(NODE_NUMBER, 0, 1), nullptr);
-    EXPECT_EQ(newNode(NODE_NUMBER, 0, 1), nullptr);
+    EXPECT_EQ(newNode(workAreas, NODE_NUMBER, 0, 1), nullptr);
+    EXPECT_EQ(newNode(workAreas, NODE_NUMBER, 0, 1), nullptr);
     EXPECT_EQ(workAreas.nodeCount, kNodeCapacity);
     EXPECT_EQ(workAreas.errorCount, 0);
     EXPECT_EQ(diagnostics(), "ERROR : node-area over-flow. \r\nERROR : node-area over-flow. \r\n");
@@ -112,9 +112,9 @@ TEST_F(WorkAreasTest, DiagnosticsStopAtTheCapButErrorsAreStillCounted)
 
 TEST_F(WorkAreasTest, AppendedMessagesFollowEachOther)
 {
-    resetCompiler();
-    appendDiagnostic("%s \r\n", "first");
-    appendDiagnostic(" %s \r\n [LINE] %s \r\n", "second", "the line");
+    resetCompiler(workAreas);
+    appendDiagnostic(workAreas, "%s \r\n", "first");
+    appendDiagnostic(workAreas, " %s \r\n [LINE] %s \r\n", "second", "the line");
     EXPECT_EQ(diagnostics(), "first \r\n second \r\n [LINE] the line \r\n");
     EXPECT_EQ(workAreas.diagLength, 37);
 }

@@ -89,12 +89,6 @@ public:
         QObject::connect(filt, &CPropertiesWndFILT::commandSent, &window, [this](int id) { takeCommand(id); });
     }
 
-    ~PaneViewHarness() override
-    {
-        if (view.workAreasReady)
-            freeWorkAreas();
-    }
-
     bool show()
     {
         window.show();
@@ -102,8 +96,8 @@ public:
         return QTest::qWaitForWindowActive(&window);
     }
 
-    void runBode() { RunBodeAnalysis(view, *this, view.settings.useProgramFreq); }
-    void runFilt() { RunFiltAnalysis(view, *this, view.settings.useProgramTime); }
+    void runBode() { RunBodeAnalysis(workAreas, view, *this, view.settings.useProgramFreq); }
+    void runFilt() { RunFiltAnalysis(workAreas, view, *this, view.settings.useProgramTime); }
 
     void SetBodeAnalysisValues(double start, double end, int count, int inOmega, int arithmetic) override
     {
@@ -128,6 +122,7 @@ public:
 
     // Declared before the window: closing the window ends an open edit, which
     // still reaches them.
+    WorkAreas workAreas;
     ViewData view;
     QFont bodeFont{"Sans", 9};
     QFont filtFont{"Sans", 9};

@@ -1,11 +1,15 @@
 // The settings panes inside the main window: the view takes their records,
 // hands over its graph fonts, and a run from the pane's toolbar writes back.
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include "../app/app_test_support.h"
 #include "app/main_frame.h"
 #include "pane_test_support.h"
+#include "plot/concrete_font_family.h"
 #include "tests/support/run_end.h"
 #include "view/brenno_view.h"
 
@@ -130,27 +134,36 @@ private slots:
         QCOMPARE(canvas->grab().toImage(), before);
     }
 
-    // At the window's first size, no setting's name is cut, nor its value.
+    // At the window's first size, in the font the program takes, no
+    // setting's name is cut, nor its value: each text fits its cell within the
+    // margins the style leaves, to the fraction of a pixel. A pane made
+    // narrower still gives the whole name as the row's tooltip.
     void everyNameShowsInFull()
     {
+        const QFont programFont = QApplication::font();
+        QApplication::setFont(withConcreteFamily(programFont));
+        frame_ = std::make_unique<CMainFrame>();
+        QVERIFY(showActive(*frame_));
         for (PropertyGrid* grid : {static_cast<PropertyGrid*>(frame_->propertiesWndBode()->grid()),
                                    static_cast<PropertyGrid*>(frame_->propertiesWndFilt()->grid())}) {
             QTreeWidget* list = grid->list();
-            const QFontMetrics metrics(list->font());
+            const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            const auto fits = [&](QTreeWidgetItem* row, int column, int icon) {
+                const qreal room = list->visualRect(list->indexFromItem(row, column)).width() - margins - icon;
+                return room >= QFontMetricsF(row->font(column)).horizontalAdvance(row->text(column));
+            };
             for (QTreeWidgetItemIterator it(list); *it; ++it) {
                 if ((*it)->isFirstColumnSpanned())
                     continue;
                 const QString name = (*it)->text(0);
+                QCOMPARE((*it)->toolTip(0), name);
                 QVERIFY2(list->visualItemRect(*it).width() > 0, qPrintable(name));
-                QVERIFY2(list->visualRect(list->indexFromItem(*it, 0)).width() >= metrics.horizontalAdvance(name),
-                         qPrintable(name));
-                const int swatch = (*it)->icon(1).isNull() ? 0 : list->iconSize().width();
-                QVERIFY2(list->visualRect(list->indexFromItem(*it, 1)).width() >=
-                             swatch + metrics.horizontalAdvance((*it)->text(1)),
-                         qPrintable(name));
+                QVERIFY2(fits(*it, 0, 0), qPrintable(name));
+                QVERIFY2(fits(*it, 1, (*it)->icon(1).isNull() ? 0 : list->iconSize().width()), qPrintable(name));
             }
         }
         QCOMPARE(frame_->size(), QSize(800, 600));
+        QApplication::setFont(programFont);
     }
 
 private:

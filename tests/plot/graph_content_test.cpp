@@ -110,7 +110,7 @@ TEST(BodeGraph, RadianPhaseReadsInQuartersOfPi)
               (QStringList{"−3π/2", "−5π/4", "−π", "−3π/4", "−π/2"}));
 }
 
-TEST(TimeGraph, RoundTicksAZeroLineAndATimeAxisEndingWithTheData)
+TEST(TimeGraph, RoundTicksAZeroLineAndAxesEndingOnLabelledTicks)
 {
     auto view = dampedTimeRun();
     QCustomPlot plot;
@@ -121,9 +121,10 @@ TEST(TimeGraph, RoundTicksAZeroLineAndATimeAxisEndingWithTheData)
     QCPAxis* level = plot.axisRect(0)->axis(QCPAxis::atLeft);
     EXPECT_EQ(time->label(), "時間 [s]");
     EXPECT_EQ(level->label(), "振幅");
-    EXPECT_DOUBLE_EQ(time->range().lower, 0.1);
-    EXPECT_DOUBLE_EQ(time->range().upper, 9.9);
-    EXPECT_EQ(tickLabelsOf(plot, time), (QStringList{"2", "4", "6", "8"}));
+    // The data's 0.1..9.9 s between the round ends 0 and 10, both labelled.
+    EXPECT_DOUBLE_EQ(time->range().lower, 0);
+    EXPECT_DOUBLE_EQ(time->range().upper, 10);
+    EXPECT_EQ(tickLabelsOf(plot, time), (QStringList{"0", "2", "4", "6", "8", "10"}));
     EXPECT_EQ(tickLabelsOf(plot, level), (QStringList{"−0.4", "−0.2", "0.0", "0.2", "0.4", "0.6", "0.8"}));
     EXPECT_NE(level->grid()->zeroLinePen().style(), Qt::NoPen);
     expectAxesCoverTheCurves(plot);

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <qcustomplot.h>
 
 #include "analysis/family/family_run.h"
@@ -313,6 +314,39 @@ TEST(GraphExplorer, LoopReadoutReadsTheNearestOfSeveralCurves)
     ExploredGraph single({family.back()}, LoopGraphKind::Nyquist);
     single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(-1.5)});
     EXPECT_EQ(single.readout, "角周波数 1 rad/s   " + readoutLine(real, 1.5) + "   " + readoutLine(imaginary, -1.5));
+    // The dashed mirror above the real axis is the curve at negative omega. Its
+    // top is the panel's edge: the cursor reads it from just inside.
+    single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(1.5) + 2});
+    EXPECT_EQ(single.readout, "角周波数 −1 rad/s   " + readoutLine(real, 1.5) + "   " + readoutLine(imaginary, 1.5));
+}
+
+// The graph moves under a cursor that stays where the gesture left it: once
+// the graph is drawn again, the readout reads what is under the cursor then,
+// as a move of the mouse to the same place would. (A wheel zoom keeps the
+// value under the cursor where it is.)
+TEST(GraphExplorer, ReadoutFollowsAPanOrZoomUnderTheCursor)
+{
+    auto view = dampedTimeRun();
+    struct Case {
+        const char* name;
+        std::function<void(ExploredGraph&, QPointF from, QPointF to)> gesture;
+    };
+    const Case cases[] = {
+        {"pan", [](ExploredGraph& graph, QPointF from, QPointF to) { graph.drag(from, to); }},
+        {"box zoom", [](ExploredGraph& graph, QPointF from, QPointF to) { graph.drag(from, to, Qt::ShiftModifier); }},
+    };
+    for (const Case& c : cases) {
+        ExploredGraph graph(*view);
+        const QRectF panel = graph.plot.axisRect(0)->rect();
+        const QPointF from = panel.center() - QPointF(panel.width() / 4, panel.height() / 4);
+        const QPointF to = panel.center() + QPointF(panel.width() / 4, panel.height() / 4);
+        c.gesture(graph, from, to);
+        QCoreApplication::processEvents();
+        const QString afterGesture = graph.readout;
+        graph.moveTo(to);
+        EXPECT_FALSE(graph.readout.isEmpty()) << c.name;
+        EXPECT_EQ(afterGesture, graph.readout) << c.name;
+    }
 }
 
 // The window exports the plot on screen: the picture must not carry the

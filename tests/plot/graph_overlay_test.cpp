@@ -103,7 +103,7 @@ TEST(GraphLegend, CurvesStayApartInColourAndDashAndThePreviousRunIsLighter)
     EXPECT_NE(third.style(), second.style());
     // The previous run in the first curve's colour, lighter and thinner.
     EXPECT_GT(penOf(plot, "前回").color().lightness(), first.color().lightness());
-    EXPECT_LT(penOf(plot, "前回").width(), first.width());
+    EXPECT_LT(penOf(plot, "前回").widthF(), first.widthF());
 }
 
 TEST(GraphLegend, HidesNoCurve)
@@ -121,7 +121,7 @@ TEST(GraphLegend, HidesNoCurve)
         QSize size;
         bool inPanel;
     };
-    for (const Case& c : {Case{QSize(800, 500), true}, Case{QSize(250, 200), false}}) {
+    for (const Case& c : {Case{QSize(800, 500), true}, Case{QSize(180, 140), false}}) {
         const QSize size = c.size;
         QCustomPlot plot;
         BodeGraph::draw(plot, family, *bode, PlotLook{});
@@ -223,6 +223,7 @@ TEST(PointMarks, MarksAlongALineKeepTheirDistanceAtEverySizeAndMarksAloneStayOnE
     for (const Case& c : cases) {
         auto view = dampedTimeRun(c.count);
         view->filt.showLines = c.lines;
+        view->filt.showMarkers = kMarkersOnEveryPoint;
         QCustomPlot plot;
         plot.resize(c.width, c.width * 2 / 3);
         drawModernGraph(plot, *view, PlotLook{});
@@ -343,13 +344,16 @@ TEST(ReadingsMarks, ReferenceLinesAndLabelledMarginsInTheShownUnits)
 {
     struct Case {
         int radianUnits;
+        double marginSign;  // negative margins, as of a loop unstable when closed
         double phaseReference;
         QStringList labels;
     };
     const Case cases[] = {
-        {0, -180, {"GM 6.02 dB (0.159 Hz)", "BW 0.0796 Hz", "Peak 26 dB (0.00796 Hz)", "PM 21.4 deg (0.109 Hz)"}},
-        {1, -M_PI,
-         {"GM 6.02 dB (1 rad/sec)", "BW 0.5 rad/sec", "Peak 26 dB (0.05 rad/sec)", "PM 0.374 rad (0.682 rad/sec)"}},
+        {0, 1, -180, {"GM 6.02 dB (0.159 Hz)", "BW 0.0796 Hz", "Peak 26 dB (0.00796 Hz)", "PM 21.4 deg (0.109 Hz)"}},
+        {1, 1, -M_PI,
+         {"GM 6.02 dB (1 rad/s)", "BW 0.5 rad/s", "Peak 26 dB (0.05 rad/s)", "PM 0.374 rad (0.682 rad/s)"}},
+        {1, -1, -M_PI,
+         {"GM −6.02 dB (1 rad/s)", "BW 0.5 rad/s", "Peak 26 dB (0.05 rad/s)", "PM −0.374 rad (0.682 rad/s)"}},
     };
     for (const Case& c : cases) {
         auto view = thirdOrderBodeRun(400);
@@ -357,6 +361,8 @@ TEST(ReadingsMarks, ReferenceLinesAndLabelledMarginsInTheShownUnits)
         view->bode.linearGain = 0;
         view->bode.showReadings = 1;
         view->readings = marginReadings();
+        *view->readings.bode.gainMargin *= c.marginSign;
+        *view->readings.bode.phaseMargin *= c.marginSign;
         QCustomPlot plot;
         plot.resize(800, 500);
         drawModernGraph(plot, *view, PlotLook{});

@@ -5,6 +5,7 @@
 #include <complex>
 #include <qcustomplot.h>
 
+#include "plot/cursor_readout.h"
 #include "plot/loop_graph.h"
 #include "plot/loop_graph_parts.h"
 #include "plot/nichols_graph.h"
@@ -66,7 +67,7 @@ bool contains(QCPAxisRect* panel, QPointF point)
 
 void drawNyquist(QCustomPlot& plot, const NyquistCurve& curve, bool circles = false)
 {
-    NyquistGraph::draw(plot, curve, NyquistGraphOptions{CurveLook{0x0000FF, 2, false, true}, circles}, PlotLook{});
+    NyquistGraph::draw(plot, curve, NyquistGraphOptions{CurveLook{0x0000FF, 2, PointMarks::None, true}, circles}, PlotLook{});
 }
 
 TEST(NyquistGraph, KeepsEqualScalesAndTheWholeCurveAtEveryShape)
@@ -172,13 +173,34 @@ TEST(NyquistGraph, ClosedLoopCirclesOnlyWhenAskedEachOfConstantClosedLoopGain)
 
     QCustomPlot plot;
     drawNyquist(plot, delayLoopCurve(), true);
+    const auto closedLoopDb = [](QPointF point) {
+        const std::complex<double> open(point.x(), point.y());
+        return 20 * std::log10(std::abs(open / (1.0 + open)));
+    };
     for (double gainDb : closedLoopCircleGains()) {
         QCPCurve* circle = curveNamed(plot, QStringLiteral("M = %1 dB").arg(gainDb));
         ASSERT_TRUE(circle) << gainDb;
-        for (const QPointF& point : pointsOf(*circle)) {
-            const std::complex<double> open(point.x(), point.y());
-            EXPECT_NEAR(20 * std::log10(std::abs(open / (1.0 + open))), gainDb, 1e-9);
-        }
+        for (const QPointF& point : pointsOf(*circle))
+            EXPECT_NEAR(closedLoopDb(point), gainDb, 1e-9);
+    }
+
+    // Each circle's label stands on it, in view about -1 and clear of the others.
+    NyquistGraph::zoomAboutMinusOne(plot);
+    replotAt(plot, QSize(600, 600));
+    std::vector<QRectF> boxes;
+    for (double gainDb : closedLoopCircleGains()) {
+        QCPItemText* label = nullptr;
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)); text && text->text() == readoutNumber(gainDb) + " dB")
+                label = text;
+        ASSERT_TRUE(label) << gainDb;
+        const QPointF at = label->position->coords();
+        EXPECT_NEAR(closedLoopDb(at), gainDb, 1e-9);
+        EXPECT_TRUE(contains(plot.axisRect(0), at)) << gainDb;
+        const QRectF box(label->topLeft->pixelPosition(), label->bottomRight->pixelPosition());
+        for (const QRectF& other : boxes)
+            EXPECT_FALSE(box.intersects(other)) << gainDb;
+        boxes.push_back(box);
     }
 }
 
@@ -186,7 +208,8 @@ TEST(NicholsGraph, GainAgainstUnwrappedPhaseWithTheCriticalPointsInView)
 {
     const NyquistCurve curve = delayLoopCurve(2, 400);
     QCustomPlot plot;
-    NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, false, true}, PlotLook{});
+    NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{},
+                       NicholsPhaseView::Unwrapped);
     replotAt(plot, QSize(700, 500));
     QCPAxisRect* panel = plot.axisRect(0);
     EXPECT_EQ(panel->axis(QCPAxis::atBottom)->label(), "位相 [deg]");
@@ -217,7 +240,7 @@ TEST(NicholsGraph, GainAgainstUnwrappedPhaseWithTheCriticalPointsInView)
 TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
 {
     QCustomPlot plot;
-    NicholsGraph::draw(plot, delayLoopCurve(1, 200), CurveLook{0x0000FF, 2, false, true}, PlotLook{});
+    NicholsGraph::draw(plot, delayLoopCurve(1, 200), CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{});
     QStringList labels;
     for (int i = 0; i < plot.itemCount(); ++i)
         if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
@@ -238,6 +261,44 @@ TEST(NicholsGraph, GridContoursHoldTheirClosedLoopGainAndAreLabelled)
 }
 
 }  // namespace
+
+// e^(-T s)/(s + 1) over 0.01..1000 rad/s winds through T * 1000 / (2 pi)
+// turns of phase: hundreds, thousands or millions. The grid costs the same
+// for all of them, drawn once over the view rather than once a turn, and
+// every contour stays named and labelled once.
+TEST(NicholsGraph, TheGridOfALongDelayCostsTheSameWhateverItsTurns)
+{
+    for (double delay : {2.0, 100.0, 1e7}) {
+        SCOPED_TRACE(delay);
+        NyquistCurve curve;
+        for (int i = 0; i < 2000; ++i) {
+            const double omega = 0.01 * std::pow(1e5, i / 1999.0);
+            const std::complex<double> value = std::exp(std::complex<double>(0, -delay * omega)) /
+                                               std::complex<double>(1, omega);
+            curve.samples.push_back(FrequencySample{omega, q_complex(value.real(), value.imag()), q_complex(),
+                                                    -delay * omega - std::atan(omega)});
+        }
+        QCustomPlot plot;
+        // Unwrapped: the grid over every turn, which the automatic view would wrap into one.
+        NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{},
+                           NicholsPhaseView::Unwrapped);
+        replotAt(plot, QSize(700, 500));
+        size_t gridPoints = 0;
+        for (int i = 0; i < plot.plottableCount(); ++i)
+            if (plot.plottable(i)->name() != nicholsCurveName())
+                gridPoints += qobject_cast<QCPCurve*>(plot.plottable(i))->data()->size();
+        EXPECT_LT(gridPoints, 200000u);
+        EXPECT_LT(plot.plottableCount(), 20);
+        QStringList labels;
+        for (int i = 0; i < plot.itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(plot.item(i)))
+                labels << text->text();
+        for (double gainDb : nicholsGridGains()) {
+            EXPECT_TRUE(curveNamed(plot, nicholsContourName(gainDb))) << gainDb;
+            EXPECT_EQ(labels.count(nicholsContourName(gainDb)), 1) << gainDb;
+        }
+    }
+}
 
 TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
 {
@@ -266,5 +327,83 @@ TEST(LoopGraph, FamilyCurvesStandApartWithALegendThatHidesNone)
         QCustomPlot single;
         drawLoopGraph(single, {{CurveLabel(), &low}}, LoopGraphRequest{kind, BodeDisplaySettings{}, false}, PlotLook{});
         EXPECT_TRUE(legendNames(single).isEmpty());
+    }
+}
+
+// In a family each mirror is its own curve made lighter, in that curve's
+// pattern, so that no mirror looks like another curve.
+TEST(LoopGraph, FamilyMirrorsAreLighterInTheirCurvesPattern)
+{
+    const NyquistCurve low = delayLoopCurve(1);
+    const NyquistCurve high = delayLoopCurve(2.5);
+    QCustomPlot plot;
+    drawLoopGraph(plot,
+                  {{CurveLabel{"K = 1", std::nullopt, false}, &low}, {CurveLabel{"K = 2.5", std::nullopt, false}, &high}},
+                  LoopGraphRequest{LoopGraphKind::Nyquist, BodeDisplaySettings{}, false}, PlotLook{});
+    std::vector<QPen> curves;
+    std::vector<QPen> mirrors;
+    for (int i = 0; i < plot.plottableCount(); ++i) {
+        const auto* curve = qobject_cast<QCPCurve*>(plot.plottable(i));
+        if (curve && curve->name().startsWith("K = "))
+            curves.push_back(curve->pen());
+        if (curve && curve->name() == mirrorCurveName())
+            mirrors.push_back(curve->pen());
+    }
+    ASSERT_EQ(curves.size(), 2u);
+    ASSERT_EQ(mirrors.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(mirrors[i].style(), curves[i].style());
+        EXPECT_GT(mirrors[i].color().lightness(), curves[i].color().lightness());
+        EXPECT_EQ(mirrors[i].color().hue(), curves[i].color().hue());
+    }
+}
+
+// A delay turns the phase through some sixteen turns: the automatic view
+// wraps it into -360..0 degrees, with one turn of contours over the curve,
+// one critical point, and labels that stand clear of each other and the curve.
+TEST(NicholsGraph, ACurveOfManyTurnsIsWrappedIntoOneTurn)
+{
+    const NyquistCurve curve = delayLoopCurve(2, 400);
+    QCustomPlot plot;
+    NicholsGraph::draw(plot, curve, CurveLook{0x0000FF, 2, PointMarks::None, true}, PlotLook{});
+    for (QSize size : {QSize(700, 500), QSize(420, 320)}) {
+        replotAt(plot, size);
+        replotAt(plot, size);
+        QCPAxisRect* panel = plot.axisRect(0);
+        EXPECT_EQ(panel->axis(QCPAxis::atBottom)->range(), QCPRange(-360, 0));
+        QCPCurve* loop = curveNamed(plot, nicholsCurveName());
+        for (const QPointF& point : pointsOf(*loop)) {
+            if (std::isfinite(point.x())) {
+                EXPECT_TRUE(point.x() >= -360 && point.x() <= 0) << point.x();
+            }
+        }
+        int marks = 0;
+        for (int i = 0; i < plot.plottableCount(); ++i) {
+            auto* drawn = qobject_cast<QCPCurve*>(plot.plottable(i));
+            marks += drawn->name().startsWith(QStringLiteral("−180°"));
+            if (!drawn->name().endsWith(" dB") || drawn->name().startsWith(QStringLiteral("−180°")))
+                continue;
+            for (const QPointF& point : pointsOf(*drawn)) {
+                if (std::isfinite(point.y())) {
+                    EXPECT_TRUE(point.x() >= -360 && point.x() <= 0) << point.x();
+                }
+            }
+        }
+        EXPECT_EQ(marks, 1);
+        std::vector<QRectF> shown;
+        for (int i = 0; i < plot.itemCount(); ++i) {
+            auto* label = qobject_cast<QCPItemText*>(plot.item(i));
+            if (!label || !label->visible())
+                continue;
+            const QPointF at = label->position->pixelPosition();
+            const QSizeF extent = QFontMetricsF(label->font()).size(0, label->text());
+            const QRectF box(QPointF(at.x(), at.y() - extent.height()), extent);
+            EXPECT_TRUE(QRectF(panel->rect()).contains(box)) << label->text().toStdString();
+            EXPECT_FALSE(curveMeets(*loop, box)) << label->text().toStdString();
+            for (const QRectF& other : shown)
+                EXPECT_FALSE(other.intersects(box)) << label->text().toStdString();
+            shown.push_back(box);
+        }
+        EXPECT_GE(shown.size(), 5u) << size.width();
     }
 }

@@ -45,10 +45,12 @@ TEST(PlotExport, PdfPageInPointsWithTextInPoints)
     EXPECT_DOUBLE_EQ(match.captured(1).toDouble(), 9);
 }
 
-TEST(PlotExport, TextGrowsWithTheWidthToReadTheSameInAReport)
+TEST(PlotExport, TextGrowsWithThePictureToReadTheSameInAReport)
 {
-    EXPECT_DOUBLE_EQ(lookForWidth(400).fontPixels, 9);
-    EXPECT_NEAR(lookForWidth(1200).fontPixels, 23.8, 0.1);
+    EXPECT_DOUBLE_EQ(lookForSize(QSizeF(400, 300)).fontPixels, 9);
+    EXPECT_NEAR(lookForSize(QSizeF(1200, 800)).fontPixels, 23.8, 0.1);
+    // A wide, low picture grows its text only as far as its height allows.
+    EXPECT_NEAR(lookForSize(QSizeF(2000, 300)).fontPixels, 9 * 300 / (100 / 25.4 * 72), 0.1);
 }
 
 TEST(PlotExport, RasterPicturesHaveTheAskedSize)
@@ -93,7 +95,7 @@ TEST(PlotExport, SvgCarriesItsTextAndDrawsNothingOutsideTheAxes)
     view->filt.showMarkers = 0;
     QCustomPlot plot;
     plot.resize(600, 400);
-    drawModernGraph(plot, *view, lookForWidth(600));
+    drawModernGraph(plot, *view, lookForSize(QSizeF(600, 400)));
     // A zoomed view: most of the curve lies outside the axes.
     QCPAxisRect* rect = plot.axisRect(0);
     rect->axis(QCPAxis::atBottom)->setRange(2, 5);

@@ -20,9 +20,22 @@ class CliRun:
         return dict(zip(names, rows.T))
 
     def readings(self):
-        """The margins and stepinfo lines as a dict, None where a reading is empty."""
-        pairs = (line.split(",", 1) for line in self.out.splitlines())
-        return {name: float(value) if value.strip() else None for name, value in pairs}
+        """The "name, value" lines as a dict: a number, None where it is empty, or a
+        word (closed_loop_stable); a name whose lines hold several numbers (every
+        crossing, each pole) keeps a list of their tuples."""
+        found = {}
+        for line in self.out.splitlines():
+            name, *values = (value.strip() for value in line.split(","))
+            if len(values) > 1:
+                found.setdefault(name, []).append(tuple(float(value) for value in values))
+            elif not values[0]:
+                found[name] = None
+            else:
+                try:
+                    found[name] = float(values[0])
+                except ValueError:
+                    found[name] = values[0]
+        return found
 
 
 @pytest.fixture

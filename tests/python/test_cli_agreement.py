@@ -148,6 +148,57 @@ def test_margins_are_brenno_clis_under_python_controls_names(cli):
     assert lag["gm"] is None and lag["wpc"] is None and lag["pm"] is not None
 
 
+# allmargin's lists against brenno-cli's lines, a crossing a line: (margin, frequency).
+CROSSINGS = {
+    ("GainMargin", "GMFrequency"): "gain_margin_db_at_rad_s", ("PhaseMargin", "PMFrequency"): "phase_margin_deg_at_rad_s",
+    ("DelayMargin", "DMFrequency"): "delay_margin_s_at_rad_s",
+}
+
+
+@pytest.mark.parametrize("program, stable, unstable", [
+    ("K = 2; L(s) = K/(s*(s+1)*(s+2)); PROBE L(s);", True, 0),
+    ("L(s) = exp(-7*s)/(s*(s+1)); PROBE L(s);", False, 2),
+    ("L(s) = 3*(s+3)/(s+1); PROBE L(s);", None, 0),
+])
+def test_margins_list_every_crossing_and_the_verdict_as_brenno_cli(cli, program, stable, unstable):
+    margins = brenno.Program(program).margins(0.1, 20, 80, geo=False)
+    theirs = cli("margins --start 0.1 --end 20 --count 80 --arith", program).readings()
+    for (values, frequencies), name in CROSSINGS.items():
+        lines = theirs.get(name, [])
+        ours = [20 * math.log10(v) if name.startswith("gain") else v for v in margins[values]]
+        assert ours == pytest.approx([line[0] for line in lines], rel=1e-13)
+        assert margins[frequencies] == pytest.approx([line[1] for line in lines], rel=1e-14)
+    assert margins["Stable"] is stable
+    assert theirs["closed_loop_stable"] == {True: "yes", False: "no", None: "unknown"}[stable]
+    assert len(margins["UnstableClosedLoopPoles"]) == unstable == len(theirs.get("closed_loop_pole", []))
+    assert (margins["dm"] is None) == (stable is not True)
+
+
+def test_poles_zeros_and_stability_are_brenno_clis():
+    # Compared with brenno-cli's lines by the CLI tests' closed forms: here the module's own forms.
+    program = brenno.Program("H(s) = (s+0.5)/((s+1)*(s+1)*(s+4)); PROBE H(s);")
+    assert sorted(program.poles((-3, 1, -2, 2)), key=lambda s: s.real) == pytest.approx([-1, -1], abs=1e-6)
+    assert program.zeros() == pytest.approx([-0.5], abs=1e-12)
+    verdict = brenno.Program("L(s) = 0.5/(s-1); PROBE L(s);").stability()
+    assert verdict["Stable"] is False
+    assert verdict["UnstableClosedLoopPoles"] == pytest.approx([0.5], abs=1e-12)
+    assert verdict["OpenLoopUnstablePoles"] == pytest.approx([1], abs=1e-12)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: brenno.Program("H(s) = sqrt(s) - 1; PROBE H(s);").zeros((-1, 1, -1, 1)),
+     "cannot resolve the region: the region crosses a branch cut"),
+    (lambda: brenno.Program("L(s) = 3*(s+3)/(s+1); PROBE L(s);").stability(),
+     "cannot decide whether the closed loop is stable"),
+    (lambda: brenno.Program("H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);").poles(), "depends on s alone"),
+])
+def test_what_cannot_be_decided_raises_run_error_saying_why(call, message):
+    with pytest.raises(brenno.RunError, match=message.replace("(", r"\(")):
+        call()
+    with pytest.raises(ValueError):
+        brenno.Program("H(s) = 1/(s+1); PROBE H(s);").poles((1, 0, 0, 1))
+
+
 def test_step_info_is_brenno_clis_stepinfo_under_python_controls_keys(cli):
     info = brenno.Program(STEP).step_info(0.01, 10, 100)
     theirs = cli("stepinfo --start 0.01 --end 10 --count 100", STEP).readings()

@@ -19,6 +19,9 @@ LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
     (lambda p: p.filt(0.1, 4, 10, k2=float("nan")), ValueError, "k2 must be a finite number"),
     (lambda p: p.bode(0.1, 10, 5, vary="K="), ValueError, "vary: "),
     (lambda p: p.bode(0.1, 10, 5, vary="K=1..2:65"), ValueError, "64"),
+    # Refused by the count of its first commas, not read whole.
+    (lambda p: p.bode(0.1, 10, 5, vary="K=" + "1," * 10_000_000 + "1"), ValueError, "more than 64 curves"),
+    (lambda p: p.bode(0.1, 10, 5, probe="G," * 10_000_000 + "G"), ValueError, "more than 64 curves"),
     (lambda p: p.bode(0.1, 10, 5, probe="G,1x"), ValueError, "probe: "),
     (lambda p: p.bode(0.1, 10, 5, probe="NOPE"), brenno.RunError, "NOPE is not a function of the program"),
     (lambda p: p.filt(0.1, 4, 5, vary="Q=1,2"), brenno.RunError, "Q is not a constant of the program"),
@@ -53,11 +56,35 @@ def test_exceptions_are_brennos_own():
         brenno.Program(b"H(s) = 1; PROBE H(s);")
 
 
-def test_a_pickled_program_keeps_its_text_and_values():
+@pytest.mark.parametrize("protocol", range(pickle.HIGHEST_PROTOCOL + 1))
+def test_a_pickled_program_keeps_its_text_and_values(protocol):
     program = brenno.Program(LAG)
-    copy = pickle.loads(pickle.dumps(program))
+    copy = pickle.loads(pickle.dumps(program, protocol=protocol))
     assert copy.text == LAG
     assert np.array_equal(copy.bode(0.1, 10, 30)[1], program.bode(0.1, 10, 30)[1])
+
+
+def test_programs_not_made_from_a_text_raise_clear_errors():
+    empty = brenno.Program.__new__(brenno.Program)
+    for use in (lambda: empty.evaluate(1j), lambda: empty.text, lambda: empty.bode(0.1, 10, 5),
+                lambda: empty.step_info(), lambda: repr(empty), lambda: pickle.dumps(empty)):
+        with pytest.raises(TypeError, match="holds no program"):
+            use()
+    for state, message in [((5,), "text is a str, not int"), (("a", "b"), "state is a tuple of its text"),
+                           ("H(s) = 1; PROBE H(s);", "state is a tuple of its text"),
+                           (None, "state is a tuple of its text")]:
+        with pytest.raises(TypeError, match=message):
+            brenno.Program.__new__(brenno.Program).__setstate__(state)
+    with pytest.raises(UnicodeError):
+        brenno.Program("H(s) = 1; PROBE H(s); /* \udc80 */")
+    with pytest.raises(UnicodeError):
+        brenno.Program.__new__(brenno.Program).__setstate__(("/* \udc80 */",))
+
+
+def test_a_repeated_number_keeps_its_curve_as_brenno_cli_does():
+    curves = brenno.Program(LAG).bode(0.1, 10, 5, vary="K=2,2,3")
+    assert list(curves) == ["K = 2", "K = 2 (2)", "K = 3"]
+    assert np.array_equal(curves["K = 2"][1], curves["K = 2 (2)"][1])
 
 
 def gain_crossover(k):

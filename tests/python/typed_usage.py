@@ -11,6 +11,9 @@ t, level = program.filt(0.1, 4, 10)
 t, level, error = program.filt(0.1, 4, 10, error=True)
 t, level, error = program.filt(tolerance=1e-6)
 pm = program.margins(0.01, 100, 50)["pm"]
+crossings: list[float] = program.margins(0.01, 100, 50)["PhaseMargin"]
+stable: bool = program.stability()["Stable"]
+poles: npt.NDArray[np.complex128] = program.poles((-3, 1, -2, 2))
 rise = program.step_info(0.1, 4, 40)["RiseTime"]
 family = program.bode(0.1, 10, 20, vary="K=1,2")
 if isinstance(family, dict):

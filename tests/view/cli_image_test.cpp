@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include "graph_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/image_file_names.h"
@@ -14,6 +16,18 @@ namespace {
 const char kSample[] =
     "H(s) = (1-exp(-s*1.2))/s;\r\nFREQ 0.1, 10, 80, GEO;\r\nTIME 0.01, 5, 80;\r\n"
     "FILT 4.0, 0.0, 4.0, 0.2;\r\nPROBE H(s);\r\n/* 0-order Hold (sampling period 1.2sec) */\r\n";
+
+// What a long-delay picture may take, as address space (libraries and thread
+// stacks included): a tenth of what a grid copied for every turn took.
+constexpr rlim_t kLongDelayAddressSpace = 256ull << 20;
+
+// AddressSanitizer reserves far more address space than any limit here.
+constexpr bool kAddressSpaceCanBeLimited =
+#ifdef __SANITIZE_ADDRESS__
+    false;
+#else
+    true;
+#endif
 
 struct CliRun {
     int status;
@@ -31,6 +45,24 @@ CliRun runCli(const QStringList& arguments, int fileSizeLimit = 0)
     else
         process.start(BRENNO_CLI, arguments);
     process.waitForFinished(60000);
+    return CliRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// brenno-cli with its address space limited (setrlimit), ended should it run
+// past the budget. crashed: it ended by a signal, or ran past the budget.
+CliRun runWithinLimits(const QStringList& arguments, rlim_t addressSpace, int budgetMs, bool& crashed)
+{
+    QProcess process;
+    process.setChildProcessModifier([addressSpace] {
+        const rlimit limit{addressSpace, addressSpace};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(BRENNO_CLI, arguments);
+    const bool finished = process.waitForFinished(budgetMs);
+    if (!finished)
+        process.kill();
+    process.waitForFinished();
+    crashed = !finished || process.exitStatus() != QProcess::NormalExit;
     return CliRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
@@ -52,8 +84,8 @@ private slots:
     void drawsTheGraphOfTheRun_data();
     void drawsTheGraphOfTheRun();
     void fitDrawsTheGraphFillingThePicture();
-    void classicStyleIsTheDefault_data();
-    void classicStyleIsTheDefault();
+    void modernStyleIsTheDefault_data();
+    void modernStyleIsTheDefault();
     void modernStyleDrawsAtTheAskedSize();
     void modernStyleDrawsTheWholeFamily();
     void nyquistAndNicholsDrawInTheModernStyle();
@@ -62,9 +94,14 @@ private slots:
     void fullDiskKeepsTheOldImage_data();
     void fullDiskKeepsTheOldImage();
     void drawsFromAnInstallation();
+    void longDelayPicturesAreBounded_data();
+    void longDelayPicturesAreBounded();
+    void aRunWithoutMemorySaysSo();
     void drawsToStandardOutputAsPng();
 
 private:
+    QString writeLongDelayLoop();
+
     QTemporaryDir dir_;
     QString program_;
 };
@@ -82,9 +119,10 @@ void CliImageTest::drawsTheGraphOfTheRun_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("bode, default canvas") << QStringList{"bode"} << "bode.png" << QSize(400, 300);
+    QTest::newRow("bode, default canvas") << QStringList{"bode", "--style", "classic"} << "bode.png" << QSize(400, 300);
     QTest::newRow("filt, larger canvas")
-        << QStringList{"filt", "--from-program", "--size", "800x600"} << "time.bmp" << QSize(800, 600);
+        << QStringList{"filt", "--from-program", "--style", "classic", "--size", "800x600"} << "time.bmp"
+        << QSize(800, 600);
 }
 
 void CliImageTest::drawsTheGraphOfTheRun()
@@ -118,18 +156,22 @@ void CliImageTest::fitDrawsTheGraphFillingThePicture()
              qPrintable(QString("%1x%2").arg(frame.width()).arg(frame.height())));
 }
 
-void CliImageTest::classicStyleIsTheDefault_data() { addImageFileNameRows(); }
+void CliImageTest::modernStyleIsTheDefault_data() { addImageFileNameRows(); }
 
-// Scripts that never name a style keep their pictures byte for byte.
-void CliImageTest::classicStyleIsTheDefault()
+// A picture without a named style is the modern one, byte for byte, and
+// differs from the classic one.
+void CliImageTest::modernStyleIsTheDefault()
 {
     QFETCH(QString, name);
     const QString plain = dir_.filePath("plain-" + name);
+    const QString modern = dir_.filePath("modern-" + name);
     const QString classic = dir_.filePath("classic-" + name);
     QCOMPARE(runCli({"filt", "--from-program", "--image", plain, program_}).status, 0);
+    QCOMPARE(runCli({"filt", "--from-program", "--style", "modern", "--image", modern, program_}).status, 0);
     QCOMPARE(runCli({"filt", "--from-program", "--style", "classic", "--image", classic, program_}).status, 0);
     QVERIFY(!bytesOf(plain).isEmpty());
-    QCOMPARE(withoutCreationDate(bytesOf(classic)), withoutCreationDate(bytesOf(plain)));
+    QCOMPARE(withoutCreationDate(bytesOf(modern)), withoutCreationDate(bytesOf(plain)));
+    QVERIFY(withoutCreationDate(bytesOf(classic)) != withoutCreationDate(bytesOf(plain)));
 }
 
 void CliImageTest::modernStyleDrawsAtTheAskedSize()
@@ -195,9 +237,11 @@ void CliImageTest::rejectsBadSizesAndPaths_data()
     QTest::newRow("unknown style") << QStringList{"--image", "g.png", "--style", "fancy"} << 64;
     QTest::newRow("millimetres for a raster picture")
         << QStringList{"--style", "modern", "--image", "g.png", "--size", "160x100mm"} << 64;
-    QTest::newRow("millimetres in the classic style") << QStringList{"--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("millimetres in the classic style")
+        << QStringList{"--style", "classic", "--image", "g.pdf", "--size", "160x100mm"} << 64;
+    QTest::newRow("fit in the modern style") << QStringList{"--style", "modern", "--fit", "--image", "g.png"} << 64;
     QTest::newRow("page below 20 mm") << QStringList{"--style", "modern", "--image", "g.pdf", "--size", "19x100mm"} << 64;
-    QTest::newRow("unknown extension") << QStringList{"--image", "g.txt"} << 1;
+    QTest::newRow("unknown extension") << QStringList{"--style", "classic", "--image", "g.txt"} << 1;
 }
 
 void CliImageTest::rejectsBadSizesAndPaths()
@@ -266,6 +310,75 @@ void CliImageTest::drawsToStandardOutputAsPng()
     const CliRun clash = runCli({"bode", "--image", "-", "--csv", "-", program_});
     QCOMPARE(clash.status, 64);
     QVERIFY(clash.out.isEmpty());
+}
+
+// A loop with a delay of 100 s winds through some 16000 turns of phase over
+// 0.01 to 1000 rad/s. Its pictures are drawn within a bound of memory, here
+// an address space a fraction of what a grid copied for every turn took, and
+// of time, here a budget generous for a loaded machine; the picture file is
+// bounded too.
+QString CliImageTest::writeLongDelayLoop()
+{
+    const QString loop = dir_.filePath("delay.txt");
+    QFile text(loop);
+    if (text.open(QIODevice::WriteOnly))
+        text.write("T = 100; L(s) = exp(-T*s)/(s+1); PROBE L(s);");
+    return loop;
+}
+
+void CliImageTest::longDelayPicturesAreBounded_data()
+{
+    QTest::addColumn<QString>("analysis");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nichols png") << "nichols" << "delay.png";
+    QTest::newRow("nichols pdf") << "nichols" << "delay.pdf";
+    QTest::newRow("nichols svg") << "nichols" << "delay.svg";
+    QTest::newRow("nyquist png") << "nyquist" << "delay.png";
+}
+
+void CliImageTest::longDelayPicturesAreBounded()
+{
+    if (!kAddressSpaceCanBeLimited)
+        QSKIP("AddressSanitizer's address space cannot be limited");
+    QFETCH(QString, analysis);
+    QFETCH(QString, file);
+    const QString loop = writeLongDelayLoop();
+    const QString image = dir_.filePath(file);
+    bool crashed = false;
+    const CliRun run = runWithinLimits(
+        {analysis, "--geo", "--start", "0.01", "--end", "1000", "--image", image, loop}, kLongDelayAddressSpace,
+        120000, crashed);
+    QVERIFY2(!crashed, run.err);
+    QVERIFY2(run.status == 0, run.err);
+    QVERIFY(QFileInfo(image).size() > 0);
+    QVERIFY(QFileInfo(image).size() < 20 * 1024 * 1024);
+}
+
+// Short of memory wherever it may be, from loading the libraries to drawing
+// and writing the picture, brenno-cli makes its picture or says why not and
+// ends with status 1, its file as it was: never by a signal.
+void CliImageTest::aRunWithoutMemorySaysSo()
+{
+    if (!kAddressSpaceCanBeLimited)
+        QSKIP("AddressSanitizer's address space cannot be limited");
+    const QString loop = writeLongDelayLoop();
+    const QString image = dir_.filePath("starved.svg");
+    for (rlim_t megabytes = 64; megabytes <= 160; megabytes += 6) {
+        QFile::remove(image);
+        bool crashed = false;
+        const CliRun run = runWithinLimits(
+            {"nichols", "--geo", "--start", "0.01", "--end", "1000", "--image", image, loop}, megabytes << 20, 120000,
+            crashed);
+        const QByteArray limit = QByteArray::number(qulonglong(megabytes)) + " MB: ";
+        QVERIFY2(!crashed, limit + run.err);
+        if (run.status == 0) {
+            QVERIFY2(QFileInfo(image).size() > 0, limit);
+            continue;
+        }
+        QVERIFY2(run.status == 1, limit + run.err);
+        QVERIFY2(run.err.startsWith("brenno-cli: ") || run.err.contains("\nbrenno-cli: "), limit + run.err);
+        QVERIFY2(!QFileInfo::exists(image), limit);
+    }
 }
 
 QTEST_MAIN(CliImageTest)

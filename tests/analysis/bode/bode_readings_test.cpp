@@ -18,9 +18,9 @@ protected:
                             int16_t arithmetic = 0)
     {
         EXPECT_EQ(compile(program), 0);
-        const int probe = findProbe();
-        const int n = frequencySweep(probe, start, end, count, arithmetic);
-        ProbedFunction h(probe);
+        const int probe = findProbe(workAreas);
+        const int n = frequencySweep(workAreas, probe, start, end, count, arithmetic);
+        ProbedFunction h(workAreas, probe);
         EXPECT_TRUE(h.dependsOnSAlone());
         return bodeReadings(workAreas.sweepPoints, n, h);
     }
@@ -142,20 +142,20 @@ TEST_F(BodeReadingsTest, EmptyReadingsSayWhy)
 TEST_F(BodeReadingsTest, ProgramReadingAnEarlierEvaluationsValueIsNotAFunctionOfSAlone)
 {
     ASSERT_EQ(compile("H(s) = G(s)/s; G(s) = 1/(s+1); PROBE H(s);"), 0);
-    EXPECT_FALSE(ProbedFunction(findProbe()).dependsOnSAlone());
+    EXPECT_FALSE(ProbedFunction(workAreas, findProbe(workAreas)).dependsOnSAlone());
     ASSERT_EQ(compile("PROBE X;"), 0);
-    EXPECT_FALSE(ProbedFunction(findProbe()).dependsOnSAlone()) << "the probed cell is never written";
+    EXPECT_FALSE(ProbedFunction(workAreas, findProbe(workAreas)).dependsOnSAlone()) << "the probed cell is never written";
 }
 
 TEST_F(BodeReadingsTest, EvaluationsLeaveCellsAndDivisionCountAsTheyWere)
 {
     ASSERT_EQ(compile("A = 3; H(s) = A/s; PROBE H(s);"), 0);
-    const int probe = findProbe();
-    evaluateAtOmega(2.0, probe);
+    const int probe = findProbe(workAreas);
+    evaluateAtOmega(workAreas, 2.0, probe);
     workAreas.divZeroCount = 5;
     const q_complex before = workAreas.identValues[probe];
     {
-        ProbedFunction h(probe);
+        ProbedFunction h(workAreas, probe);
         EXPECT_GT(modulus(h.at(q_complex(0, 0))), 1e100) << "the guarded quotient";
         EXPECT_TRUE(h.lastDividedByZero());
         EXPECT_EQ(h.atOmega(4.0).im, -0.75);
@@ -313,5 +313,77 @@ TEST_F(BodeReadingsTest, CoarseAndFineSweepsReadAlike)
                 }
             }
         }
+    }
+}
+
+// Every crossing in increasing frequency, beside the one nearest zero. For
+// e^(-sT)/s the gain crosses at 1 rad/s only, and the phase at
+// (pi/2 + 2 m pi) / T with a gain margin of 20 log10 omega. 0.03 / (s^2 + 0.02 s + 1)
+// crosses 0 dB twice; with -0.03 the phase margins are negative. A delay
+// margin is the phase margin taken within [0, 360) degrees over its crossover.
+TEST_F(BodeReadingsTest, EveryCrossingIsListedWithItsFrequency)
+{
+    const double t = 0.5;
+    std::vector<MarginAt> phaseCrossings;
+    for (double omega = kPi / 2 / t; omega <= 100; omega += 2 * kPi / t)
+        phaseCrossings.push_back(MarginAt{20 * std::log10(omega), omega});
+    const double degrees = 180 / kPi;
+    const double b = 0.0004 - 2;
+    const double c = 1 - 0.0009;
+    const double lower = std::sqrt((-b - std::sqrt(b * b - 4 * c)) / 2);
+    const double upper = std::sqrt((-b + std::sqrt(b * b - 4 * c)) / 2);
+    auto resonanceMargin = [degrees](double w, double sign) {
+        const double phase = std::atan2(-0.02 * w * sign, (1 - w * w) * sign);
+        return MarginAt{std::remainder(kPi + phase, 2 * kPi) * degrees, w};
+    };
+    auto delayOf = [degrees](MarginAt m) {
+        return MarginAt{(m.value < 0 ? m.value + 360 : m.value) / degrees / m.omega, m.omega};
+    };
+    struct Case {
+        const char* program;
+        std::vector<MarginAt> gainMargins;
+        std::vector<MarginAt> phaseMargins;
+    };
+    const Case cases[] = {
+        {"L(s) = exp(-0.5*s)/s; PROBE L(s);", phaseCrossings, {{90 - t * degrees, 1}}},
+        {"H(s) = 0.03/(s*s+0.02*s+1); PROBE H(s);", {}, {resonanceMargin(lower, 1), resonanceMargin(upper, 1)}},
+        {"H(s) = -0.03/(s*s+0.02*s+1); PROBE H(s);", {}, {resonanceMargin(lower, -1), resonanceMargin(upper, -1)}},
+    };
+    auto expectMargins = [](const std::vector<MarginAt>& found, const std::vector<MarginAt>& expected,
+                            const char* name) {
+        ASSERT_EQ(found.size(), expected.size()) << name;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(found[i].omega, expected[i].omega, 1e-12 * expected[i].omega) << name << " " << i;
+            EXPECT_NEAR(found[i].value, expected[i].value, 1e-9 * std::max(1.0, std::abs(expected[i].value)))
+                << name << " " << i;
+        }
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.program);
+        const BodeReadings r = readingsOf(k.program, 2000);
+        expectMargins(r.gainMargins, k.gainMargins, "gain margins");
+        expectMargins(r.phaseMargins, k.phaseMargins, "phase margins");
+        std::vector<MarginAt> delays;
+        for (const MarginAt& m : k.phaseMargins)
+            delays.push_back(delayOf(m));
+        expectMargins(r.delayMargins, delays, "delay margins");
+    }
+}
+
+// |L| = 1 all along the axis: every frequency is a crossover, so none is read.
+TEST_F(BodeReadingsTest, UnityGainOverAStretchHasNoCrossover)
+{
+    const char* why =
+        "the gain is 0 dB over a stretch of the swept range (a loop gain of 1): no single frequency is the crossover";
+    for (const char* program : {"L(s) = exp(-2*s); PROBE L(s);", "L(s) = (1-s)/(1+s); PROBE L(s);",
+                                "L(s) = 1 + 0*s; PROBE L(s);"}) {
+        SCOPED_TRACE(program);
+        const BodeReadings r = readingsOf(program);
+        for (const Reading& reading : {r.gainCrossover, r.phaseMargin, r.delayMargin}) {
+            ASSERT_FALSE(reading);
+            EXPECT_STREQ(reading.whyEmpty(), why);
+        }
+        EXPECT_TRUE(r.phaseMargins.empty());
+        EXPECT_TRUE(r.delayMargins.empty());
     }
 }

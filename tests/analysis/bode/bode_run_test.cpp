@@ -79,12 +79,15 @@ TEST_F(BodeRun, GainAxisOfFlatResponses)
         {"H(s) = 1; PROBE H(s);", 1, defaults.dbRef, defaults.dbDiv, 1, std::pow(1.25, 11)},
         {"H(s) = 0; PROBE H(s);", 0, 20, 50, defaults.linGainMin, defaults.linGainMax},
         {"H(s) = 0; PROBE H(s);", 1, defaults.dbRef, defaults.dbDiv, 1e-24, std::pow(1.25, 11)},
+        // Gains just under 1: the top of the axis is 0 dB, not -0 dB.
+        {"H(s) = 0.5/(s+1); PROBE H(s);", 0, 0, 4, defaults.linGainMin, defaults.linGainMax},
     };
     for (const Case& c : cases) {
         view = ViewData{};
         view.settings.sweepArithmetic = c.arithmetic;
         ASSERT_EQ(bode(c.program), RUN_CLEAN) << c.program;
         EXPECT_EQ(view.bode.dbRef, c.dbRef) << c.program << c.arithmetic;
+        EXPECT_FALSE(std::signbit(view.bode.dbRef)) << c.program << c.arithmetic;
         EXPECT_EQ(view.bode.dbDiv, c.dbDiv) << c.program << c.arithmetic;
         EXPECT_EQ(view.bode.linGainMin, c.linGainMin) << c.program << c.arithmetic;
         EXPECT_DOUBLE_EQ(view.bode.linGainMax, c.linGainMax) << c.program << c.arithmetic;
@@ -162,7 +165,7 @@ TEST_F(BodeRun, FailureEndings)
         else
             EXPECT_EQ(hooks->compileOutput.rfind(" syntax error \r\n [LINE] ", 0), 0u) << hooks->compileOutput;
         EXPECT_EQ(view.graphMode, GRAPH_BODE);
-        expectFailureEnding(view, *hooks, 5);
+        expectFailureEnding(workAreas, view, *hooks, 5);
         EXPECT_EQ(hooks->resultListing.columns[1].heading, "omega[rad/sec]");
     }
 }

@@ -11,9 +11,9 @@ protected:
     int sweep(const char* program, double start, double end, int count, int16_t arithmetic)
     {
         EXPECT_EQ(compile(program), 0) << program;
-        return frequencySweep(findProbe(), start, end, count, arithmetic);
+        return frequencySweep(workAreas, findProbe(workAreas), start, end, count, arithmetic);
     }
-    static double omegaAt(int i) { return workAreas.sweepPoints[i].omega; }
+    double omegaAt(int i) const { return workAreas.sweepPoints[i].omega; }
 };
 
 constexpr const char* kUnitGain = "H(s) = 1; PROBE H(s);";

@@ -62,19 +62,19 @@ class EvaluationEngineTest : public RunTest {
 protected:
     void TearDown() override
     {
-        setEngineSettings(EngineSettings{});
+        setEngineSettings(workAreas, EngineSettings{});
         RunTest::TearDown();
     }
 
     // Cells that earlier runs left behind, the same before every path.
-    static void leaveCells()
+    void leaveCells()
     {
         workAreas.anonymousResult = q_complex(-7, 0.25);
         for (int n = 0; n < kIdentValueCapacity; ++n)
             workAreas.identValues[n] = q_complex(n * 0.5 - 3, -n);
     }
 
-    static std::vector<q_complex> cells()
+    std::vector<q_complex> cells() const
     {
         std::vector<q_complex> all(workAreas.identValues, workAreas.identValues + kIdentValueCapacity);
         all.push_back(workAreas.anonymousResult);
@@ -111,7 +111,7 @@ TEST_F(EvaluationEngineTest, WholeRunsWriteTheSameBytesOnEveryPath)
         for (const bool isBode : {true, false}) {
             std::vector<RunBytes> runs;
             for (const NamedPath& path : kPaths) {
-                setEngineSettings(path.settings);
+                setEngineSettings(workAreas, path.settings);
                 leaveCells();
                 const RunOutcome outcome = isBode ? bode(program) : filt(program);
                 runs.push_back({outcome, hooks->compileOutput, graphCsvText(view), listingText(hooks->resultListing),
@@ -137,14 +137,14 @@ struct EngineResult {
     int divZeroCount;
 };
 
-EngineResult runEngines(int probe)
+EngineResult runEngines(WorkAreas& workAreas, int probe)
 {
     EngineResult result;
-    frequencySweep(probe, 0.01, 30, 1000, 0);
+    frequencySweep(workAreas, probe, 0.01, 30, 1000, 0);
     for (int i = 0; i < 1000; ++i)
         result.values.insert(result.values.end(), {workAreas.sweepPoints[i].value.re, workAreas.sweepPoints[i].value.im});
     result.divZeroCount = workAreas.divZeroCount;
-    filtInverse(probe, 0.05, 4, 100, 4, 0, 3, 0.2);
+    filtInverse(workAreas, probe, 0.05, 4, 100, 4, 0, 3, 0.2);
     for (int i = 0; i < 100; ++i)
         result.values.push_back(workAreas.filtPoints[i].level);
     result.divZeroCount += workAreas.divZeroCount;
@@ -159,16 +159,16 @@ TEST_F(EvaluationEngineTest, RandomProgramsGiveTheEvaluatorsValuesAtAnyThreadCou
     std::vector<std::string> programs;
     while (programs.size() < 400) {
         const std::string program = generator.next();
-        if (compile(program) == 0 && findProbe() >= -1)
+        if (compile(program) == 0 && findProbe(workAreas) >= -1)
             programs.push_back(program);
     }
     std::vector<std::vector<EngineResult>> results(std::size(kPaths));
     for (size_t p = 0; p < std::size(kPaths); ++p) {
-        setEngineSettings(kPaths[p].settings);
+        setEngineSettings(workAreas, kPaths[p].settings);
         for (const std::string& program : programs) {
             compile(program);
             leaveCells();
-            results[p].push_back(runEngines(findProbe()));
+            results[p].push_back(runEngines(workAreas, findProbe(workAreas)));
         }
     }
     const size_t oneThread = 2;
@@ -197,18 +197,18 @@ TEST_F(EvaluationEngineTest, RandomProgramsGiveTheEvaluatorsValuesAtAnyThreadCou
 TEST_F(EvaluationEngineTest, ProgressCountsEveryEvaluationAndAStoppedRunEndsEarly)
 {
     ASSERT_EQ(compile(kSampleProgram), 0);
-    const int probe = findProbe();
+    const int probe = findProbe(workAreas);
     for (const NamedPath& path : kPaths) {
         SCOPED_TRACE(path.name);
-        setEngineSettings(path.settings);
+        setEngineSettings(workAreas, path.settings);
         RunProgress finished;
-        filtInverse(probe, 0.1, 4, 40, 4, 0, 4, 0.2, &finished);
+        filtInverse(workAreas, probe, 0.1, 4, 40, 4, 0, 4, 0.2, &finished);
         EXPECT_EQ(finished.evaluationsTotal, 40 * 13) << "R = 4 at every point: 8 plain and 5 tail terms";
         EXPECT_EQ(finished.evaluationsDone, finished.evaluationsTotal);
 
         RunProgress stopped;
         stopped.cancelRequested = true;
-        frequencySweep(probe, 0.1, 20, 2047, 1, &stopped);
+        frequencySweep(workAreas, probe, 0.1, 20, 2047, 1, &stopped);
         EXPECT_EQ(stopped.evaluationsDone, 0);
         EXPECT_EQ(stopped.evaluationsTotal, 2047);
     }
@@ -219,12 +219,12 @@ TEST_F(EvaluationEngineTest, ProgressCountsEveryEvaluationAndAStoppedRunEndsEarl
 TEST_F(EvaluationEngineTest, ARunOnAnotherThreadStopsWhenAsked)
 {
     ASSERT_EQ(compile(kSampleProgram), 0);
-    const int probe = findProbe();
+    const int probe = findProbe(workAreas);
     for (const NamedPath& path : {kPaths[1], kPaths[3]}) {
         SCOPED_TRACE(path.name);
-        setEngineSettings(path.settings);
+        setEngineSettings(workAreas, path.settings);
         RunProgress progress;
-        std::thread run([&] { filtInverse(probe, 0.01, 5, 2048, 4, 0, 1e9, 0.2, &progress); });
+        std::thread run([&] { filtInverse(workAreas, probe, 0.01, 5, 2048, 4, 0, 1e9, 0.2, &progress); });
         while (progress.evaluationsDone == 0)
             std::this_thread::yield();
         progress.cancelRequested = true;
@@ -263,10 +263,10 @@ TEST_F(EvaluationEngineTest, AStoppedRunStartsNoFurtherUnit)
     ASSERT_EQ(compile(kSampleProgram), 0);
     for (const NamedPath& path : {kPaths[1], kPaths[3]}) {
         SCOPED_TRACE(path.name);
-        setEngineSettings(path.settings);
+        setEngineSettings(workAreas, path.settings);
         RunProgress progress;
         StoppingPlan plan(progress);
-        EXPECT_FALSE(evaluatePlan(plan, findProbe(), &progress));
+        EXPECT_FALSE(evaluatePlan(workAreas, plan, findProbe(workAreas), &progress));
         EXPECT_LE(plan.unitsStarted, path.settings.threads);
     }
 }
@@ -278,8 +278,8 @@ TEST_F(EvaluationEngineTest, WorkAreasObtainedAgainRunTheirOwnConstants)
     // Same shape, other constants: a second set of work areas must not run
     // with the constants the threads kept from the first.
     ASSERT_EQ(bode("Z = 0.2;\r\nH(s) = 1/(s*s + 2*Z*s + 1);\r\nPROBE H(s);\r\n"), RUN_CLEAN);
-    freeWorkAreas();
-    ASSERT_EQ(allocWorkAreas(), 0);
+    freeWorkAreas(workAreas);
+    ASSERT_EQ(allocWorkAreas(workAreas), 0);
     view.workAreasReady = 0;
     ASSERT_EQ(bode("H(s) = 1/(s+1);\r\nPROBE H(s);\r\n"), RUN_CLEAN);
     const FrequencyPoint& first = view.frequencyPoints[0];

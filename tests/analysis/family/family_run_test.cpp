@@ -18,7 +18,7 @@ TEST_F(FamilyRunTest, AStopLeavesTheViewAndTheCellsAsTheyWere)
     QuietHooks hooks(program);
     auto view = std::make_unique<ViewData>();
     view->settings.sweepCount = 10;
-    ASSERT_EQ(RunBodeAnalysis(*view, hooks, 0), RUN_CLEAN);
+    ASSERT_EQ(RunBodeAnalysis(workAreas, *view, hooks, 0), RUN_CLEAN);
     const double counted = cellValue("P");
     const FrequencyPoint last = view->frequencyPoints[9];
 
@@ -30,7 +30,7 @@ TEST_F(FamilyRunTest, AStopLeavesTheViewAndTheCellsAsTheyWere)
         count = computeRunPoints(plan, nullptr);
         return ++computed < 2;
     };
-    EXPECT_EQ(runFamily(*view, hooks, GRAPH_BODE, 0, familyCurves(request), stopAtTheSecond), RUN_STOPPED);
+    EXPECT_EQ(runFamily(workAreas, *view, hooks, GRAPH_BODE, 0, familyCurves(request), stopAtTheSecond), RUN_STOPPED);
     EXPECT_EQ(cellValue("P"), counted);
     EXPECT_EQ(view->pointCount, 10);
     EXPECT_EQ(view->frequencyPoints[9].value.re, last.value.re);
@@ -40,14 +40,14 @@ TEST_F(FamilyRunTest, AStopLeavesTheViewAndTheCellsAsTheyWere)
         count = computeRunPoints(plan, nullptr);
         return true;
     };
-    EXPECT_EQ(runFamily(*view, hooks, GRAPH_BODE, 0, familyCurves(request), toTheEnd), RUN_CLEAN);
+    EXPECT_EQ(runFamily(workAreas, *view, hooks, GRAPH_BODE, 0, familyCurves(request), toTheEnd), RUN_CLEAN);
     ASSERT_EQ(view->curves.size(), 3u);
     EXPECT_EQ(view->curves[2].legend, "K = 4");
     EXPECT_EQ(view->frequencyPoints[9].value.re, view->curves[0].frequencyPoints[9].value.re)
         << "the view's own points are the first curve's";
     EXPECT_EQ(cellValue("K"), 1) << "the work areas end holding the first curve's program";
 
-    EXPECT_EQ(RunBodeAnalysis(*view, hooks, 0), RUN_CLEAN);
+    EXPECT_EQ(RunBodeAnalysis(workAreas, *view, hooks, 0), RUN_CLEAN);
     EXPECT_TRUE(view->curves.empty()) << "a single run drops the family";
 }
 
@@ -63,7 +63,7 @@ TEST_F(FamilyRunTest, TheOutputPaneListsEveryCurve)
         count = computeRunPoints(plan, nullptr);
         return true;
     };
-    ASSERT_EQ(runFamily(*view, hooks, GRAPH_BODE, 0, familyCurves(request), compute), RUN_CLEAN);
+    ASSERT_EQ(runFamily(workAreas, *view, hooks, GRAPH_BODE, 0, familyCurves(request), compute), RUN_CLEAN);
     const std::vector<ListingColumn>& columns = hooks.resultListing.columns;
     ASSERT_EQ(columns.size(), 7u);
     EXPECT_EQ(columns[2].heading, "gain[linear] (L)");

@@ -156,10 +156,10 @@ TEST_F(FiltErrorEstimateTest, CoversOrSaysUnknownOnHeldOutTransforms)
 TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)
 {
     const std::string program = "A = 2; F(s) = A*exp(-s*0.3)/(s*(s*s + s + A)); PROBE F(s);";
-    const EngineSettings before = engineSettings();
+    const EngineSettings before = engineSettings(workAreas);
     for (int threads : {1, 2, 3}) {
         SCOPED_TRACE(threads);
-        setEngineSettings(EngineSettings{threads, PATH_FASTEST});
+        setEngineSettings(workAreas, EngineSettings{threads, PATH_FASTEST});
         view.settings = AnalysisSettings{};
         view.settings.timeCount = 2048;
         view.settings.filtK1 = 8;
@@ -182,7 +182,7 @@ TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)
 
         std::vector<SecondInversionLevel> second(view.pointCount);
         {
-            ProbedFunction h(findProbe());
+            ProbedFunction h(workAreas, findProbe(workAreas));
             for (int i = 0; i < view.pointCount; ++i)
                 second[i] = secondInversionAt(h, view.timePoints[i].t, view.settings);
         }
@@ -191,5 +191,21 @@ TEST_F(FiltErrorEstimateTest, SecondInversionRidesAlongWithoutChangingTheRun)
         for (int i = 0; i < view.pointCount; ++i)
             ASSERT_EQ(view.levelErrors[i], errors[i]) << i;
     }
-    setEngineSettings(before);
+    setEngineSettings(workAreas, before);
+}
+
+// A resonance beyond the inversions' reach counts in the estimate whatever the
+// function's size, values too large to square included.
+TEST_F(FiltErrorEstimateTest, APeakBeyondTheReachCountsAtAnySize)
+{
+    double unreached[2] = {};
+    const char* sizes[] = {"1", "1e200"};
+    for (int i = 0; i < 2; ++i) {
+        view.settings = AnalysisSettings{};
+        ASSERT_EQ(filt(std::string("M = ") + sizes[i] + "; F(s) = M/(s*s + 0.01*s + 1e6); PROBE F(s);"), RUN_CLEAN);
+        ProbedFunction h(workAreas, findProbe(workAreas));
+        unreached[i] = secondInversionAt(h, 1.0, view.settings).unreached;
+    }
+    ASSERT_GT(unreached[0], 0);
+    EXPECT_NEAR(unreached[1] / 1e200, unreached[0], 1e-12 * unreached[0]);
 }

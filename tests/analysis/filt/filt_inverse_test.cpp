@@ -11,9 +11,9 @@ protected:
     int invert(const char* program, double start, double end, int count, double k1 = 4.0, double k2 = 0.2)
     {
         EXPECT_EQ(compile(program), 0) << program;
-        return filtInverse(findProbe(), start, end, count, 4.0, 0.0, k1, k2);
+        return filtInverse(workAreas, findProbe(workAreas), start, end, count, 4.0, 0.0, k1, k2);
     }
-    static const TimePoint& point(int i) { return workAreas.filtPoints[i]; }
+    const TimePoint& point(int i) const { return workAreas.filtPoints[i]; }
 };
 
 // C counts the evaluations: every one runs the whole program once.
@@ -84,8 +84,8 @@ TEST_F(FiltInverse, TermsPerPointFollowK1AndK2UpToTheCap)
         {1e12, 0.0, 2 * kFiltTermCap + 5},
     };
     for (const Case& c : cases) {
-        freeWorkAreas();
-        ASSERT_EQ(allocWorkAreas(), 0);
+        freeWorkAreas(workAreas);
+        ASSERT_EQ(allocWorkAreas(workAreas), 0);
         invert(kCountedStep, 1, 2, 2, c.k1, c.k2);
         EXPECT_EQ(cellValue("C"), 2 * c.evaluationsPerPoint) << c.k1;
     }

@@ -135,7 +135,7 @@ TEST_F(FiltRun, UnusableFiltParametersAreRefused)
         }
         EXPECT_EQ(outcome, RUN_FAILED) << c.name;
         EXPECT_EQ(hooks->compileOutput.rfind("error: FILT A = ", 0), 0u) << c.name << ": " << hooks->compileOutput;
-        expectFailureEnding(view, *hooks, 4);
+        expectFailureEnding(workAreas, view, *hooks, 4);
     }
     filt("F(s) = 1/(s+1); PROBE F(s); TIME 0.1, 4, 40; FILT 1e999, 0, 4, 0.2;", 1);
     EXPECT_EQ(hooks->compileOutput,
@@ -150,12 +150,12 @@ TEST_F(FiltRun, FailureEndings)
         EXPECT_EQ(filt(program), RUN_FAILED) << program;
         EXPECT_EQ(hooks->compileOutput, kFiltNoProbeMessage);
         EXPECT_EQ(view.graphMode, GRAPH_FILT);
-        expectFailureEnding(view, *hooks, 4);
+        expectFailureEnding(workAreas, view, *hooks, 4);
         EXPECT_EQ(hooks->resultListing.columns[1].heading, "time[sec]");
     }
     EXPECT_EQ(filt("F(s) = 1/s; PROBE F(s); $"), RUN_FAILED);
     EXPECT_NE(hooks->compileOutput.find("WORD OR CHARACTER INVALID"), std::string::npos) << hooks->compileOutput;
-    expectFailureEnding(view, *hooks, 4);
+    expectFailureEnding(workAreas, view, *hooks, 4);
 }
 
 TEST_F(FiltRun, MissingProgramSetup)

@@ -164,7 +164,7 @@ TEST_F(StepReadingsTest, LimitsAtZeroApproachedLikeAPowerOfS)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         ASSERT_EQ(filt(c.program), RUN_CLEAN);
-        ProbedFunction h(findProbe());
+        ProbedFunction h(workAreas, findProbe(workAreas));
         const std::optional<q_complex> limit = c.timesS ? sTimesValueAtZero(h) : valueAtZero(h);
         ASSERT_EQ(limit.has_value(), !std::isnan(c.limit));
         if (limit) {

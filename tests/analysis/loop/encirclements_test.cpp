@@ -84,7 +84,7 @@ TEST_F(Encircling, CountsTheTurnsAboutMinusOneOrSaysWhyNot)
     };
     for (const CountCase& c : cases) {
         ASSERT_EQ(compile(c.loop.program()), 0) << c.name;
-        ProbedFunction h(findProbe());
+        ProbedFunction h(workAreas, findProbe(workAreas));
         NyquistCurve curve = curveOf(c.loop, c.end);
         spoil(curve, c.spoilt);
         const Encirclements found = countEncirclements(curve, h);
@@ -107,7 +107,7 @@ TEST_F(Encircling, CountsTheTurnsAboutMinusOneOrSaysWhyNot)
 TEST_F(Encircling, NoCurveGivesNoReading)
 {
     ASSERT_EQ(compile(Loop{1, 1, 1}.program()), 0);
-    ProbedFunction h(findProbe());
+    ProbedFunction h(workAreas, findProbe(workAreas));
     const Encirclements found = countEncirclements(NyquistCurve{}, h);
     for (const Reading* r : {&found.clockwise, &found.leastDistance, &found.leastDistanceOmega}) {
         ASSERT_FALSE(r->has_value());

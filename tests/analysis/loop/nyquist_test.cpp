@@ -26,7 +26,7 @@ class NyquistTest : public WorkAreasTest {
 protected:
     void TearDown() override
     {
-        setEngineSettings(EngineSettings{});
+        setEngineSettings(workAreas, EngineSettings{});
         WorkAreasTest::TearDown();
     }
 
@@ -34,9 +34,9 @@ protected:
     NyquistCurve curveOf(const std::string& program, double end = 100)
     {
         EXPECT_EQ(compile(program), 0) << program;
-        probe_ = findProbe();
-        const int n = frequencySweep(probe_, 0.01, end, 80, 0);
-        const std::optional<NyquistCurve> curve = sampleNyquistCurve(probe_, workAreas.sweepPoints, n, false, nullptr);
+        probe_ = findProbe(workAreas);
+        const int n = frequencySweep(workAreas, probe_, 0.01, end, 80, 0);
+        const std::optional<NyquistCurve> curve = sampleNyquistCurve(workAreas, probe_, workAreas.sweepPoints, n, false, nullptr);
         EXPECT_TRUE(curve.has_value());
         return curve.value_or(NyquistCurve{});
     }
@@ -45,7 +45,7 @@ protected:
                              double end = 100)
     {
         const NyquistCurve curve = curveOf(program, end);
-        ProbedFunction h(probe_);
+        ProbedFunction h(workAreas, probe_);
         return summarizeNyquist(curve, h, unstablePoles);
     }
 
@@ -148,7 +148,7 @@ TEST_F(NyquistTest, LeastDistanceFromMinusOneIsTheCurvesMinimum)
     const NyquistSummary summary = summaryOf("L(s) = 2.3*exp(-s)/(s+1); PROBE L(s);");
     ASSERT_TRUE(summary.encirclements.leastDistance);
     const double least = *summary.encirclements.leastDistance;
-    ProbedFunction h(probe_);
+    ProbedFunction h(workAreas, probe_);
     auto distance = [&h](double w) { return modulus(q_complex(1, 0) + h.atOmega(w)); };
     EXPECT_NEAR(distance(*summary.encirclements.leastDistanceOmega), least, 1e-15);
     double scanned = INFINITY;
@@ -193,9 +193,9 @@ TEST_F(NyquistTest, DelayLoopSpiralIsSampledSmoothly)
 TEST_F(NyquistTest, TheCurveIsTheSameAtAnyThreadCount)
 {
     const std::string program = "L(s) = exp(-s*50)/(s*(s+1)); PROBE L(s);";
-    setEngineSettings(EngineSettings{1, PATH_FASTEST, 1});
+    setEngineSettings(workAreas, EngineSettings{1, PATH_FASTEST, 1});
     const std::string one = nyquistCsvText(curveOf(program)) + nicholsCsvText(curveOf(program));
-    setEngineSettings(EngineSettings{2, PATH_FASTEST, 1});
+    setEngineSettings(workAreas, EngineSettings{2, PATH_FASTEST, 1});
     const std::string two = nyquistCsvText(curveOf(program)) + nicholsCsvText(curveOf(program));
     EXPECT_EQ(one, two);
 }

@@ -10,7 +10,7 @@ using Row = std::vector<std::string>;
 TEST_F(CodeListing, FreqStatementListsItsFourSettings)
 {
     ASSERT_EQ(compile("FREQ 0.1, 10, 80, GEO;\r\nOMEGA 1e-5, 2, 3, ARITH;"), 0);
-    const Listing listing = codeListing();
+    const Listing listing = codeListing(workAreas);
     const std::vector<std::string> headings = {"NO.", "OP_CODE", "SUB_CODE", "IDENT_No.", ""};
     ASSERT_EQ(listing.columns.size(), headings.size());
     for (size_t i = 0; i < headings.size(); ++i)
@@ -54,5 +54,5 @@ TEST_F(CodeListing, EveryKindOfInstruction)
     workAreas.codeCount = 0;
     for (const Instruction& in : code)
         workAreas.code[workAreas.codeCount++] = in;
-    EXPECT_EQ(codeListing().rows, rows);
+    EXPECT_EQ(codeListing(workAreas).rows, rows);
 }

@@ -90,7 +90,7 @@ TEST_F(CodeListing, RefreshDropsTheCodeAndRepaints)
     ViewData view;
     view.pointCount = 1;
     RecordingHooks hooks("");
-    RefreshListings(view, hooks);
+    RefreshListings(workAreas, view, hooks);
     EXPECT_EQ(workAreas.codeCount, 0);
     EXPECT_TRUE(hooks.codeListing.rows.empty());
     EXPECT_EQ(hooks.resultListing.rows.size(), 1u);

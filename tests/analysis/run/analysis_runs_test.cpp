@@ -43,7 +43,7 @@ using RunStages = RunTest;
 TEST_F(RunStages, AStoppedRunLeavesTheViewTheHooksAndTheValueCellsAsTheyWere)
 {
     ASSERT_EQ(bode(kCarryingProgram), RUN_CLEAN);
-    const ValueCells cellsBefore = saveValueCells();
+    const ValueCells cellsBefore = saveValueCells(workAreas);
     const std::string viewBefore = viewDataBytes(view);
     const std::vector<std::string> onlyTheCursor = {"wait", "end wait"};
 
@@ -51,7 +51,7 @@ TEST_F(RunStages, AStoppedRunLeavesTheViewTheHooksAndTheValueCellsAsTheyWere)
     RunProgress stopped;
     stopped.cancelRequested = true;
     hooks = std::make_unique<RecordingHooks>(kSampleProgram);
-    EXPECT_EQ(RunBodeAnalysis(view, *hooks, 1, &stopped), RUN_STOPPED);
+    EXPECT_EQ(RunBodeAnalysis(workAreas, view, *hooks, 1, &stopped), RUN_STOPPED);
     EXPECT_EQ(events(), onlyTheCursor);
     EXPECT_EQ(viewDataBytes(view), viewBefore);
 
@@ -65,11 +65,11 @@ TEST_F(RunStages, AStoppedRunLeavesTheViewTheHooksAndTheValueCellsAsTheyWere)
     RunOutcome outcome;
     {
         const StopOnceStarted stopper(progress);
-        outcome = RunFiltAnalysis(view, *hooks, 0, &progress);
+        outcome = RunFiltAnalysis(workAreas, view, *hooks, 0, &progress);
     }
     EXPECT_EQ(outcome, RUN_STOPPED);
     EXPECT_GT(progress.evaluationsDone, 0);
     EXPECT_EQ(events(), onlyTheCursor);
     EXPECT_EQ(viewDataBytes(view), viewBeforeFilt);
-    EXPECT_TRUE(sameCells(saveValueCells(), cellsBefore));
+    EXPECT_TRUE(sameCells(saveValueCells(workAreas), cellsBefore));
 }

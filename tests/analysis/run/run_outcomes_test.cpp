@@ -26,8 +26,8 @@ protected:
     // On fresh work areas, so that both runs start from the same cells.
     RunTraces filtTraces(const std::string& program, int errorEstimate)
     {
-        freeWorkAreas();
-        EXPECT_EQ(allocWorkAreas(), 0);
+        freeWorkAreas(workAreas);
+        EXPECT_EQ(allocWorkAreas(workAreas), 0);
         view = ViewData{};
         view.settings.filtErrorEstimate = errorEstimate;
         RunTraces t;
@@ -91,7 +91,7 @@ TEST_F(RunOutcomesTest, TheEstimateCountsInTheProgressFromTheStart)
 {
     view.settings.filtErrorEstimate = 1;
     hooks = std::make_unique<RecordingHooks>(kSampleProgram);
-    const RunPlan plan = prepareFiltRun(view, *hooks, 0);
+    const RunPlan plan = prepareFiltRun(workAreas, view, *hooks, 0);
     RunProgress progress;
     computeRunPoints(plan, &progress);
     const long long ownEvaluations = 40 * 13;
@@ -178,6 +178,6 @@ TEST_F(RunOutcomesTest, RangesWithNoPartBelowTheLimitAreRefused)
         const int useProgram = *c.program != '\0';
         EXPECT_EQ(c.isBode ? bode(program, useProgram) : filt(program, useProgram), RUN_FAILED);
         EXPECT_EQ(hooks->compileOutput, c.message);
-        expectFailureEnding(view, *hooks, c.isBode ? 5 : 4);
+        expectFailureEnding(workAreas, view, *hooks, c.isBode ? 5 : 4);
     }
 }

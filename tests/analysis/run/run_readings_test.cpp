@@ -42,12 +42,12 @@ protected:
     // The same run on fresh work areas, with the readings taken or not.
     Traces tracesOf(const std::string& program, bool takesReadings)
     {
-        freeWorkAreas();
-        EXPECT_EQ(allocWorkAreas(), 0);
+        freeWorkAreas(workAreas);
+        EXPECT_EQ(allocWorkAreas(workAreas), 0);
         view.workAreasReady = 0;
         hooks = std::make_unique<RecordingHooks>(program);
         hooks->takesReadings = takesReadings;
-        RunBodeAnalysis(view, *hooks, 0);
+        RunBodeAnalysis(workAreas, view, *hooks, 0);
         return traces();
     }
 };
@@ -149,4 +149,36 @@ TEST_F(RunReadingsTest, AFailedRunLeavesNoReadings)
     EXPECT_EQ(view.readings.state, READINGS_NONE);
     EXPECT_TRUE(hooks->readingsListing.rows.empty());
     EXPECT_EQ(hooks->readingsListing.columns.size(), 3u);
+}
+
+// After a Bode run the readings tab gives the closed loop's verdict with its
+// reason and each unstable pole; the delay margin only for a stable loop.
+TEST_F(RunReadingsTest, OutputPaneGivesTheClosedLoopsVerdict)
+{
+    struct Case {
+        const char* program;
+        const char* verdict;
+        const char* reason;
+        size_t unstablePoles;
+        const char* delayMarginReason;
+    };
+    const Case cases[] = {
+        {"L(s) = 2/(s*(s+1)*(s+2));\r\nPROBE L(s);\r\n", "安定", "", 0, ""},
+        {"L(s) = exp(-7*s)/(s*(s+1));\r\nPROBE L(s);\r\n", "不安定",
+         "右半平面の閉ループ極 2 個。余裕は安定なループでのみ不安定までの距離を表す", 2,
+         "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す"},
+        {"L(s) = 3*(s+3)/(s+1);\r\nPROBE L(s);\r\n", "判定できない",
+         "右半平面の遠方で |L(s)| が 0.5 より小さくならず (厳密にプロパーでないループ)、閉ループ極の探索範囲を限れない", 0,
+         "掃引範囲でゲインが 0 dB を横切らない"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ASSERT_EQ(bode(c.program), RUN_CLEAN);
+        const std::vector<std::vector<std::string>>& rows = hooks->readingsListing.rows;
+        ASSERT_EQ(rows.size(), 11 + c.unstablePoles);
+        EXPECT_EQ(rows[10], (std::vector<std::string>{"閉ループの安定性", c.verdict, c.reason}));
+        for (size_t i = 11; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i][0], "不安定な閉ループ極");
+        EXPECT_EQ(rows[7][2], c.delayMarginReason);
+    }
 }

@@ -14,7 +14,7 @@ TEST_F(SettingsReaders, SampleProgramGivesItsSetupsAndProbe)
     double start = -1, end = -1;
     int count = -1;
     int16_t inOmega = -1, arithmetic = -1;
-    EXPECT_EQ(readFreqSettings(start, end, count, inOmega, arithmetic), 1);
+    EXPECT_EQ(readFreqSettings(workAreas, start, end, count, inOmega, arithmetic), 1);
     EXPECT_EQ(start, 0.1);
     EXPECT_EQ(end, 10);
     EXPECT_EQ(count, 80);
@@ -22,7 +22,7 @@ TEST_F(SettingsReaders, SampleProgramGivesItsSetupsAndProbe)
     EXPECT_EQ(arithmetic, 0);
 
     double a = -1, b = -1, k1 = -1, k2 = -1;
-    EXPECT_EQ(readTimeSettings(start, end, count, a, b, k1, k2), 1);
+    EXPECT_EQ(readTimeSettings(workAreas, start, end, count, a, b, k1, k2), 1);
     EXPECT_EQ(start, 0.01);
     EXPECT_EQ(end, 5);
     EXPECT_EQ(count, 80);
@@ -31,7 +31,7 @@ TEST_F(SettingsReaders, SampleProgramGivesItsSetupsAndProbe)
     EXPECT_EQ(k1, 4.0);
     EXPECT_EQ(k2, 0.2);
 
-    EXPECT_EQ(findProbe(), identNumber("H"));
+    EXPECT_EQ(findProbe(workAreas), identNumber("H"));
 }
 
 TEST_F(SettingsReaders, LastProbeOrExpressionStatementDecides)
@@ -51,7 +51,7 @@ TEST_F(SettingsReaders, LastProbeOrExpressionStatementDecides)
     for (const Case& c : cases) {
         ASSERT_EQ(compile(c.program), 0) << c.program;
         const int expected = c.probedName ? identNumber(c.probedName) : c.probe;
-        EXPECT_EQ(findProbe(), expected) << c.program;
+        EXPECT_EQ(findProbe(workAreas), expected) << c.program;
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(SettingsReaders, LaterSweepStatementWinsAndCountIsTruncated)
     double start = 0, end = 0;
     int count = 0;
     int16_t inOmega = 0, arithmetic = 0;
-    EXPECT_EQ(readFreqSettings(start, end, count, inOmega, arithmetic), 1);
+    EXPECT_EQ(readFreqSettings(workAreas, start, end, count, inOmega, arithmetic), 1);
     EXPECT_EQ(start, 5);
     EXPECT_EQ(end, 50);
     EXPECT_EQ(count, 80);
@@ -77,12 +77,12 @@ TEST_F(SettingsReaders, IncompleteSetupsAreRefused)
     const char* withoutSweep[] = {"TIME 1, 2, 3; FILT 1, 2, 3, 4;", ""};
     for (const char* program : withoutSweep) {
         ASSERT_EQ(compile(program), 0);
-        EXPECT_EQ(readFreqSettings(start, end, count, inOmega, arithmetic), 0) << program;
+        EXPECT_EQ(readFreqSettings(workAreas, start, end, count, inOmega, arithmetic), 0) << program;
     }
     const char* withoutTimeSetup[] = {"TIME 0.01, 5, 80;", "FILT 4, 0, 4, 0.2;", "FREQ 1, 2, 3, GEO;"};
     for (const char* program : withoutTimeSetup) {
         ASSERT_EQ(compile(program), 0);
-        EXPECT_EQ(readTimeSettings(start, end, count, a, b, k1, k2), 0) << program;
+        EXPECT_EQ(readTimeSettings(workAreas, start, end, count, a, b, k1, k2), 0) << program;
     }
 }
 

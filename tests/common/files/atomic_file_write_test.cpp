@@ -6,7 +6,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <cstring>
@@ -244,4 +247,64 @@ TEST_F(AtomicFileWriteTest, UnplacedFilesCanBeAbandonedUntilTheFirstRename)
                      names() == std::vector<std::string>{"first.txt", "old.txt"});
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Where the file system allows it, the file has no name until it takes its
+// place, so that no process end (SIGKILL, a power cut) can leave it behind.
+TEST_F(AtomicFileWriteTest, ThePreparedFileIsUnnamedUntilPlaced)
+{
+    const int probe = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the test folder's file system has no unnamed files";
+    close(probe);
+    put(path("old.txt"), kOld);
+    PreparedFile file;
+    FileWriteFailure failure;
+    ASSERT_TRUE(file.prepare(path("old.txt"), kNew, PreparedFile::OtherTargets::Refused, failure)) << failure.reason;
+    EXPECT_EQ(names(), std::vector<std::string>{"old.txt"});
+    ASSERT_TRUE(file.place(failure)) << failure.reason;
+    EXPECT_EQ(read(path("old.txt")), kNew);
+    EXPECT_EQ(names(), std::vector<std::string>{"old.txt"});
+}
+
+// A save removes the temporary files a killed save left in its folder: this
+// user's, unchanged for a minute, of a process that is gone. Anything that
+// may still be another save's stays.
+TEST_F(AtomicFileWriteTest, ASaveRemovesWhatAKilledSaveLeft)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string ofEnded = ".brenno-save-" + std::to_string(ended) + "-";
+    struct Case {
+        const char* why;
+        std::string name;
+        int age;  // seconds since it changed
+        bool otherUser;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"left by a process that is gone", ofEnded + "aB3xYz", 120, false, true},
+        {"of a running process", ".brenno-save-" + std::to_string(getpid()) + "-aB3xYz", 120, false, false},
+        {"changed a moment ago", ofEnded + "Fresh1", 5, false, false},
+        {"another user's", ofEnded + "Other1", 120, true, false},
+        {"another name", ofEnded + "longer1", 120, false, false},
+    };
+    // Only root can give a file away.
+    const auto applies = [](const Case& c) { return !c.otherUser || geteuid() == 0; };
+    for (const Case& c : cases) {
+        if (!applies(c))
+            continue;
+        put(path(c.name), "a cut file");
+        ASSERT_TRUE(!c.otherUser || giveToOrdinaryUser(path(c.name)));
+        const timespec changed[2] = {{time(nullptr) - c.age, 0}, {time(nullptr) - c.age, 0}};
+        utimensat(AT_FDCWD, path(c.name).c_str(), changed, 0);
+    }
+    FileWriteFailure failure;
+    ASSERT_TRUE(writeFileAtomically(path("new.txt"), kNew, failure)) << failure.reason;
+    for (const Case& c : cases)
+        if (applies(c))
+            EXPECT_EQ(access(path(c.name).c_str(), F_OK) != 0, c.removed) << c.why;
+    EXPECT_EQ(read(path("new.txt")), kNew);
 }
