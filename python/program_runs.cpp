@@ -51,13 +51,8 @@ bool compileForEvaluation(ProgramState& program, std::string& error)
 {
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
-#include "analysis/bode/bode_run.h"
-#include "analysis/engine/probed_function.h"
-#include "analysis/family/family_run.h"
-#include "analysis/output/closed_loop_listing.h"
-#include "analysis/output/code_listing.h"
-#include "batch/batch_hooks.h"
-#include "batch/listing_text.h"
+    BatchHooks hooks(program.text);
+    const RunPlan compiled = compileProgram(program, *view, hooks);
     error = planFailure(compiled, *view, hooks);
     if (!error.empty())
         return false;
@@ -78,13 +73,8 @@ CompileCheck checkProgram(ProgramState& program)
 {
     const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-#include "analysis/bode/bode_run.h"
-#include "analysis/engine/probed_function.h"
-#include "analysis/family/family_run.h"
-#include "analysis/output/closed_loop_listing.h"
-#include "analysis/output/code_listing.h"
-#include "batch/batch_hooks.h"
-#include "batch/listing_text.h"
+    BatchHooks hooks(program.text);
+    const RunPlan plan = compileProgram(program, *view, hooks);
     CompileCheck check;
     if (plan.ending == PlanEnding::Engine) {
         abandonRun(plan);
@@ -100,13 +90,9 @@ std::string programCode(ProgramState& program)
 {
     const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-#include "analysis/bode/bode_run.h"
-#include "analysis/engine/probed_function.h"
-#include "analysis/family/family_run.h"
-#include "analysis/output/closed_loop_listing.h"
-#include "analysis/output/code_listing.h"
-#include "batch/batch_hooks.h"
-#include "batch/listing_text.h"
+    BatchHooks hooks(program.text);
+    compileProgram(program, *view, hooks);
+    return listingText(codeListing(*program.areas));
 }
 
 bool evaluateProgram(ProgramState& program, const std::complex<double>* s, long long n,
