@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "batch/cli_options.h"
+#include "cli/cli_options.h"
 
 void printError(const std::string& message);
 

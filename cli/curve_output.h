@@ -6,7 +6,7 @@
 
 #include "analysis/loop/nyquist_sampling.h"
 #include "analysis/model/view_data.h"
-#include "batch/cli_options.h"
+#include "cli/cli_options.h"
 
 struct RunProgress;
 

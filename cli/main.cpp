@@ -15,7 +15,7 @@
 #include "analysis/output/code_listing.h"
 #include "analysis/output/readings_listing.h"
 #include "batch/batch_hooks.h"
-#include "batch/cli_options.h"
+#include "cli/cli_options.h"
 #include "cli/command_output.h"
 #include "cli/curve_output.h"
 #include "cli/exit_status.h"

@@ -3,7 +3,7 @@
 // as "name, value" lines, each pole a line.
 #pragma once
 #include "analysis/run/analysis_runs.h"
-#include "batch/cli_options.h"
+#include "cli/cli_options.h"
 
 // view: the run just finished, its code still in w. The exit
 // status: 1 with a message when the program cannot be searched, the region

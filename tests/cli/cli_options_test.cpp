@@ -1,4 +1,4 @@
-#include "batch/cli_options.h"
+#include "cli/cli_options.h"
 
 #include <gtest/gtest.h>
 

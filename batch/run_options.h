@@ -1,4 +1,6 @@
-// The command line of brenno-cli: which analysis, the setup, the display and the output.
+// The options of a batch run, as brenno-cli's command line gives them and the
+// Python module sets them: which analysis, the setup, the display and the
+// output; and how they become the run's settings.
 #pragma once
 #include <array>
 #include <optional>
@@ -73,18 +75,6 @@ struct CliOptions {
 // In place of a file name: standard input for the program, standard output
 // for --csv and --image.
 constexpr const char* kStandardStream = "-";
-
-extern const char* const kCliUsage;
-
-// A page in millimetres spans this much on each side.
-constexpr double kPageMillimetresMin = 20;
-constexpr double kPageMillimetresMax = 1000;
-
-// --jobs takes 1 to this many threads.
-constexpr int kMostJobs = 256;
-
-// false with error set when the arguments do not form a valid command.
-bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
 // The style the picture is drawn in: the one asked for; else classic for
 // --fit, which only the classic graph takes, and modern otherwise.
