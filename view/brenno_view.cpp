@@ -4,29 +4,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
-#include <QTabWidget>
-#include <QTableWidget>
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/family/family_outputs.h"
-#include "analysis/family/family_run.h"
 #include "analysis/output/graph_csv.h"
-#include "analysis/loop/loop_family.h"
-#include "analysis/loop/nyquist_listing.h"
 #include "analysis/output/readings_listing.h"
-#include "analysis/run/run_messages.h"
-#include "common/licence_notice.h"
 #include "gui/app_settings.h"
 #include "gui/commands/command_ids.h"
 #include "lang/workareas.h"
@@ -38,14 +24,9 @@
 #include "panes/properties_wnd_filt.h"
 #include "view/background_run.h"
 #include "view/edit_routing.h"
-#include "view/file_dialogs.h"
 #include "view/graph_drawing.h"
-#include "view/graph_printout.h"
-#include "view/image_save_dialog.h"
 #include "view/modern_graph_host.h"
 #include "view/painter_surface.h"
-#include "view/size_dialog.h"
-#include "view/source_file_io.h"
 #include "view/view_host.h"
 
 namespace {
