@@ -1,7 +1,7 @@
 #include "app/application_look.h"
 
 #include "app/application_look_style.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -8,7 +8,7 @@
 #include <QPropertyAnimation>
 #include <QSettings>
 
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 #include "app/auto_hide_side_bar.h"
 #include "app/pane_title_bar.h"
 

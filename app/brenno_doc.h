@@ -5,12 +5,11 @@
 #include <QString>
 
 #include "app/unsaved_edits_question.h"
+#include "view/view_host.h"
 
 class CBrennoView;
 
-enum class OpenOutcome { Opened, Failed, Cancelled };
-
-class CBrennoDoc : public QObject {
+class CBrennoDoc : public QObject, public ViewDocument {
     Q_OBJECT
 public:
     explicit CBrennoDoc(QObject* parent = nullptr);
@@ -19,22 +18,22 @@ public:
     void SetUnsavedEditsQuestion(UnsavedEditsQuestion question) { question_ = std::move(question); }
 
     // An untitled document.
-    void OnNewDocument();
+    void OnNewDocument() override;
     // The one way a file reaches the editor (open command, command line, drops):
     // the file is read, unsaved edits are asked about, then the text replaces
     // the editor's and the file names the document. Failed: the file could not
     // be read (already reported); Cancelled: the user kept the edits.
-    OpenOutcome OpenDocumentFile(const QString& path);
+    OpenOutcome OpenDocumentFile(const QString& path) override;
     // The editor's text is now the file's: the file names the document.
-    void OnDocumentSaved(const QString& path);
+    void OnDocumentSaved(const QString& path) override;
 
     // True when nothing unsaved is left to lose: no edits, the user saved them
     // or chose to discard them. False when the user cancelled or the save failed.
-    bool SaveModified();
+    bool SaveModified() override;
 
-    QString Title() const { return title_; }
+    QString Title() const override { return title_; }
     QString PathName() const { return pathName_; }
-    void SetTitle(const QString& title);
+    void SetTitle(const QString& title) override;
 
 signals:
     void titleChanged(const QString& title);

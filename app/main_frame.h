@@ -5,8 +5,9 @@
 #include <QMap>
 #include <QStringList>
 
+#include "app/brenno_doc.h"
+
 class AutoHideArea;
-class CBrennoDoc;
 class CBrennoView;
 class CEditTextWnd;
 class COutputWnd;
@@ -23,32 +24,32 @@ class RecentFiles;
 class RunStatus;
 class UserToolbars;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public ViewHost {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    CBrennoDoc* document() const { return document_; }
+    CBrennoDoc* document() const override { return document_; }
     CBrennoView* view() const { return view_; }
-    COutputWnd* outputWnd() const { return outputWnd_; }
-    CPropertiesWndBODE* propertiesWndBode() const { return propertiesWndBode_; }
-    CPropertiesWndFILT* propertiesWndFilt() const { return propertiesWndFilt_; }
-    CEditTextWnd* editTextWnd() const { return editTextWnd_; }
+    COutputWnd* outputWnd() const override { return outputWnd_; }
+    CPropertiesWndBODE* propertiesWndBode() const override { return propertiesWndBode_; }
+    CPropertiesWndFILT* propertiesWndFilt() const override { return propertiesWndFilt_; }
+    CEditTextWnd* editTextWnd() const override { return editTextWnd_; }
     QToolBar* mainToolBar() const { return mainToolBar_; }
     UserToolbars* userToolbars() const { return userToolbars_; }
     RecentFiles* recentFiles() const { return recentFiles_; }
     AutoHideArea* autoHideArea() const { return autoHideArea_; }
     RunStatus* runStatus() const { return runStatus_; }
-    QAction* commandAction(int id) const { return actions_.value(id); }
+    QAction* commandAction(int id) const override { return actions_.value(id); }
     int appLook() const { return appLook_; }
 
     // A menu, toolbar, accelerator or pane command.
     void OnCommand(int id);
     // Enable states that follow the view's data and the keyboard focus.
-    void UpdateCommandUI();
+    void UpdateCommandUI() override;
     // Where the edit commands act; the menu bar taking the keyboard leaves it.
-    QWidget* editFocus() const;
+    QWidget* editFocus() const override;
     // Restyles the whole application in the look, records it and stores it in the settings.
     void ApplyLook(int look);
     // Another start of Brenno handed its file (or none) to this copy: the window

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/toolbar_customizer.h"
 
-#include "app/toolbar_commands.h"
+#include "gui/commands/toolbar_commands.h"
 #include "app/user_images.h"
 #include "app/user_toolbars.h"
 

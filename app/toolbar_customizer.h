@@ -2,7 +2,7 @@
 // toolbars, and the commands on each toolbar, picked from the menus' commands.
 // Every change takes effect at once.
 #pragma once
-#include "app/command_catalog.h"
+#include "gui/commands/command_catalog.h"
 
 #include <QDialog>
 #include <QList>

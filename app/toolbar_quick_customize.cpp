@@ -1,6 +1,6 @@
 #include "app/toolbar_quick_customize.h"
 
-#include "app/toolbar_commands.h"
+#include "gui/commands/toolbar_commands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/user_toolbars.h"
 
-#include "app/app_settings.h"
-#include "app/toolbar_commands.h"
+#include "gui/app_settings.h"
+#include "gui/commands/toolbar_commands.h"
 #include "app/toolbar_quick_customize.h"
 #include "app/user_images.h"
 

@@ -1,7 +1,7 @@
 // The toolbars a user makes, the commands the user puts on any toolbar and the
 // images given to commands, kept in the settings store from one run to the next.
 #pragma once
-#include "app/command_catalog.h"
+#include "gui/commands/command_catalog.h"
 
 #include <QHash>
 #include <QList>

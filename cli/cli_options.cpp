@@ -3,103 +3,12 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "analysis/engine/evaluation_engine.h"
 #include "analysis/family/family_text.h"
-#include "cli/number_arguments.h"
-
-const char* const kCliUsage =
-    "usage: brenno-cli bode|filt [options] FILE\n"
-    "       brenno-cli margins|stepinfo [setup options] FILE\n"
-    "       brenno-cli nyquist|nichols [setup options] [--csv F] [--image F] FILE\n"
-    "       brenno-cli poles|zeros [--region RE0,RE1,IM0,IM1] FILE\n"
-    "       brenno-cli stability FILE\n"
-    "  Runs the analysis on the program in FILE (\"-\": standard input) and writes\n"
-    "  the graph data as CSV to standard output; margins (a Bode run) and stepinfo\n"
-    "  (a FILT run) print the run's readings as \"name, value\" lines instead.\n"
-    "  nyquist and nichols write the Bode run's curve as omega, re, im or as omega,\n"
-    "  phase[deg], gain[dB], refined until neighbours differ by about 5 degrees\n"
-    "  and 5%, up to 100000 points.\n"
-    "Setup (default: the application's initial settings)\n"
-    "  --from-program      take FREQ/OMEGA (bode) or TIME and FILT (filt) from the\n"
-    "                      program\n"
-    "  --start X --end Y   the range\n"
-    "  --count N           the number of points\n"
-    "  --hz | --omega      bode: the range in Hz or in rad/s\n"
-    "  --geo | --arith     bode: geometric or arithmetic sequence\n"
-    "  --filt A,B,K1,K2    filt: the FILT parameters\n"
-    "  --error             filt, stepinfo: estimate the error of every level (a third\n"
-    "                      CSV column; stepinfo prints its largest value)\n"
-    "  --tolerance E       filt, stepinfo: choose A, K1 and K2 so that every level's\n"
-    "                      error estimate is below E (with --error's column); the run\n"
-    "                      notes the choice, or the times where E was not reached\n"
-    "Curves (a family: one set of columns, message and readings block a curve)\n"
-    "  --probe F,G         probe F instead of the program's probe, and G beside it\n"
-    "  --vary K=V1,V2      run the program once for each number of K, a constant it\n"
-    "  --vary K=A..B:N     assigns a number (K = 3;), or for N numbers from A to B,\n"
-    "                      geometric with --geo when both are positive; headed\n"
-    "                      \"K=2\"; one --probe name combines with it; 64 curves\n"
-    "Poles, zeros and stability (the probed function; --jobs and --quiet apply)\n"
-    "  --region R          poles, zeros: the rectangle RE0 <= Re s <= RE1,\n"
-    "                      IM0 <= Im s <= IM1 to search, as RE0,RE1,IM0,IM1\n"
-    "                      (default -10,10,-10,10); CSV re, im, multiplicity\n"
-    "  stability           the closed loop around the probe as the loop L: its\n"
-    "                      verdict, its poles and L's in the right half-plane\n"
-    "Nyquist\n"
-    "  --summary           print the clockwise encirclements of -1 and the least\n"
-    "                      distance from -1 as \"name, value\" lines instead\n"
-    "  --open-loop-unstable P  with --summary: the open loop's unstable poles for\n"
-    "                      Z = N + P instead of those found; noted if they disagree\n"
-    "Nichols\n"
-    "  --wrap auto|on|off  --image: the phase within -360..0 degrees, one turn of\n"
-    "                      the grid with one critical point; auto (the default)\n"
-    "                      wraps a curve that spans more than two turns\n"
-    "Display (applied after the run)\n"
-    "  --units hz|rad      bode: frequency in Hz and phase in degrees, or rad/s and\n"
-    "                      radians\n"
-    "  --gain db|linear    bode: gain in dB or linear\n"
-    "  --phase deg|rad     bode, modern graph: the phase in degrees or radians,\n"
-    "                      whatever --units (default: as --units pairs it)\n"
-    "  --markers auto|on|off  point marks: auto (the default) marks the points in\n"
-    "                      the modern graph only where they lie a few millimetres\n"
-    "                      apart, on marks every point, off none\n"
-    "Output\n"
-    "  --csv FILE          write the CSV to FILE (\"-\": standard output)\n"
-    "  --code              print the internal-code listing instead of the CSV\n"
-    "  --points            print the graph-data listing instead of the CSV\n"
-    "  --image FILE        draw the graph into FILE (.bmp .jpg .png .tif .svg .pdf;\n"
-    "                      \"-\": PNG to standard output)\n"
-    "  --size WxH          the image size, 400..2000 x 300..2000 (default 400x300);\n"
-    "                      points for .pdf and .svg, except in the classic style\n"
-    "  --size WxHmm        .pdf and .svg: the page in millimetres (20..1000)\n"
-    "  --style modern|classic  the graph's style. modern (the default) fills the\n"
-    "                      image with round ticks, decade labels, titled axes and\n"
-    "                      text sized for a report; classic draws the desktop\n"
-    "                      application's classic graph, pixel for pixel (bode and\n"
-    "                      filt; nyquist and nichols are drawn modern only)\n"
-    "  --fit               classic: draw the graph filling the image, with room for\n"
-    "                      its labels (alone, it chooses --style classic)\n"
-    "  --quiet             no progress on a terminal\n"
-    "Evaluation\n"
-    "  --jobs N            share the points over N threads (default: one per core)\n"
-    "Information\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n"
-    "Numbers are read as strtod reads them (decimal or hexadecimal, finite), without\n"
-    "blanks around them.\n"
-    "Files are written whole beside their targets and take their places together once\n"
-    "all of the output is made; a file you may not write (read-only) is refused and\n"
-    "kept. A pipe or a device (a named pipe, /dev/stdout) is written straight and\n"
-    "waits for its reader.\n"
-    "Exit status: 0 clean run, 1 failed run or a search that cannot decide,\n"
-    "  2 division by zero, 64 usage error,\n"
-    "  130 (Ctrl+C) and 143 (SIGTERM) when a signal ended it before any file took\n"
-    "  its target's place, at any moment, a wait on a pipe included: no file is\n"
-    "  replaced and no temporary file is left (standard output, a pipe or a device\n"
-    "  may hold part of the output). A signal once the files are taking their places\n"
-    "  lets them finish, and the status is the run's.\n";
+#include "batch/number_arguments.h"
 
 namespace {
 
@@ -505,6 +414,94 @@ std::string familyProblem(CliOptions& o, const std::string& analysisWord)
     return familyRequestProblem(o.family);
 }
 
+// What the words of the command line give besides the options.
+struct CommandLine {
+    std::string analysisWord;
+    std::vector<std::string> files;
+    std::vector<std::string> setupOptions;
+};
+
+enum class Taken { Next, Answered, Refused };
+
+// The option's name and its value after "=", if it has one there.
+std::pair<std::string, std::optional<std::string>> splitInlineValue(const std::string& arg)
+{
+    const size_t equals = arg.find('=');
+    if (equals == std::string::npos)
+        return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// The option at args[i], with its value inline or in the next word (i then moves on to it).
+Taken takeOption(const std::vector<std::string>& args, size_t& i, CliOptions& options, CommandLine& line,
+                 std::string& error)
+{
+    if (takeInformationRequest(args[i], options))
+        return Taken::Answered;
+    const auto [name, inlineValue] = splitInlineValue(args[i]);
+    const auto found = optionTable().find(name);
+    if (found == optionTable().end()) {
+        error = "unknown option " + name;
+        return Taken::Refused;
+    }
+    const OptionRule& option = found->second;
+    if (!applies(name, option, options))
+        error = name + " does not apply to " + line.analysisWord;
+    else if (option.takesValue && !inlineValue && i + 1 == args.size())
+        error = name + " needs a value";
+    else if (!option.takesValue && inlineValue)
+        error = name + " takes no value";
+    if (!error.empty())
+        return Taken::Refused;
+    const std::string value = inlineValue ? *inlineValue : option.takesValue ? args[++i] : std::string();
+    if (!option.apply(options, value)) {
+        error = "invalid value \"" + value + "\" for " + name;
+        return Taken::Refused;
+    }
+    if (option.role == SETUP)
+        line.setupOptions.push_back(name);
+    return Taken::Next;
+}
+
+std::string setupFromProgramClash(CliOptions& o, const CommandLine& line)
+{
+    for (const std::string& setupOption : line.setupOptions) {
+        if (o.fromProgram && setsUpTheRun(setupOption, o))
+            return "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
+    }
+    return std::string();
+}
+
+std::string pictureWithoutImage(CliOptions& o, const CommandLine&)
+{
+    const char* pictureOption = pictureOnlyOption(o);
+    return pictureOption && o.imagePath.empty() ? std::string(pictureOption) + " needs --image" : std::string();
+}
+
+std::string programFileCount(CliOptions&, const CommandLine& line)
+{
+    if (line.files.size() == 1)
+        return std::string();
+    return line.files.empty() ? "no program file given" : "more than one program file given";
+}
+
+// The checks of the whole command line once every option is read, in the
+// order their complaints are given; each returns the complaint, or nothing.
+using CommandLineCheck = std::string (*)(CliOptions&, const CommandLine&);
+constexpr CommandLineCheck kCommandLineChecks[] = {
+    setupFromProgramClash,
+    pictureWithoutImage,
+    [](CliOptions& o, const CommandLine&) { return standardOutputClash(o); },
+    [](CliOptions& o, const CommandLine&) { return styleMisuse(o); },
+    [](CliOptions& o, const CommandLine&) { return pageSizeMisuse(o); },
+    [](CliOptions& o, const CommandLine& line) { return familyProblem(o, line.analysisWord); },
+    [](CliOptions& o, const CommandLine&) { return summaryMisuse(o); },
+    programFileCount,
+};
+
+// A program file: a word not starting with "--", or "-" for standard input.
+bool isFileWord(const std::string& arg) { return arg == "-" || arg.compare(0, 2, "--") != 0; }
+
 }  // namespace
 
 bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error)
@@ -516,139 +513,21 @@ bool parseCliOptions(int argc, const char* const* argv, CliOptions& options, std
         error = args.empty() ? "no analysis given" : "unknown analysis \"" + args[0] + "\"";
         return false;
     }
-    std::vector<std::string> files;
-    std::vector<std::string> setupOptions;
+    CommandLine line{args[0], {}, {}};
     bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (optionsEnded || arg == "-" || arg.compare(0, 2, "--") != 0) {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+        if (optionsEnded || isFileWord(args[i]))
+            line.files.push_back(args[i]);
+        else if (args[i] == "--")
             optionsEnded = true;
-            continue;
-        }
-        if (takeInformationRequest(arg, options))
-            return true;
-        std::string value;
-        const size_t equals = arg.find('=');
-        const bool inlineValue = equals != std::string::npos;
-        if (inlineValue) {
-            value = arg.substr(equals + 1);
-            arg.erase(equals);
-        }
-        const auto found = optionTable().find(arg);
-        if (found == optionTable().end()) {
-            error = "unknown option " + arg;
-            return false;
-        }
-        const OptionRule& option = found->second;
-        if (!applies(arg, option, options)) {
-            error = arg + " does not apply to " + args[0];
-            return false;
-        }
-        if (option.takesValue && !inlineValue) {
-            if (i + 1 == args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
-            value = args[++i];
-        } else if (!option.takesValue && inlineValue) {
-            error = arg + " takes no value";
-            return false;
-        }
-        if (!option.apply(options, value)) {
-            error = "invalid value \"" + value + "\" for " + arg;
-            return false;
-        }
-        if (option.role == SETUP)
-            setupOptions.push_back(arg);
+        else if (const Taken taken = takeOption(args, i, options, line, error); taken != Taken::Next)
+            return taken == Taken::Answered;
     }
-    for (const std::string& setupOption : setupOptions) {
-        if (options.fromProgram && setsUpTheRun(setupOption, options)) {
-            error = "--from-program takes the setup from the program; it cannot be combined with " + setupOption;
+    for (const CommandLineCheck check : kCommandLineChecks) {
+        error = check(options, line);
+        if (!error.empty())
             return false;
-        }
     }
-    const char* pictureOption = pictureOnlyOption(options);
-    if (pictureOption && options.imagePath.empty()) {
-        error = std::string(pictureOption) + " needs --image";
-        return false;
-    }
-    error = standardOutputClash(options);
-    if (error.empty())
-        error = styleMisuse(options);
-    if (error.empty())
-        error = pageSizeMisuse(options);
-    if (error.empty())
-        error = familyProblem(options, args[0]);
-    if (error.empty())
-        error = summaryMisuse(options);
-    if (!error.empty())
-        return false;
-    if (files.size() != 1) {
-        error = files.empty() ? "no program file given" : "more than one program file given";
-        return false;
-    }
-    options.file = files[0];
+    options.file = line.files[0];
     return true;
-}
-
-GraphStyle imageStyle(const CliOptions& o)
-{
-    if (o.style)
-        return *o.style;
-    return o.fitGraph ? GRAPH_STYLE_CLASSIC : GRAPH_STYLE_MODERN;
-}
-
-void applySetup(const CliOptions& o, AnalysisSettings& s)
-{
-    const bool bode = o.analysis == CLI_BODE;
-    if (o.start)
-        (bode ? s.sweepStart : s.timeStart) = *o.start;
-    if (o.end)
-        (bode ? s.sweepEnd : s.timeEnd) = *o.end;
-    if (o.count)
-        (bode ? s.sweepCount : s.timeCount) = *o.count;
-    if (o.inOmega)
-        s.sweepInOmega = *o.inOmega;
-    if (o.arithmetic)
-        s.sweepArithmetic = *o.arithmetic;
-    if (o.filt) {
-        s.filtA = (*o.filt)[0];
-        s.filtB = (*o.filt)[1];
-        s.filtK1 = (*o.filt)[2];
-        s.filtK2 = (*o.filt)[3];
-    }
-    s.useProgramFreq = bode && o.fromProgram ? 1 : 0;
-    s.useProgramTime = !bode && o.fromProgram ? 1 : 0;
-    s.filtErrorEstimate = o.errorEstimate ? 1 : 0;
-    s.filtTolerance = o.tolerance ? *o.tolerance : 0;
-}
-
-void applyJobs(const CliOptions& o, WorkAreas& w)
-{
-    if (o.jobs)
-        setEngineSettings(w, EngineSettings{*o.jobs, PATH_FASTEST});
-}
-
-void applyDisplay(const CliOptions& o, BodeDisplaySettings& bode, FiltDisplaySettings& filt)
-{
-    if (o.radianUnits)
-        bode.radianUnits = *o.radianUnits;
-    if (o.linearGain)
-        bode.linearGain = *o.linearGain;
-    if (o.phaseUnit)
-        bode.phaseUnit = *o.phaseUnit;
-    if (o.showMarkers)
-        bode.showMarkers = filt.showMarkers = *o.showMarkers;
-}
-
-void applyCanvas(const CliOptions& o, ViewData& view)
-{
-    view.fitGraphToImage = o.fitGraph ? 1 : 0;
-    // The graph rectangle stays where the view starts it, as the size dialog leaves it.
-    if (o.imageSize)
-        view.canvasSize = *o.imageSize;
 }

@@ -1,5 +1,5 @@
-// Finds and loads the image part: beside the command in the build tree, in
-// the library folder of an installation.
+// Part of cli/graph_image.h: finds and loads the image part, beside the
+// command in the build tree, in the library folder of an installation.
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>

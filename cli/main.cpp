@@ -12,16 +12,16 @@
 #include "analysis/family/family_run.h"
 #include "analysis/output/graph_csv.h"
 #include "common/licence_notice.h"
-#include "analysis/output/listings.h"
+#include "analysis/output/code_listing.h"
 #include "analysis/output/readings_listing.h"
-#include "cli/cli_hooks.h"
+#include "batch/batch_hooks.h"
 #include "cli/cli_options.h"
 #include "cli/command_output.h"
 #include "cli/curve_output.h"
 #include "cli/exit_status.h"
 #include "cli/graph_image.h"
 #include "cli/interrupts.h"
-#include "cli/listing_text.h"
+#include "batch/listing_text.h"
 #include "cli/memory_failure.h"
 #include "cli/program_input.h"
 #include "cli/run_progress.h"
@@ -53,7 +53,7 @@ std::string namedLines(const std::string& legend, const std::string& message)
 }
 
 // The run's message; a family's, one message a curve, each line after its legend.
-void printRunMessages(const CliHooks& hooks, const ViewData& view)
+void printRunMessages(const BatchHooks& hooks, const ViewData& view)
 {
     const std::string first = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     if (view.curves.empty()) {
@@ -235,7 +235,7 @@ int runCommand(const CliOptions& options)
     auto view = std::make_unique<ViewData>();
     applySetup(options, view->settings);
     applyJobs(options, areas);
-    CliHooks hooks(program);
+    BatchHooks hooks(program);
     hooks.takesReadings = options.readings;
     hooks.drawsBodeGraph = !options.readings && options.curve == CURVE_NONE && !options.imagePath.empty();
     const bool bode = options.analysis == CLI_BODE;

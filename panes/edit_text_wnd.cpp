@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/command_ids.h"
-#include "app/command_table.h"
+#include "gui/commands/command_ids.h"
+#include "gui/commands/command_table.h"
 #include "panes/font_dialog.h"
 
 namespace {

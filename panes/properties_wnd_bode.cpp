@@ -1,6 +1,6 @@
 #include "panes/properties_wnd_bode.h"
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "panes/family_rows.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "panes/font_dialog.h"
 #include "panes/property_grid_text.h"
-#include "view/qt_color.h"
+#include "gui/qt_color.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
+#include "common/numeric/angles.h"
 #include "plot/end_label_room.h"
 #include "plot/graph_legend.h"
 #include "plot/thinned_curve.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr double kCriticalMarkSize = 11;
-constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
 
 template <typename PointOf>
 Curve pointsOf(const NyquistCurve& curve, PointOf pointOf)
@@ -42,7 +42,7 @@ Curve nyquistPoints(const NyquistCurve& curve)
 Curve nicholsPoints(const NyquistCurve& curve)
 {
     return pointsOf(curve, [](const FrequencySample& s) {
-        return QPointF(s.phase * kDegreesPerRadian, 20 * std::log10(modulus(s.value)));
+        return QPointF(s.phase * kDegreesPerRadian, decibels(modulus(s.value)));
     });
 }
 

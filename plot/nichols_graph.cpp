@@ -5,6 +5,7 @@
 #include <complex>
 #include <qcustomplot.h>
 
+#include "common/numeric/angles.h"
 #include "plot/axis_titles.h"
 #include "plot/layout_follower.h"
 #include "plot/loop_graph_parts.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr int kPhaseSteps = 8;
 constexpr int kGainSteps = 8;
 constexpr int kContourPoints = 720;
@@ -62,7 +61,7 @@ Trace contour(double gainDb)
         else
             phase -= 360 * std::round((phase - previous) / 360);
         previous = phase;
-        const double gain = 20 * std::log10(std::abs(open));
+        const double gain = decibels(std::abs(open));
         trace.phase.push_back(phase);
         trace.gain.push_back(gain > kContourTopDb ? NAN : gain);
     }

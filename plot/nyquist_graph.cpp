@@ -6,6 +6,7 @@
 #include <utility>
 #include <qcustomplot.h>
 
+#include "common/numeric/angles.h"
 #include "plot/axis_titles.h"
 #include "plot/cursor_readout.h"
 #include "plot/curve_palette.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kAxisSteps = 8;
 constexpr int kCirclePoints = 360;
 // Where the arrows stand, as fractions of the curve's length.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/numeric/angles.h"
+
 namespace {
 
 bool isFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -35,7 +37,7 @@ public:
 private:
     bool within(double angle) const
     {
-        const double offset = std::remainder(angle - low_, 2 * M_PI);
+        const double offset = std::remainder(angle - low_, kTwoPi);
         return offset >= 0 && offset <= high_ - low_;
     }
 
@@ -48,7 +50,7 @@ private:
             return;
         }
         // Both intervals are shorter than a half turn; align the new one with the old.
-        const double shift = std::remainder(low - low_, 2 * M_PI) - (low - low_);
+        const double shift = std::remainder(low - low_, kTwoPi) - (low - low_);
         low_ = std::max(low_, low + shift);
         high_ = std::min(high_, high + shift);
     }

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "analysis/bode/point_quantities.h"
+#include "common/numeric/angles.h"
 #include "common/numeric/phase_unwrap.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The unwrapped curve starts in the turn the Bode pane's phase range names:
 // -360..0 degrees or -180..+180.

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/numeric/angles.h"
+
 namespace {
 
 constexpr const char* kMinus = "\u2212";
-constexpr double kPi = 3.14159265358979323846;
 
 // A tick computed as n * step lands within a rounding error of a bound.
 constexpr double kBoundSlack = 1e-9;

@@ -15,7 +15,7 @@
 
 #include "analysis/family/family_text.h"
 #include "analysis/output/closed_loop_listing.h"
-#include "cli/cli_options.h"
+#include "batch/run_options.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <mutex>
 
+#include "analysis/bode/bode_run.h"
 #include "analysis/engine/probed_function.h"
 #include "analysis/family/family_run.h"
 #include "analysis/output/closed_loop_listing.h"
-#include "analysis/output/listings.h"
-#include "cli/cli_hooks.h"
-#include "cli/listing_text.h"
+#include "analysis/output/code_listing.h"
+#include "batch/batch_hooks.h"
+#include "batch/listing_text.h"
 #include "lang/batch_evaluator.h"
 #include "lang/workareas.h"
 #include "python/given_values_plan.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The program compiled into its work areas with its probe chosen, as a Bode
 // run at the view's setup prepares it; the plan's ending says whether it could.
-RunPlan compileProgram(ProgramState& program, ViewData& view, CliHooks& hooks)
+RunPlan compileProgram(ProgramState& program, ViewData& view, BatchHooks& hooks)
 {
     program.ready = false;
     return prepareBodeRun(*program.areas, view, hooks, 0, CurveChoice());
@@ -25,7 +26,7 @@ RunPlan compileProgram(ProgramState& program, ViewData& view, CliHooks& hooks)
 
 // Why a prepared plan cannot run: the compile output as the output pane shows
 // it, or the message box text; empty when it can.
-std::string planFailure(const RunPlan& plan, ViewData& view, CliHooks& hooks)
+std::string planFailure(const RunPlan& plan, ViewData& view, BatchHooks& hooks)
 {
     if (plan.ending == PlanEnding::Engine)
         return std::string();
@@ -50,7 +51,7 @@ bool compileForEvaluation(ProgramState& program, std::string& error)
 {
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     const RunPlan compiled = compileProgram(program, *view, hooks);
     error = planFailure(compiled, *view, hooks);
     if (!error.empty())
@@ -72,7 +73,7 @@ CompileCheck checkProgram(ProgramState& program)
 {
     const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     const RunPlan plan = compileProgram(program, *view, hooks);
     CompileCheck check;
     if (plan.ending == PlanEnding::Engine) {
@@ -89,7 +90,7 @@ std::string programCode(ProgramState& program)
 {
     const std::lock_guard<std::mutex> lock(*program.busy);
     auto view = std::make_unique<ViewData>();
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     compileProgram(program, *view, hooks);
     return listingText(codeListing(*program.areas));
 }
@@ -141,7 +142,7 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
     restoreCellsOf(program);
     auto view = std::make_unique<ViewData>();
     view->settings = request.settings;
-    CliHooks hooks(program.text);
+    BatchHooks hooks(program.text);
     hooks.takesReadings = request.readings;
     const CurveComputer compute = [&progress](const RunPlan& plan, int& count) {
         count = computeRunPoints(plan, &progress);

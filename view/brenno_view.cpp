@@ -4,32 +4,17 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
-#include <QTabWidget>
-#include <QTableWidget>
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/family/family_outputs.h"
-#include "analysis/family/family_run.h"
 #include "analysis/output/graph_csv.h"
-#include "analysis/loop/loop_family.h"
-#include "analysis/loop/nyquist_listing.h"
 #include "analysis/output/readings_listing.h"
-#include "analysis/run/run_messages.h"
-#include "app/app_settings.h"
-#include "app/brenno_doc.h"
-#include "app/command_ids.h"
-#include "app/main_frame.h"
+#include "gui/app_settings.h"
+#include "gui/commands/command_ids.h"
 #include "lang/workareas.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/family_rows.h"
@@ -39,19 +24,12 @@
 #include "panes/properties_wnd_filt.h"
 #include "view/background_run.h"
 #include "view/edit_routing.h"
-#include "view/file_dialogs.h"
 #include "view/graph_drawing.h"
-#include "view/graph_printout.h"
-#include "view/image_save_dialog.h"
 #include "view/modern_graph_host.h"
 #include "view/painter_surface.h"
-#include "view/size_dialog.h"
-#include "view/source_file_io.h"
+#include "view/view_host.h"
 
 namespace {
-
-const char kAppTitle[] = "Brenno";
-const char kUntitled[] = "無題";
 
 bool isEditCommand(int id)
 {
@@ -64,19 +42,6 @@ bool waitsForRun(int id)
     return id == ID_BODE_ANALYSIS || id == ID_FILT_ANALYSIS || id == ID_NYQUIST_ANALYSIS || id == ID_NICHOLS_ANALYSIS ||
            id == ID_FILE_NEW || id == ID_FILE_OPEN;
 }
-
-// The classic graph has room for one curve.
-QString classicFamilyNote(size_t curves)
-{
-    return QStringLiteral("クラシックのスタイルは最初の曲線だけを描きます(%1 本すべてはモダンのスタイルで)")
-        .arg(curves);
-}
-const char kLoopGraphsAreModern[] = "ナイキスト線図とニコルス線図はモダン スタイルで描きます";
-const char kLoopNeedsPureProgram[] =
-    "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます";
-const char kLoopNeedsPoints[] = "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります";
-// A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
-const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます";
 
 }  // namespace
 
@@ -105,7 +70,7 @@ CBrennoView::~CBrennoView()
 void CBrennoView::OnInitialUpdate()
 {
     UpdateScrollSizes();
-    if (CMainFrame* frame = mainFrame())
+    if (ViewHost* frame = mainFrame())
         frame->document()->SetTitle(QString());
 }
 
@@ -182,7 +147,7 @@ void CBrennoView::ShowGraphStyle(GraphStyle style)
     setHorizontalScrollBarPolicy(bars);
     setVerticalScrollBarPolicy(bars);
     modernGraph_->setShown(modernStyle());
-    if (CMainFrame* frame = mainFrame()) {
+    if (ViewHost* frame = mainFrame()) {
         frame->propertiesWndBode()->ShowGraphStyle(style);
         frame->propertiesWndFilt()->ShowGraphStyle(style);
     }
@@ -222,299 +187,6 @@ std::optional<bool> CBrennoView::CommandChecked(int id) const
     }
 }
 
-// With unsaved edits the question about them takes the place of the discard
-// question; a cancelled question leaves even the document as it was.
-void CBrennoView::OnFileNew()
-{
-    CBrennoDoc* document = mainFrame()->document();
-    if (IsSourceModified()) {
-        if (!document->SaveModified())
-            return;
-        document->OnNewDocument();
-    } else {
-        document->OnNewDocument();
-        const auto answer = QMessageBox::question(this, QString::fromUtf8(kAppTitle),
-                                                  QStringLiteral("作業中のプログラムソースを破棄しますか."),
-                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    mainFrame()->editTextWnd()->SetText(QString());
-    data_.pointCount = 0;
-    data_.previousCurves.clear();
-    RepaintView();
-}
-
-void CBrennoView::OpenSourceFile()
-{
-    const QString path = askOpenPath(this, QStringLiteral("Open Interpreter Source."), QStringLiteral("txt"),
-                                     {QStringLiteral("Source Files (*.txt)"), QStringLiteral("TEXT Files (*.*)")});
-    if (!path.isEmpty())
-        mainFrame()->document()->OpenDocumentFile(path);
-}
-
-bool CBrennoView::SaveSourceFile()
-{
-    const QString path = askSavePath(this, QStringLiteral("Save Interpreter Source."), QStringLiteral("txt"),
-                                     QStringLiteral("source.txt"), {QStringLiteral("TEXT Files (*.txt)")});
-    if (path.isEmpty())
-        return false;
-    CEditTextWnd* editor = mainFrame()->editTextWnd();
-    QString error;
-    if (!writeSourceFile(path, editor->Text(), error)) {
-        showFileError(error, path);
-        return false;
-    }
-    editor->SetUnmodified();
-    mainFrame()->document()->OnDocumentSaved(path);
-    return true;
-}
-
-bool CBrennoView::ReadSourceFile(const QString& path, QString& text)
-{
-    QString error;
-    if (readSourceFile(path, text, error))
-        return true;
-    showFileError(error, path);
-    return false;
-}
-
-void CBrennoView::LoadSourceText(const QString& text)
-{
-    mainFrame()->editTextWnd()->SetText(text);
-    // The previous program's code is dropped; listings and graph wait for the next run.
-    if (RunInProgress())
-        dropCodeAfterRun_ = true;
-    else
-        areas_.codeCount = 0;
-}
-
-bool CBrennoView::IsSourceModified() const { return mainFrame()->editTextWnd()->IsModified(); }
-
-void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(GRAPH_BODE, useProgram, bodeFamily_, std::nullopt); }
-
-void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProgram, filtFamily_, std::nullopt); }
-
-void CBrennoView::RunLoopAnalysis(LoopGraphKind kind)
-{
-    startRun(GRAPH_BODE, data_.settings.useProgramFreq, bodeFamily_, kind);
-}
-
-// A family the pane's texts cannot make is refused before anything runs.
-// Every run shows its own graph, a loop's only once its curve is made.
-void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& family, std::optional<LoopGraphKind> loop)
-{
-    if (RunInProgress())
-        return;
-    FamilyRequest request;
-    std::string error;
-    if (!familyRequestOf(family, request, error)) {
-        SetCompileOutput("error: " + error + " \r\n");
-        showRunEnd(true);
-        return;
-    }
-    modernGraph_->forgetLoop();
-    pendingLoop_ = loop;
-    runCurves_ = familyCurves(request);
-    run_->start(graphMode, useProgram, runCurves_);
-}
-
-void CBrennoView::ToggleKeepPreviousRun()
-{
-    keepPreviousRun_ = !keepPreviousRun_;
-    if (!keepPreviousRun_) {
-        data_.previousCurves.clear();
-        RepaintView();
-    }
-}
-
-// The curve is made from the run's code, before a program opened meanwhile drops it.
-bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
-{
-    COutputWnd* output = mainFrame()->outputWnd();
-    // A family draws the curves of its clean runs; a single run must be clean.
-    const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
-    if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
-        if (outcome == RUN_DIVIDED_BY_ZERO)
-            output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
-        return false;
-    }
-    const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
-    BeginWaitCursor();
-    std::vector<LoopFamilyCurve> sampled = sampleLoopsOfRun(
-        areas_, data_, data_.sourceText, data_.settings.useProgramFreq, runCurves_, {true, unstablePoles}, nullptr);
-    EndWaitCursor();
-    std::vector<LoopFamilyCurve> loops;
-    for (LoopFamilyCurve& loop : sampled) {
-        const std::string named = loop.legend.empty() ? "" : loop.legend + ": ";
-        const LoopCurveRefusal refusal = loop.run.refusal;
-        if (refusal == LoopCurveRefusal::NotClean) {
-            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(kLoopNeedsCleanRun));
-        } else if (refusal != LoopCurveRefusal::None || !loop.run.curve) {
-            const char* why = refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
-            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(why));
-            return false;
-        } else {
-            loops.push_back(std::move(loop));
-        }
-    }
-    if (loops.empty())
-        return false;
-    ShowReadings(nyquistFamilyListing(loops, data_));
-    // The verdict is what the user asked for: its tab comes to the front.
-    output->tabs()->setCurrentWidget(output->readingsList());
-    std::vector<TaggedLoop> shown;
-    for (LoopFamilyCurve& loop : loops)
-        shown.push_back({std::move(*loop.run.curve), loop.legend, loop.heading});
-    modernGraph_->showLoop(std::move(shown), LoopGraphRequest{kind, data_.bode, false});
-    if (!modernStyle()) {
-        output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));
-        ShowGraphStyle(GRAPH_STYLE_MODERN);
-    }
-    RepaintView();
-    return true;
-}
-
-bool CBrennoView::RunInProgress() const { return run_->running(); }
-
-// A cancelled run leaves everything as it was, the status bar's word too.
-void CBrennoView::onRunEnded(bool cancelled)
-{
-    bool failed = run_->outcome() != RUN_CLEAN;
-    if (cancelled)
-        mainFrame()->outputWnd()->AppendCompileLine(QString::fromUtf8(kRunCancelledMessage));
-    else if (pendingLoop_ && !dropCodeAfterRun_)
-        failed = !showLoopOfRun(*pendingLoop_, run_->outcome());
-    else if (!modernStyle() && data_.curves.size() > 1)
-        mainFrame()->outputWnd()->AppendCompileLine(classicFamilyNote(data_.curves.size()));
-    pendingLoop_.reset();
-    if (dropCodeAfterRun_)
-        areas_.codeCount = 0;
-    dropCodeAfterRun_ = false;
-    if (!cancelled)
-        showRunEnd(failed);
-}
-
-// The message of a run that went wrong stands on the compile tab, which
-// comes forward over whatever tab the last run left in front.
-void CBrennoView::showRunEnd(bool failed)
-{
-    if (failed)
-        mainFrame()->outputWnd()->BringCompileOutputForward();
-    emit runEndShown(failed);
-}
-
-void CBrennoView::ExportGraphCsv()
-{
-    // A Nyquist or Nichols graph saves its own curves, as brenno-cli writes them.
-    const std::string loopCsv = modernStyle() ? modernGraph_->loopCsvText() : std::string();
-    const std::string bytes = loopCsv.empty() ? familyCsvText(data_) : loopCsv;
-    if (bytes.empty())
-        return;
-    const QString path = askSavePath(window(), QString(), QStringLiteral("csv"), QString(),
-                                     {QStringLiteral("CSV(*.csv)"), QStringLiteral("TEXT(*.txt)"),
-                                      QStringLiteral("ALL(*.*)")});
-    if (path.isEmpty())
-        return;
-    std::string error;
-    if (!writeGraphCsvFile(QFile::encodeName(path).toStdString(), bytes, error))
-        ShowStopMessage(error);
-}
-
-// A program not yet saved has no file name to print.
-PrintoutHeading CBrennoView::printoutHeading() const
-{
-    const CMainFrame* frame = mainFrame();
-    const QString title = frame ? frame->document()->Title() : QString();
-    return PrintoutHeading{title.isEmpty() ? QString::fromUtf8(kUntitled) : title, QDate::currentDate()};
-}
-
-void CBrennoView::PrintView()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printOn(printer);
-}
-
-// The preview's own print button prints the page it shows, through the print dialog.
-void CBrennoView::PreviewPrintout()
-{
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) { printOn(*shown); });
-    preview.exec();
-}
-
-void CBrennoView::printOn(QPrinter& printer)
-{
-    QString failure;
-    const bool printed =
-        modernStyle() ? printModernGraph(printer, printoutHeading(),
-                                         [this](QCPPainter& painter, const QRectF& area, int dpi) {
-                                             modernGraph()->paint(data_, painter, area, dpi);
-                                         },
-                                         failure)
-                      : printGraph(printer, data_, fonts_, failure);
-    if (!printed)
-        ShowStopMessage(failure.toStdString());
-}
-
-void CBrennoView::SaveGraphImage()
-{
-    if (data_.pointCount <= 0)
-        return;
-    if (modernStyle()) {
-        saveModernGraphImage();
-        return;
-    }
-    mouse_.deselect();
-    RepaintView();
-    const QString path = askGraphImagePath(this);
-    if (path.isEmpty())
-        return;
-    QString reason;
-    const ImageStatus status = saveGraphImage(path, data_, fonts_, &reason);
-    if (status < 0)
-        showSaveImageFailed(this, status, path, reason);
-}
-
-// The shown size in pixels to start with; millimetres as last chosen.
-void CBrennoView::saveModernGraphImage()
-{
-    pictureSize_.pixels = modernGraph()->shownSize();
-    const QString path = askModernGraphImagePath(this, pictureSize_);
-    if (path.isEmpty())
-        return;
-    PlotFormat format;
-    QByteArray bytes;
-    QString reason =
-        QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
-    const bool made = plotFormatOf(path, format) &&
-                      modernGraph()->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
-    if (!made || writeImageFile(path, bytes, &reason) < 0)
-        showSaveImageFailed(this, kImageSaveFailed, path, reason);
-}
-
-void CBrennoView::CopyGraph()
-{
-    if (modernStyle() && data_.pointCount > 0)
-        modernGraph()->copyToClipboard(data_);
-}
-
-void CBrennoView::ChangeImageSize()
-{
-    CDialogExSize dialog(this);
-    dialog.imageWidth = data_.canvasSize.width;
-    dialog.imageHeight = data_.canvasSize.height;
-    dialog.fitGraph = data_.fitGraphToImage;
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    data_.canvasSize = CanvasSize{dialog.imageWidth, dialog.imageHeight};
-    data_.fitGraphToImage = dialog.fitGraph;
-    UpdateScrollSizes();
-}
-
 void CBrennoView::UpdateScrollSizes()
 {
     const CanvasSize canvas = data_.canvasSize;
@@ -527,48 +199,6 @@ void CBrennoView::UpdateScrollSizes()
         bar->setSingleStep(shorterSide / 40);
     }
     viewport()->update();
-}
-
-std::string CBrennoView::EditorText() { return mainFrame()->editTextWnd()->Text().toStdString(); }
-
-void CBrennoView::SetCompileOutput(const std::string& utf8)
-{
-    mainFrame()->outputWnd()->SetCompileOutput(QString::fromStdString(utf8));
-}
-
-void CBrennoView::ResetCodeListing() { mainFrame()->outputWnd()->ResetCodeListing(); }
-
-void CBrennoView::ClearResultListing() { mainFrame()->outputWnd()->ClearResultListing(); }
-
-void CBrennoView::ShowCodeListing(const Listing& listing) { mainFrame()->outputWnd()->ShowCodeListing(listing); }
-
-void CBrennoView::ShowResultListing(const Listing& listing) { mainFrame()->outputWnd()->ShowResultListing(listing); }
-
-void CBrennoView::ShowReadings(const Listing& listing) { mainFrame()->outputWnd()->ShowReadings(listing); }
-
-void CBrennoView::SetBodeAnalysisValues(double start, double end, int count, int inOmega, int arithmetic)
-{
-    mainFrame()->propertiesWndBode()->SetAnalysisValues(start, end, count, inOmega, arithmetic);
-}
-
-void CBrennoView::SetBodeGraphValues(int showGain, int showPhase, double freqAxisMin, double freqAxisMax,
-                                     int radianUnits, int linearFreqAxis, double dbRef, double dbDiv,
-                                     double linGainMin, double linGainMax, int linearGain)
-{
-    mainFrame()->propertiesWndBode()->SetGraphValues(showGain, showPhase, freqAxisMin, freqAxisMax, radianUnits,
-                                                     linearFreqAxis, dbRef, dbDiv, linGainMin, linGainMax,
-                                                     linearGain);
-}
-
-void CBrennoView::SetFiltAnalysisValues(double start, double end, int count, double a, double b, double k1,
-                                        double k2)
-{
-    mainFrame()->propertiesWndFilt()->SetAnalysisValues(start, end, count, a, b, k1, k2);
-}
-
-void CBrennoView::SetFiltGraphValues(double timeAxisMin, double timeAxisMax, double levelMin, double levelMax)
-{
-    mainFrame()->propertiesWndFilt()->SetGraphValues(timeAxisMin, timeAxisMax, levelMin, levelMax);
 }
 
 void CBrennoView::RepaintView()
@@ -599,15 +229,6 @@ ModernGraphHost* CBrennoView::modernGraph()
     bringModernGraphUpToDate();
     return modernGraph_;
 }
-
-void CBrennoView::ShowStopMessage(const std::string& utf8)
-{
-    QMessageBox::critical(this, QString::fromUtf8(kAppTitle), QString::fromStdString(utf8));
-}
-
-void CBrennoView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-
-void CBrennoView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 
 // The modern graph covers the whole viewport itself.
 void CBrennoView::paintEvent(QPaintEvent*)
@@ -675,7 +296,7 @@ void CBrennoView::paintCanvas(QPainter& painter)
 
 void CBrennoView::showEditMenu(const QPoint& globalPos)
 {
-    CMainFrame* frame = mainFrame();
+    ViewHost* frame = mainFrame();
     frame->UpdateCommandUI();
     QMenu menu(this);
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
@@ -685,7 +306,7 @@ void CBrennoView::showEditMenu(const QPoint& globalPos)
 
 void CBrennoView::showGraphMenu(const QPoint& globalPos)
 {
-    CMainFrame* frame = mainFrame();
+    ViewHost* frame = mainFrame();
     if (!frame)
         return;
     frame->UpdateCommandUI();
@@ -695,22 +316,15 @@ void CBrennoView::showGraphMenu(const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
-void CBrennoView::showFileError(const QString& message, const QString& path)
-{
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kAppTitle), message, QMessageBox::Ok, this);
-    box.setInformativeText(QDir::toNativeSeparators(path));
-    box.exec();
-}
-
 QPoint CBrennoView::scrollPosition() const
 {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
-CMainFrame* CBrennoView::mainFrame() const { return qobject_cast<CMainFrame*>(window()); }
+ViewHost* CBrennoView::mainFrame() const { return dynamic_cast<ViewHost*>(window()); }
 
 QWidget* CBrennoView::editFocus() const
 {
-    const CMainFrame* frame = mainFrame();
+    const ViewHost* frame = mainFrame();
     return frame ? frame->editFocus() : QApplication::focusWidget();
 }

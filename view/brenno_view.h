@@ -16,8 +16,8 @@
 #include "view/picture_size_panel.h"
 
 class BackgroundRun;
-class CMainFrame;
 class ModernGraphHost;
+class ViewHost;
 class QPainter;
 class QPrinter;
 
@@ -153,7 +153,8 @@ private:
     // False when the loop's graph cannot be drawn, the reason on the compile tab.
     bool showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     void showRunEnd(bool failed);
-    CMainFrame* mainFrame() const;
+    // The window around the view; none while it stands alone.
+    ViewHost* mainFrame() const;
     // The widget the edit commands act on.
     QWidget* editFocus() const;
     QPoint scrollPosition() const;

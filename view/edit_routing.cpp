@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "panes/listing_table.h"
 
 namespace {

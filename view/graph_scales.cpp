@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "common/numeric/angles.h"
+
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // The phase axis spans 450 degrees from its bottom edge.
 constexpr double kPhaseSpan = 7.853981633974483;
 constexpr double kPhaseBottom[2] = {-7.0685834705770345, -3.9269908169872414};

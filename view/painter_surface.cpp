@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
-#include "view/qt_color.h"
+#include "gui/qt_color.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "analysis/bode/point_quantities.h"
 #include "analysis/bode/reading_units.h"
+#include "common/numeric/angles.h"
 #include "view/graph_scales.h"
 #include "view/label_placement.h"
 #include "view/plot_point.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kDotLength = 2;
 constexpr int kDotSpacing = 5;
 constexpr int kBarWidth = 3;

@@ -5,13 +5,11 @@
 
 #include "analysis/bode/frequency_search.h"
 #include "analysis/engine/limit_at_zero.h"
+#include "common/numeric/angles.h"
 #include "common/numeric/root_finding.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2 * kPi;
-constexpr double kDegreesPerRadian = 180 / kPi;
 // The gain 3 dB down, as a ratio.
 const double kBandwidthRatio = std::pow(10.0, -3.0 / 20);
 // A sample counts as a local maximum of the gain only when it stands above
@@ -43,8 +41,6 @@ constexpr EmptyReason kNoBandwidthFall{"the gain does not fall 3 dB below its va
                                "掃引範囲でゲインが s = 0 での値より 3 dB 下がらない"};
 constexpr EmptyReason kNoPeak{"the gain has no local maximum inside the swept range",
                       "掃引範囲の内側にゲインの極大がない"};
-
-double decibels(double gain) { return 20 * std::log10(gain); }
 
 using Samples = std::vector<FrequencySample>;
 

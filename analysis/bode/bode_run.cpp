@@ -1,6 +1,7 @@
+#include "analysis/bode/bode_run.h"
+
 #include <cstdint>
 
-#include "analysis/run/analysis_runs.h"
 #include "analysis/run/axis_scaling.h"
 #include "analysis/bode/followed_phase.h"
 #include "analysis/bode/frequency_sweep.h"
@@ -10,11 +11,11 @@
 #include "analysis/run/run_readings.h"
 #include "analysis/run/run_steps.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "lang/workareas.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Extremes that any gain replaces; equal extremes get a decade of room.
 constexpr double kGainSearchStart = 1e24;
 constexpr double kFlatGainRoom = 10.0;

@@ -5,10 +5,11 @@
 
 #include "analysis/bode/frequency_search.h"
 #include "analysis/engine/probed_function.h"
+#include "common/numeric/angles.h"
+#include "common/numeric/phase_unwrap.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterTurn = kPi / 2;
 constexpr double kHalfTurn = kPi;
 // Narrower intervals are not split (a zero of H on the axis would split them without end).

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numeric/angles.h"
+#include "common/numeric/phase_unwrap.h"
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2 * kPi;
 constexpr double kDecibelsPerNeper = 8.685889638065035;  // 20 / ln 10
 // The first samples, spread geometrically (arithmetically from 0) over the range.
 constexpr int kInitialSamples = 64;
@@ -21,28 +22,18 @@ constexpr double kNearLevelGain = 0.6 * kCoarseGainStep;  // dB
 // ...and there, or where the gain has a maximum, neighbours differ by less than this.
 constexpr double kFinePhaseTurn = 5 * kPi / 180;
 constexpr double kFineGainStep = 0.25;  // dB
-// A relative step small enough for the slope, large enough to keep its rounding small.
-constexpr double kSlopeStep = 1e-7;
 // Narrower intervals are not split: the root finder takes over from there
 // (and a zero of H on the axis, where the gain falls without end, stops here).
 constexpr double kNarrowestInterval = 1e-10;
 
-bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-
-double decibels(const q_complex& z) { return kDecibelsPerNeper * std::log(modulus(z)); }
-
-// How much phase and gain change over an interval: the larger of what the
-// ends' values show and what their slopes foresee.
-struct Change {
-    double phase;  // radians
-    double gain;   // dB
-};
+// The gain of z in dB, from its natural logarithm as the slopes are.
+double gainDecibels(const q_complex& z) { return kDecibelsPerNeper * std::log(modulus(z)); }
 
 class Searcher {
 public:
     Searcher(ProbedFunction& h, double first, double last, double bandwidthGain)
         : h_(h), first_(first), last_(last),
-          bandwidthDecibels_(bandwidthGain > 0 ? 20 * std::log10(bandwidthGain) : NAN)
+          bandwidthDecibels_(bandwidthGain > 0 ? decibels(bandwidthGain) : NAN)
     {
     }
 
@@ -96,20 +87,20 @@ private:
         refine(m, b);
     }
 
-    // The larger of the change seen between the ends and the change each end's slope foresees.
+    // The larger of the change seen between the ends and the change each
+    // end's slope foresees, the gain in dB.
     static Change changeBetween(const FrequencySample& a, const FrequencySample& b)
     {
-        const double width = b.omega - a.omega;
-        const double seenGain = std::abs(decibels(b.value) - decibels(a.value));
-        const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width * kDecibelsPerNeper;
-        return Change{phaseTurnBetween(a, b), std::max(seenGain, foreseenGain)};
+        const Change foreseen = foreseenChange(a, b);
+        const double seenGain = std::abs(gainDecibels(b.value) - gainDecibels(a.value));
+        return Change{phaseTurnBetween(a, b), std::max(seenGain, foreseen.gain * kDecibelsPerNeper)};
     }
 
     // Near 0 dB or the bandwidth's level, or where the gain has a maximum.
     bool nearAGainLevel(const FrequencySample& a, const FrequencySample& b) const
     {
-        const double gainA = decibels(a.value);
-        const double gainB = decibels(b.value);
+        const double gainA = gainDecibels(a.value);
+        const double gainB = gainDecibels(b.value);
         auto near = [gainA, gainB](double level) {
             return std::min(std::abs(gainA - level), std::abs(gainB - level)) < kNearLevelGain ||
                    (gainA < level) != (gainB < level);
@@ -150,17 +141,12 @@ private:
 
 }  // namespace
 
-double argumentOf(const q_complex& z) { return std::atan2(z.im, z.re); }
-
 bool withSlope(ProbedFunction& h, double scale, FrequencySample& sample)
 {
     if (!isFinite(sample.value) || modulus(sample.value) == 0)
         return false;
-    const double delta = kSlopeStep * (sample.omega > 0 ? sample.omega : scale);
-    const q_complex ratio = h.atOmega(sample.omega + delta) / sample.value;
-    sample.slope = isFinite(ratio) && modulus(ratio) > 0 ? qLn(ratio) : q_complex(0, 0);
-    sample.slope.re /= delta;
-    sample.slope.im /= delta;
+    const double delta = slopeStep(sample.omega, scale);
+    sample.slope = slopeAt(sample.value, h.atOmega(sample.omega + delta), delta);
     return true;
 }
 
@@ -178,30 +164,7 @@ double middleOmega(const FrequencySample& a, const FrequencySample& b)
 
 double phaseTurnBetween(const FrequencySample& a, const FrequencySample& b)
 {
-    const double seen = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
-    const double foreseen = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * (b.omega - a.omega);
-    return std::max(seen, foreseen);
-}
-
-double wrappedAngle(double angle)
-{
-    const double w = std::remainder(angle, kTwoPi);
-    return w <= -kPi ? w + kTwoPi : w;
-}
-
-void unwrapPhases(std::vector<FrequencySample>& samples)
-{
-    for (size_t i = 0; i < samples.size(); ++i) {
-        FrequencySample& s = samples[i];
-        if (i == 0) {
-            s.phase = argumentOf(s.value);
-            continue;
-        }
-        const FrequencySample& before = samples[i - 1];
-        const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
-        const double seen = argumentOf(s.value) - argumentOf(before.value);
-        s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
-    }
+    return std::max(seenTurn(a, b), foreseenChange(a, b).phase);
 }
 
 FrequencySearch searchFrequencies(ProbedFunction& h, double first, double last, double bandwidthGain)

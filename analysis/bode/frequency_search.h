@@ -7,13 +7,7 @@
 #include <vector>
 
 #include "analysis/engine/probed_function.h"
-
-struct FrequencySample {
-    double omega;
-    q_complex value;
-    q_complex slope;  // d ln H / d omega: the rate of the log gain (re) and of the phase (im)
-    double phase;     // radians, unwrapped along the samples
-};
+#include "common/numeric/frequency_sample.h"
 
 struct FrequencySearch {
     std::vector<FrequencySample> samples;  // finite values only, increasing in omega
@@ -22,10 +16,6 @@ struct FrequencySearch {
 
 // At most this many samples: H turning faster than that over the range is not followed.
 constexpr int kFrequencySampleCap = 1 << 18;
-
-// The phase of z, and an angle brought into (-pi, pi].
-double argumentOf(const q_complex& z);
-double wrappedAngle(double angle);
 
 // The slope at a sample whose omega and value are set, from one evaluation a
 // small step above it (relative to omega, or to scale at omega = 0); false
@@ -38,11 +28,6 @@ double middleOmega(const FrequencySample& a, const FrequencySample& b);
 // How far the phase may turn between two samples: the larger of the turn
 // their values show and the turn their slopes foresee, in radians.
 double phaseTurnBetween(const FrequencySample& a, const FrequencySample& b);
-
-// Sets every sample's phase, from the first sample's argument on: each step's
-// turn is what the slopes foresee, corrected by the values to the nearest
-// whole turn.
-void unwrapPhases(std::vector<FrequencySample>& samples);
 
 // first, last: the swept range in rad/s. bandwidthGain: the linear gain the
 // bandwidth looks for, or 0 for none.

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "common/numeric/angles.h"
 #include "lang/complex.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kZeroGainDb = -1e99;
 
 }  // namespace

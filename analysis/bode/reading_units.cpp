@@ -4,12 +4,7 @@
 #include <cstring>
 
 #include "analysis/output/number_format.h"
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
+#include "common/numeric/angles.h"
 
 ShownValue inGraphUnits(double value, ReadingQuantity quantity, const BodeDisplaySettings& bode)
 {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/numeric/angles.h"
+
 namespace {
 
 // Steps toward 0 from 1e-2 down to 1e-12, each a tenth of the one before.
@@ -13,8 +15,6 @@ constexpr int kLastExponent = 12;
 constexpr double kSettledTolerance = 1e-7;
 
 using RealAxisFunction = std::function<q_complex(double)>;
-
-bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 // Near 0 the values approach their limit like c s^alpha for an alpha that
 // need not be 1 (sqrt(s) approaches like s^(1/2)): on steps of equal ratio

@@ -7,7 +7,7 @@
 
 #include "analysis/family/family_run.h"
 #include "analysis/output/graph_csv.h"
-#include "analysis/output/listings.h"
+#include "analysis/output/result_listing.h"
 #include "analysis/output/readings_listing.h"
 
 namespace {

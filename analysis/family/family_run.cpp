@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/bode/bode_run.h"
 #include "analysis/family/family_outputs.h"
+#include "analysis/filt/filt_run.h"
 #include "analysis/run/quiet_hooks.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "analysis/engine/evaluation_engine.h"
+#include "common/numeric/angles.h"
 #include "lang/workareas.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kTailTerms = 5;
 
 static_assert(2 * kFiltTermCap + kTailTerms <= kPointEvaluationCapacity, "a capped point fits one unit");

@@ -1,4 +1,5 @@
-#include "analysis/run/analysis_runs.h"
+#include "analysis/filt/filt_run.h"
+
 #include "analysis/run/axis_scaling.h"
 #include "analysis/filt/filt_error_estimate.h"
 #include "analysis/filt/filt_inverse.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "analysis/bode/frequency_search.h"
+#include "common/numeric/angles.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Neighbouring samples of a boundary differ by less than this in phase...
 constexpr double kSafeTurn = kPi / 4;
 // ...and by less than this factor in modulus (its logarithm).

@@ -4,11 +4,11 @@
 
 #include "analysis/output/number_format.h"
 #include "analysis/loop/nyquist_summary.h"
+#include "common/numeric/angles.h"
 
 namespace {
 
 constexpr const char* kLineEnd = " \r\n";
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 
 struct Columns {
     double first;
@@ -50,7 +50,7 @@ Columns nyquistColumns(const FrequencySample& s) { return Columns{s.value.re, s.
 
 Columns nicholsColumns(const FrequencySample& s)
 {
-    return Columns{s.phase * kDegreesPerRadian, 20 * std::log10(modulus(s.value))};
+    return Columns{s.phase * kDegreesPerRadian, decibels(modulus(s.value))};
 }
 
 }  // namespace

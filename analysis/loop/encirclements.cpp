@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "common/numeric/angles.h"
+#include "common/numeric/phase_unwrap.h"
 #include "common/numeric/root_finding.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 constexpr EmptyReason kNoCurve{"the loop is not finite at any frequency of the contour",
                                "周回路のどの周波数でもループの値が有限でない"};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analysis/run/analysis_runs.h"
+#include "analysis/bode/bode_run.h"
 #include "analysis/family/family_run.h"
 #include "analysis/run/quiet_hooks.h"
 #include "analysis/run/settings_readers.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "analysis/engine/evaluation_engine.h"
+#include "common/numeric/angles.h"
+#include "common/numeric/phase_unwrap.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Neighbours differ by at most this much in phase and in log gain (5 percent)...
 constexpr double kMostTurn = 5 * kPi / 180;
 const double kMostGainStep = std::log(1.05);
@@ -16,8 +17,6 @@ const double kMostGainStep = std::log(1.05);
 // zoomed there, and its pixel is that view's.
 constexpr double kPixelOfExtent = 1e-3;
 constexpr double kZoomedExtent = 4;
-// A relative step small enough for the slope, large enough to keep its rounding small.
-constexpr double kSlopeStep = 1e-7;
 // Narrower intervals are not halved, relative to their upper end or, near
 // omega = 0, to the lowest frequency of the sweep above 0: a pole or a zero
 // on the contour stops the refinement here.
@@ -28,8 +27,6 @@ constexpr double kJump = kPi / 2;
 // relative to the lowest frequency of the sweep above 0: far below anything
 // the graph shows, far above the rounding of the evaluation.
 constexpr double kShiftOfLowestFrequency = 1e-4;
-
-bool isFinite(const q_complex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 // Where the curve is evaluated and how its samples are made.
 struct Contour {
@@ -60,7 +57,7 @@ public:
             *sRe++ = contour_.shift;
             *sIm++ = omega;
             *sRe++ = contour_.shift;
-            *sIm++ = omega + slopeStep(omega);
+            *sIm++ = omega + stepAbove(omega);
         }
     }
 
@@ -73,18 +70,12 @@ public:
     FrequencySample sample(int point) const
     {
         const double omega = omegas_[point];
-        FrequencySample s{omega, values_[2 * size_t(point)], q_complex(0, 0), 0};
-        const q_complex ratio = values_[2 * size_t(point) + 1] / s.value;
-        if (isFinite(ratio) && modulus(ratio) > 0) {
-            s.slope = qLn(ratio);
-            s.slope.re /= slopeStep(omega);
-            s.slope.im /= slopeStep(omega);
-        }
-        return s;
+        const q_complex value = values_[2 * size_t(point)];
+        return FrequencySample{omega, value, slopeAt(value, values_[2 * size_t(point) + 1], stepAbove(omega)), 0};
     }
 
 private:
-    double slopeStep(double omega) const { return kSlopeStep * (omega > 0 ? omega : contour_.lowest); }
+    double stepAbove(double omega) const { return slopeStep(omega, contour_.lowest); }
 
     const Contour& contour_;
     const double* omegas_;
@@ -106,23 +97,6 @@ bool evaluateAt(Contour& contour, const std::vector<double>& omegas, std::vector
             samples.push_back(plan.sample(point));
     }
     return true;
-}
-
-// How far an interval's ends turn apart: the larger of what their values show
-// and what their slopes foresee.
-struct Change {
-    double phase;  // radians
-    double gain;   // nepers
-};
-
-Change changeOf(const FrequencySample& a, const FrequencySample& b)
-{
-    const double width = b.omega - a.omega;
-    const double seenPhase = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
-    const double seenGain = std::abs(std::log(modulus(b.value) / modulus(a.value)));
-    const double foreseenPhase = std::max(std::abs(a.slope.im), std::abs(b.slope.im)) * width;
-    const double foreseenGain = std::max(std::abs(a.slope.re), std::abs(b.slope.re)) * width;
-    return Change{std::max(seenPhase, foreseenPhase), std::max(seenGain, foreseenGain)};
 }
 
 // Above 1 where an interval needs a sample inside: its phase or gain step is
@@ -228,10 +202,7 @@ bool jumps(const Contour& contour, const std::vector<FrequencySample>& samples)
         const FrequencySample& b = samples[i + 1];
         if (!isFinite(a.value) || !isFinite(b.value) || canHalve(contour, a, b))
             continue;
-        const double turn = std::abs(wrappedAngle(argumentOf(b.value) - argumentOf(a.value)));
-        const double turnAround = std::abs(wrappedAngle(argumentOf(aroundMinusOne(b).value) -
-                                                        argumentOf(aroundMinusOne(a).value)));
-        if (std::max(turn, turnAround) >= kJump)
+        if (std::max(seenTurn(a, b), seenTurn(aroundMinusOne(a), aroundMinusOne(b))) >= kJump)
             return true;
     }
     return false;

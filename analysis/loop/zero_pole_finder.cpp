@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "analysis/loop/cell_boundary.h"
+#include "common/numeric/angles.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A new line is first sampled in this many equal steps.
 constexpr int kFirstSteps = 4;
 // A boundary step narrower than this share of the region is not halved: a

@@ -1,6 +1,7 @@
+#include "analysis/output/code_listing.h"
+
 #include <string>
 
-#include "analysis/output/listings.h"
 #include "analysis/output/number_format.h"
 #include "lang/encoding.h"
 #include "lang/workareas.h"

@@ -1,4 +1,6 @@
-#include "analysis/output/listings.h"
+#include "analysis/output/result_listing.h"
+
+#include "analysis/output/code_listing.h"
 #include "analysis/output/number_format.h"
 #include "analysis/bode/point_quantities.h"
 #include "lang/workareas.h"

@@ -33,15 +33,10 @@ RunOutcome RunFiltAnalysis(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, i
 
 // The stages one by one. Preparing and finishing call the hooks and belong on
 // the GUI thread; preparing reads the editor and may show the message box
-// about the work areas, but changes nothing else that the user sees. A
-// curve of a family compiles the program edited to its number, or probes
-// its function.
+// about the work areas, but changes nothing else that the user sees. A curve
+// of a family is prepared by its kind (bode/bode_run.h, filt/filt_run.h).
 RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
 RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram);
-RunPlan prepareBodeRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
-                       const CurveChoice& curve);
-RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram,
-                       const CurveChoice& curve);
 // The number of points, valid unless a stop was requested. Touches only the
 // work areas (and the engine's own threads).
 int computeRunPoints(const RunPlan& plan, RunProgress* progress);

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "analysis/output/listings.h"
+#include "analysis/output/code_listing.h"
+#include "analysis/output/result_listing.h"
 #include "analysis/run/run_messages.h"
 #include "analysis/run/run_notes.h"
 #include "analysis/run/settings_readers.h"

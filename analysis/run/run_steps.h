@@ -1,4 +1,4 @@
-// The steps that the Bode and FILT runs share, and the stages of each kind.
+// The steps that the Bode and FILT runs share: preparing a plan, and the endings of a run.
 #pragma once
 #include <string>
 
@@ -16,15 +16,6 @@ bool compileSource(RunPlan& plan, const CurveChoice& curve);
 bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage);
 // The plan ends without its engine; handed on as the caller's result.
 RunPlan&& endPlan(RunPlan& plan, PlanEnding ending, std::string message);
-
-// Computing, one kind each.
-int computeBodePoints(const RunPlan& plan, RunProgress* progress);
-int computeFiltPoints(const RunPlan& plan, RunProgress* progress);
-
-// Finishing, once the plan is committed to the view and the output pane
-// cleared; the plan gives the readings what they need.
-RunOutcome finishBodeRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count);
-RunOutcome finishFiltRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count);
 
 // Shows the plan's message and ends with an empty graph, the result headers and no code.
 RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan);

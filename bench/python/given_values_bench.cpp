@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/run/analysis_runs.h"
+#include "analysis/bode/bode_run.h"
 #include "analysis/run/quiet_hooks.h"
 #include "python/given_values_plan.h"
 

@@ -2,6 +2,21 @@
 
 #include <cmath>
 
+void unwrapPhases(std::vector<FrequencySample>& samples)
+{
+    for (size_t i = 0; i < samples.size(); ++i) {
+        FrequencySample& s = samples[i];
+        if (i == 0) {
+            s.phase = argumentOf(s.value);
+            continue;
+        }
+        const FrequencySample& before = samples[i - 1];
+        const double foreseen = 0.5 * (before.slope.im + s.slope.im) * (s.omega - before.omega);
+        const double seen = argumentOf(s.value) - argumentOf(before.value);
+        s.phase = before.phase + foreseen + wrappedAngle(seen - foreseen);
+    }
+}
+
 std::vector<double> unwrappedPhase(const std::vector<double>& wrapped, double fullTurn)
 {
     std::vector<double> phase;

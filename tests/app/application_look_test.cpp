@@ -1,5 +1,5 @@
 #include "app/application_look.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 
 #include <QApplication>
 #include <QSet>

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/brenno_doc.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "tests/support/file_bytes.h"

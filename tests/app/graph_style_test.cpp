@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <qcustomplot.h>
 
-#include "app/app_settings.h"
-#include "app/command_ids.h"
+#include "gui/app_settings.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "tests/panes/pane_test_support.h"

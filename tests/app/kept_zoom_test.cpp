@@ -8,8 +8,8 @@
 #include <optional>
 #include <qcustomplot.h>
 
-#include "app/app_settings.h"
-#include "app/command_ids.h"
+#include "gui/app_settings.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "panes/edit_text_wnd.h"

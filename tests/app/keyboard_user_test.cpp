@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pane_title_bar.h"
 #include "app_test_support.h"

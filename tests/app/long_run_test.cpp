@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/brenno_doc.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "app/run_status.h"

@@ -10,8 +10,8 @@
 #include <QTreeWidget>
 
 #include "app/application_look.h"
-#include "app/command_ids.h"
-#include "app/command_table.h"
+#include "gui/commands/command_ids.h"
+#include "gui/commands/command_table.h"
 #include "panes/property_grid_pane.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The main window's looks and toolbars across a restart over the same settings store.
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 #include "app/application_look.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
-#include "app/toolbar_commands.h"
+#include "gui/commands/toolbar_commands.h"
 #include "app/toolbar_customizer.h"
 #include "app/user_toolbars.h"
 #include "app_test_support.h"

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
-#include "app/toolbar_commands.h"
+#include "gui/commands/toolbar_commands.h"
 #include "app_test_support.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 #include "app/auto_hide_area.h"
 #include "app/auto_hide_side_bar.h"
 #include "app/main_frame.h"

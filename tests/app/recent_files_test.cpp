@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 #include "app/brenno_doc.h"
 #include "app/main_frame.h"
 #include "app/recent_files.h"

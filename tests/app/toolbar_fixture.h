@@ -1,9 +1,9 @@
 // A small main window for the toolbar tests: menus whose commands count their
 // runs, a built-in toolbar, and user toolbars restored from a settings store.
 #pragma once
-#include "app/command_ids.h"
-#include "app/command_table.h"
-#include "app/toolbar_commands.h"
+#include "gui/commands/command_ids.h"
+#include "gui/commands/command_table.h"
+#include "gui/commands/toolbar_commands.h"
 #include "app/user_toolbars.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/brenno_doc.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "panes/edit_text_wnd.h"

@@ -10,7 +10,7 @@
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/run/quiet_hooks.h"
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "lang/workareas.h"
 #include "panes/pane_values_copy.h"
 #include "panes/properties_wnd_bode.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <qcustomplot.h>
 
+#include "common/numeric/angles.h"
 #include "plot/bode_graph.h"
 #include "plot/graph_parts.h"
 #include "plot/modern_graph.h"
@@ -18,8 +19,6 @@
 #include "plot_inspection.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // e^(-s/2) / (s (s + 2)) at 80 points from 0.01 to 100 rad/s, with the phase
 // the run follows between them: -16.9 pi at the end.

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "plot/curve_clip.h"
-#include "common/numeric/phase_unwrap.h"
+#include "common/numeric/angles.h"
 #include "plot/tick_marks.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 TEST(TickMarks, StepsAreRound)
 {
@@ -65,40 +62,6 @@ TEST(TickMarks, LabelTexts)
     };
     for (const auto& [label, expected] : labels)
         EXPECT_EQ(label, expected);
-}
-
-TEST(PhaseUnwrap, FollowsTheSweepWithoutFullTurnJumps)
-{
-    const std::vector<double> wrapped = {-90, -170, 175, 100, NAN, 10, -80, 170};
-    const std::vector<double> unwrapped = unwrappedPhase(wrapped, 360);
-    const std::vector<double> expected = {-90, -170, -185, -260, NAN, -350, -440, -550};
-    ASSERT_EQ(unwrapped.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (std::isnan(expected[i]))
-            EXPECT_TRUE(std::isnan(unwrapped[i]));
-        else
-            EXPECT_DOUBLE_EQ(unwrapped[i], expected[i]) << i;
-    }
-    const std::vector<double> radians = unwrappedPhase({3.0, -3.0}, 2 * kPi);
-    EXPECT_NEAR(radians[1], 2 * kPi - 3.0, 1e-12);
-}
-
-TEST(CurveClip, LinesEndAtTheBoxEdges)
-{
-    const Curve curve{{0, 1, 2, 3, 4}, {0, 2, 0, -2, 0}};
-    const Curve clipped = clippedCurve(curve, ClipBox{0.5, 4, -1, 1.5});
-    // In at the left edge, out at the top and back in, out at the bottom and
-    // back in; a NaN level breaks the line where it is outside.
-    const std::vector<double> x = {0.5, 0.75, 0.75, 1.25, 2, 2.5, 2.5, 3.5, 4};
-    const std::vector<double> y = {1, 1.5, NAN, 1.5, 0, -1, NAN, -1, 0};
-    ASSERT_EQ(clipped.x.size(), x.size());
-    for (size_t i = 0; i < x.size(); ++i) {
-        EXPECT_DOUBLE_EQ(clipped.x[i], x[i]) << i;
-        if (std::isnan(y[i]))
-            EXPECT_TRUE(std::isnan(clipped.y[i])) << i;
-        else
-            EXPECT_DOUBLE_EQ(clipped.y[i], y[i]) << i;
-    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <functional>
 #include <qcustomplot.h>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"

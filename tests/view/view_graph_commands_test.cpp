@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 #include "graph_frame.h"
 #include "tests/app/app_test_support.h"
 #include "view/brenno_view.h"

@@ -5,12 +5,11 @@
 #include "analysis/bode/bode_readings.h"
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "lang/evaluator.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 class BodeReadingsTest : public WorkAreasTest {
 protected:

@@ -1,10 +1,9 @@
 #include <cmath>
 
+#include "common/numeric/angles.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // L(s) = e^(-s/2) / (s (s + 2)): the phase is -pi/2 - arctan(omega/2) - omega/2,
 // near -16.9 pi at 100 rad/s, where 80 geometric points from 0.01 lie about

@@ -11,11 +11,10 @@
 #include "analysis/filt/filt_error_estimate.h"
 #include "analysis/filt/filt_second_inversion.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Transform {
     const char* program;

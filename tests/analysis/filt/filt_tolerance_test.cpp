@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "common/numeric/angles.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTolerance = 1e-8;
 
 struct Transform {

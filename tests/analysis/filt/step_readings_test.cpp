@@ -6,11 +6,11 @@
 #include "analysis/output/graph_csv.h"
 #include "analysis/engine/limit_at_zero.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "tests/analysis/run_fixture.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kZeta = 0.5;
 constexpr double kOmegaN = 2.0;
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTolerance = 1e-10;
 
 using Polynomial = std::vector<double>;  // highest power first

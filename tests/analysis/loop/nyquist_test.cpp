@@ -9,12 +9,11 @@
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/loop/nyquist_summary.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "lang/evaluator.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 std::string number(double value)
 {

@@ -7,11 +7,10 @@
 
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/run/settings_readers.h"
+#include "common/numeric/angles.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Expected {
     SValue s;

@@ -1,4 +1,4 @@
-#include "cli/listing_text.h"
+#include "batch/listing_text.h"
 
 namespace {
 

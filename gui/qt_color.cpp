@@ -1,4 +1,4 @@
-#include "view/qt_color.h"
+#include "gui/qt_color.h"
 
 QColor toQColor(Colorref colour)
 {

@@ -1,4 +1,4 @@
-#include "cli/number_arguments.h"
+#include "batch/number_arguments.h"
 
 #include <cctype>
 #include <cerrno>

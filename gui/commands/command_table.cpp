@@ -1,10 +1,10 @@
-#include "app/command_table.h"
+#include "gui/commands/command_table.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QStringList>
 
-#include "app/command_ids.h"
+#include "gui/commands/command_ids.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/toolbar_commands.h"
+#include "gui/commands/toolbar_commands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "app/command_catalog.h"
+#include "gui/commands/command_catalog.h"
 
-#include "app/command_table.h"
+#include "gui/commands/command_table.h"
 
 #include <QAction>
 #include <QMenu>

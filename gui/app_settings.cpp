@@ -1,4 +1,4 @@
-#include "app/app_settings.h"
+#include "gui/app_settings.h"
 
 #include <algorithm>
 

@@ -1,5 +1,9 @@
 // A run's stages put together: what computing and finishing do for each kind
 // of run and each early ending, and the whole run on one thread.
+#include "analysis/run/analysis_runs.h"
+
+#include "analysis/bode/bode_run.h"
+#include "analysis/filt/filt_run.h"
 #include "analysis/run/run_readings.h"
 #include "analysis/run/run_steps.h"
 

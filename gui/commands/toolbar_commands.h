@@ -1,7 +1,7 @@
 // The commands on a toolbar as an ordered list that can be read, rewritten and
 // kept as keys, leaving the toolbar's customise button at its end.
 #pragma once
-#include "app/command_catalog.h"
+#include "gui/commands/command_catalog.h"
 
 #include <QList>
 #include <QStringList>

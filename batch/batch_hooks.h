@@ -1,11 +1,12 @@
-// What a run shows, kept for the command to print: the compile output and any
-// message box text. Panes, repaints and the cursor have no counterpart here.
+// What a run shows, kept for brenno-cli or the Python module to report: the
+// compile output and any message box text. Panes, repaints and the cursor
+// have no counterpart here.
 #pragma once
 #include <string>
 
 #include "analysis/run/quiet_hooks.h"
 
-class CliHooks : public QuietHooks {
+class BatchHooks : public QuietHooks {
 public:
     using QuietHooks::QuietHooks;
 

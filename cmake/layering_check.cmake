@@ -1,0 +1,85 @@
+# Reads every #include of the rooms named in the layering file and reports
+# each one that goes against the rooms' order, each Qt header in a room
+# without Qt, and each definition of pi outside common/numeric/angles.h.
+# cmake -DSOURCE_DIR=<tree> -DLAYERING=<layering file> -P layering_check.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(problems "")
+
+# The rooms in their order; for each, the rooms it may include (its own and
+# every room below it) and whether it may include Qt.
+function(read_layering file)
+  file(STRINGS "${file}" lines)
+  set(rooms "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+    list(POP_FRONT words room qt)
+    set(allowed ${room})
+    foreach(below IN LISTS words)
+      if(NOT below IN_LIST rooms)
+        message(FATAL_ERROR "${file}: ${room} stands on ${below}, which is not a room listed before it")
+      endif()
+      list(APPEND allowed ${may_include_${below}})
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    list(APPEND rooms ${room})
+    set(may_include_${room} ${allowed})
+    set(may_include_${room} ${allowed} PARENT_SCOPE)
+    set(qt_${room} ${qt} PARENT_SCOPE)
+  endforeach()
+  set(rooms ${rooms} PARENT_SCOPE)
+endfunction()
+
+function(source_files_of folder out)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
+       "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.y")
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(check_includes room)
+  source_files_of(${room} files)
+  foreach(file IN LISTS files)
+    file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(include IN LISTS includes)
+      if(include MATCHES "\"([a-z_]+)/" AND CMAKE_MATCH_1 IN_LIST rooms
+         AND NOT CMAKE_MATCH_1 IN_LIST may_include_${room})
+        list(APPEND problems "${file}: ${room} includes ${CMAKE_MATCH_1}, which is not below it: ${include}")
+      elseif(include MATCHES "<(Q[A-Za-z]|qcustomplot)" AND qt_${room} STREQUAL "no-qt")
+        list(APPEND problems "${file}: ${room} includes Qt: ${include}")
+      endif()
+    endforeach()
+  endforeach()
+  set(problems ${problems} PARENT_SCOPE)
+endfunction()
+
+# Pi has one definition, so that every formula takes the same double.
+function(check_pi folders)
+  foreach(folder IN LISTS folders)
+    source_files_of(${folder} files)
+    list(REMOVE_ITEM files common/numeric/angles.h)
+    foreach(file IN LISTS files)
+      file(STRINGS "${SOURCE_DIR}/${file}" definitions REGEX "constexpr[ \t]+double[ \t]+k(Two)?Pi[ \t]*=")
+      foreach(definition IN LISTS definitions)
+        list(APPEND problems "${file}: pi defined outside common/numeric/angles.h: ${definition}")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(problems ${problems} PARENT_SCOPE)
+endfunction()
+
+read_layering("${LAYERING}")
+foreach(room IN LISTS rooms)
+  check_includes(${room})
+endforeach()
+check_pi("${rooms};tests;bench")
+
+if(problems)
+  list(LENGTH problems count)
+  list(JOIN problems "\n" listed)
+  message(FATAL_ERROR "${listed}\n${count} problems with the rooms' order")
+endif()
+message(STATUS "every include follows the rooms' order")
