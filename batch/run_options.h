@@ -48,6 +48,7 @@ struct CliOptions {
 
     bool errorEstimate = false;  // filt: estimate every level's error
     std::optional<double> tolerance;  // filt: choose the FILT parameters for this error estimate
+    int inversionMethod = 0;          // filt: an InversionMethod, see parseInversionMethod
 
     std::optional<int> radianUnits;
     std::optional<int> linearGain;
@@ -89,3 +90,6 @@ void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode, FiltDisp
 // The canvas of the graph image, with the graph rectangle that a new view
 // would give it, or filling it.
 void applyCanvas(const CliOptions& options, ViewData& view);
+
+// "auto", "filt" or "fourier" as an InversionMethod; false for any other word.
+bool parseInversionMethod(const std::string& word, int& method);

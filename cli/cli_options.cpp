@@ -185,6 +185,8 @@ const std::map<std::string, OptionRule>& optionTable()
          {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFourNumbers(v, o.filt); }}},
         {"--tolerance",
          {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseTolerance(v, o.tolerance); }}},
+        {"--method",
+         {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseInversionMethod(v, o.inversionMethod); }}},
         {"--error", {FILT_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.errorEstimate = true; }}},
         {"--units",
          {BODE_ONLY, NOT_SETUP, true,
@@ -275,6 +277,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
 bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
     return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" ||
+           option == "--method" ||
            option == "--jobs" || option == "--quiet" || option == "--probe" || option == "--vary";
 }
 

@@ -1,6 +1,7 @@
 #include "panes/properties_wnd_filt.h"
 
 #include "gui/commands/command_ids.h"
+#include "analysis/model/analysis_settings.h"
 #include "panes/family_rows.h"
 
 namespace {
@@ -28,6 +29,10 @@ std::vector<Row> filtRows()
                     "0 より大きいとき、各点の誤差推定がこの値を下回るよう FILT A、K1、K2 を選んで解析し、"
                     "選んだ値をここに表示(0:指定の値で解析)",
                     &FiltPaneValues::filtTolerance),
+        Row::choice("逆変換法", "自動", {{"自動", INVERSION_AUTO}, {"FILT", INVERSION_FILT}, {"フーリエ級数", INVERSION_FOURIER}},
+                    "自動:目標精度があればフーリエ級数法を先に試し、誤差を保証できない所があれば FILT／FILT／"
+                    "フーリエ級数法(de Hoog の加速、独自の誤差推定)",
+                    &FiltPaneValues::inversionMethod),
 
         Row::group("グラフ表示設定"),
         Row::number("最小時間", 1.0f, "FILT 最小時間", &FiltPaneValues::timeAxisMin),

@@ -143,9 +143,9 @@ public:
     }
 
     py::object filt(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
-                    const Name& probe, const Name& vary, bool geo) const
+                    const std::string& method, const Name& probe, const Name& vary, bool geo) const
     {
-        const RunRequest request = filtRequest(range, parameters, error, tolerance, probe, vary, geo, false);
+        const RunRequest request = filtRequest(range, parameters, error, tolerance, method, probe, vary, geo, false);
         // The levels' error estimates come with them whenever the run took them, as in brenno-cli's CSV.
         return curvesOf(run(request), error || tolerance ? filtArraysWithError : filtArrays);
     }
@@ -196,9 +196,10 @@ public:
     }
 
     py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
-                        const Name& probe, const Name& vary, bool geo) const
+                        const std::string& method, const Name& probe, const Name& vary, bool geo) const
     {
-        return curvesOf(run(filtRequest(range, parameters, error, tolerance, probe, vary, geo, true)), stepInfoOf);
+        return curvesOf(run(filtRequest(range, parameters, error, tolerance, method, probe, vary, geo, true)),
+                        stepInfoOf);
     }
 
 private:
@@ -255,10 +256,12 @@ private:
     }
 
     static RunRequest filtRequest(const Range& range, const FiltParameters& parameters, bool error,
-                                  const Number& tolerance, const Name& probe, const Name& vary, bool geo,
-                                  bool readings)
+                                  const Number& tolerance, const std::string& method, const Name& probe,
+                                  const Name& vary, bool geo, bool readings)
     {
         CliOptions options = rangeOptions(CLI_FILT, range);
+        if (!parseInversionMethod(method, options.inversionMethod))
+            throw py::value_error("method must be 'auto', 'filt' or 'fourier', not '" + method + "'");
         options.filt = filtParametersOf(parameters, options.fromProgram);
         if (tolerance && !(std::isfinite(*tolerance) && *tolerance > 0))
             throw py::value_error("tolerance must be a positive finite number, not " + shown(*tolerance));
@@ -434,14 +437,14 @@ py::object bodeCall(const py::object& program, Number start, Number end, std::op
 }
 
 // A FILT call's arguments as Python passes them, gathered for method.
-template <py::object (Program::*method)(const Range&, const FiltParameters&, bool, const Number&, const Name&,
-                                        const Name&, bool) const>
+template <py::object (Program::*call)(const Range&, const FiltParameters&, bool, const Number&, const std::string&,
+                                      const Name&, const Name&, bool) const>
 py::object filtCall(const py::object& program, Number start, Number end, std::optional<int> count, Number a, Number b,
-                    Number k1, Number k2, bool error, const Number& tolerance, const Name& probe, const Name& vary,
-                    bool geo)
+                    Number k1, Number k2, bool error, const Number& tolerance, const std::string& method,
+                    const Name& probe, const Name& vary, bool geo)
 {
-    return (made(program).*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe,
-                                   vary, geo);
+    return (made(program).*call)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, method,
+                                 probe, vary, geo);
 }
 
 // brenno-cli's default region, as Python shows a default: a tuple.
@@ -505,8 +508,8 @@ PYBIND11_MODULE(_brenno, module)
         .def("filt", &filtCall<&Program::filt>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
-             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
-             py::arg("geo") = false,
+             py::arg("tolerance") = py::none(), py::arg("method") = "auto", py::arg("probe") = py::none(),
+             py::arg("vary") = py::none(), py::arg("geo") = false,
              "A FILT run: (t, level) or, with error or tolerance, (t, level, error estimate); without a range, "
              "the program's TIME and FILT.")
         .def("margins", &bodeCall<&Program::margins>, py::arg("start") = py::none(), py::arg("end") = py::none(),
@@ -524,8 +527,8 @@ PYBIND11_MODULE(_brenno, module)
         .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
-             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
-             py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
+             py::arg("tolerance") = py::none(), py::arg("method") = "auto", py::arg("probe") = py::none(),
+             py::arg("vary") = py::none(), py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
         .def("__repr__",
              [](const py::object& program) {
                  return "brenno.Program(" + py::repr(decoded(made(program).text())).cast<std::string>() + ")";

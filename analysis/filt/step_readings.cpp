@@ -63,16 +63,19 @@ constexpr double kGrowthOverFirstHalf = 2;
 class NormalisedResponse {
 public:
     NormalisedResponse(const TimePoint* points, int count, const AnalysisSettings& s, ProbedFunction& h,
-                       double finalValue)
-        : points_(points), count_(count), h_(h), parameters_{s.filtA, s.filtB, s.filtK1, s.filtK2},
-          finalValue_(finalValue)
+                       double finalValue, const LevelAt& levelAt)
+        : points_(points), count_(count), levelAt_(levelAt), finalValue_(finalValue)
     {
+        if (!levelAt_) {
+            const FiltParameters parameters{s.filtA, s.filtB, s.filtK1, s.filtK2};
+            levelAt_ = [&h, parameters](double t) { return filtLevelAt(h, t, parameters).level; };
+        }
     }
 
     int count() const { return count_; }
     double time(int i) const { return points_[i].t; }
     double at(int i) const { return points_[i].level / finalValue_; }
-    double between(double t) { return filtLevelAt(h_, t, parameters_).level / finalValue_; }
+    double between(double t) { return levelAt_(t) / finalValue_; }
 
     // Where the response crosses level between points i - 1 and i.
     double crossing(int i, double level)
@@ -84,8 +87,7 @@ public:
 private:
     const TimePoint* points_;
     int count_;
-    ProbedFunction& h_;
-    FiltParameters parameters_;
+    LevelAt levelAt_;
     double finalValue_;
 };
 
@@ -185,7 +187,7 @@ Reading settlingTime(NormalisedResponse& y, LevelErrorAt& errorAt, double finalV
 }  // namespace
 
 StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h,
-                          const double* levelErrors)
+                          const double* levelErrors, const LevelAt& levelAt)
 {
     const std::optional<q_complex> limit = sTimesValueAtZero(h);
     LevelErrorAt errorAt(points, count, settings, h, levelErrors);
@@ -203,7 +205,7 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
         return noFigures(kZeroFinalValue, 0.0);
     StepReadings readings;
     readings.finalValue = limit->re;
-    NormalisedResponse y(points, count, settings, h, limit->re);
+    NormalisedResponse y(points, count, settings, h, limit->re, levelAt);
     readings.riseTime = riseTime(y);
     findPeak(y, errorAt, limit->re, readings);
     readings.settlingTime = settlingTime(y, errorAt, limit->re);

@@ -96,35 +96,36 @@ class Program:
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None, error: Literal[False] = False,
-        *, tolerance: None = None, probe: None = None, vary: None = None, geo: bool = False,
+        *, tolerance: None = None, method: Literal["auto", "filt", "fourier"] = "auto", probe: None = None, vary: None = None, geo: bool = False,
     ) -> Tuple[_FloatArray, _FloatArray]: ...
     @overload
     def filt(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None,
-        *, error: Literal[True], tolerance: Optional[float] = None, probe: None = None, vary: None = None, geo: bool = False,
+        *, error: Literal[True], tolerance: Optional[float] = None, method: Literal["auto", "filt", "fourier"] = "auto", probe: None = None, vary: None = None, geo: bool = False,
     ) -> Tuple[_FloatArray, _FloatArray, _FloatArray]: ...
     @overload
     def filt(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None, error: bool = False,
-        *, tolerance: float, probe: None = None, vary: None = None, geo: bool = False,
+        *, tolerance: float, method: Literal["auto", "filt", "fourier"] = "auto", probe: None = None, vary: None = None, geo: bool = False,
     ) -> Tuple[_FloatArray, _FloatArray, _FloatArray]: ...
     @overload
     def filt(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None, error: bool = False,
-        *, tolerance: Optional[float] = None, probe: Optional[str] = None, vary: Optional[str] = None,
+        *, tolerance: Optional[float] = None, method: Literal["auto", "filt", "fourier"] = "auto", probe: Optional[str] = None, vary: Optional[str] = None,
         geo: bool = False,
     ) -> Union[_FiltCurve, Dict[str, _FiltCurve]]:
         """A FILT run (the time response of the program's F(s)) from start to end
         over count points: (t, level), with error or tolerance also each level's
         error estimate. a, b, k1, k2: the FILT parameters, 4, 0, 4 and 0.2 for
         those not given. tolerance: FILT chooses A, K1 and K2 itself so that every
-        level's error estimate is below it, as brenno-cli --tolerance does (the
+        level's error estimate is below it, as brenno-cli --tolerance does, trying
+        the Fourier series inversion first (method: "auto"; "filt" or "fourier" by hand) (the
         same numbers), and warns with ToleranceWarning where it could not.
         geo spaces a vary= range geometrically."""
     @overload
@@ -172,14 +173,14 @@ class Program:
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None, error: bool = False,
-        *, tolerance: Optional[float] = None, probe: None = None, vary: None = None, geo: bool = False,
+        *, tolerance: Optional[float] = None, method: Literal["auto", "filt", "fourier"] = "auto", probe: None = None, vary: None = None, geo: bool = False,
     ) -> _Readings: ...
     @overload
     def step_info(
         self, start: Optional[float] = None, end: Optional[float] = None, count: Optional[int] = None,
         a: Optional[float] = None, b: Optional[float] = None, k1: Optional[float] = None,
         k2: Optional[float] = None, error: bool = False,
-        *, tolerance: Optional[float] = None, probe: Optional[str] = None, vary: Optional[str] = None,
+        *, tolerance: Optional[float] = None, method: Literal["auto", "filt", "fourier"] = "auto", probe: Optional[str] = None, vary: Optional[str] = None,
         geo: bool = False,
     ) -> Union[_Readings, Dict[str, _Readings]]:
         """The step-response readings of a FILT run, keyed as python-control's

@@ -1,0 +1,69 @@
+// The Fourier series inversion: f(t) as the Fourier series of e^(-γt) f(t)
+// over the period 2T, whose coefficients are F on the line Re s = γ at
+// s = γ + i k π/T, its power series in z = e^(iπt/T) summed as a continued
+// fraction that the quotient-difference algorithm builds from the first 2M + 1
+// coefficients (de Hoog, Knight and Stokes), with the remainder of the
+// fraction estimated from its last two coefficients.
+//
+// Each time gets its own period, T a fixed multiple of t, and γ such that
+// what the periodic repetition adds, about e^(-2γT) f(t + 2T), is far below
+// the levels: the terms of one time are those of no other time. A level is
+// made twice, with two such pairs of T and γ (the run's set and a check
+// set), and its continued fraction evaluated twice, in extended precision
+// and in double: the estimate of its error compares them (see
+// fourierLevelError).
+#pragma once
+
+class ProbedFunction;
+
+// One pair of the period's multiple of t and the weight e^(-2γT) that the
+// repetition's images carry.
+struct FourierSet {
+    double periodPerTime;
+    double imageWeight;
+};
+
+constexpr FourierSet kFourierRunSet{2.0, 1e-14};
+constexpr FourierSet kFourierCheckSet{2.5, 1e-15};
+
+// The terms a time needs at least, and at most, as M in 2M + 1.
+constexpr int kFourierLeastOrder = 16;
+constexpr int kFourierMostOrder = 512;
+
+// Where one time's terms of one set lie.
+struct FourierPoint {
+    double t;
+    double period;  // T
+    double gamma;   // the real part of every s
+    int order;      // M: 2M + 1 terms
+};
+
+FourierPoint fourierPointAt(double t, int order, const FourierSet& set);
+int fourierTermCount(const FourierPoint& point);
+// The highest frequency the point's terms reach.
+double fourierReach(const FourierPoint& point);
+// The order whose terms reach frequency at time t with the run's set.
+int fourierOrderReaching(double t, double frequency);
+void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm);
+
+// The level from F at the point's terms.
+struct FourierLevel {
+    double level;       // the continued fraction in extended precision
+    double lowerOrder;  // the same with the fraction two coefficients shorter
+    double inDouble;    // the same fraction evaluated in double
+    double rounding;    // what rounding leaves of the terms' mean
+};
+
+FourierLevel fourierLevelOf(const FourierPoint& point, const double* re, const double* im);
+
+// The error estimate of the run set's level: 4 times its difference from
+// the check set's and the change that the fraction's last two coefficients
+// make, with the change that rounding makes (the fraction's coefficients can
+// cancel strongly, and a value of F carries a rounding of its own that
+// double arithmetic models) and the rounding of both; infinite where a
+// level is not a number.
+double fourierLevelError(const FourierLevel& run, const FourierLevel& check);
+
+// The run set's level at any time with order M, through the plain evaluator:
+// the readings refine crossings between the run's points with it.
+double fourierLevelAt(ProbedFunction& h, double t, int order);
