@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double kSafety = 4;
+// The values of F are nudged by this much, up and down in turn, as their own
+// rounding may have moved them.
+constexpr long double kNudge = 2 * std::numeric_limits<double>::epsilon();
 // The fraction's value is far smaller than its first coefficient, the mean
 // of e^(-γt) f over the period, when the exponential weight magnifies it:
 // rounding at the size of that mean stays.
@@ -129,16 +132,17 @@ FourierLevel fourierLevelOf(const FourierPoint& point, const double* re, const d
     const double level = double(fractionValue(d, m, z).real()) * scale;
     const double lowerOrder = double(fractionValue(d, m - 2, z).real()) * scale;
 
-    const auto aDouble = seriesCoefficients<double>(re, im, fourierTermCount(point));
-    const auto dDouble = fractionCoefficients(aDouble, point.order);
-    const double inDouble = fractionValue(dDouble, m, std::polar(1.0, angle)).real() * scale;
-    return FourierLevel{level, lowerOrder, inDouble, kRoundingOfTheMean * double(std::abs(a[0])) * scale};
+    auto nudged = a;
+    for (size_t k = 0; k < nudged.size(); ++k)
+        nudged[k] *= Extended(1) + (k % 2 == 0 ? kNudge : -kNudge);
+    const double perturbed = double(fractionValue(fractionCoefficients(nudged, point.order), m, z).real()) * scale;
+    return FourierLevel{level, lowerOrder, perturbed, kRoundingOfTheMean * double(std::abs(a[0])) * scale};
 }
 
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check)
 {
     const double error = kSafety * (std::abs(run.level - check.level) + std::abs(run.level - run.lowerOrder)) +
-                         std::abs(run.level - run.inDouble) + run.rounding + check.rounding;
+                         kSafety * std::abs(run.level - run.perturbed) + run.rounding + check.rounding;
     return std::isfinite(error) ? error : INFINITY;
 }
 

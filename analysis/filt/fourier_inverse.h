@@ -9,9 +9,9 @@
 // what the periodic repetition adds, about e^(-2γT) f(t + 2T), is far below
 // the levels: the terms of one time are those of no other time. A level is
 // made twice, with two such pairs of T and γ (the run's set and a check
-// set), and its continued fraction evaluated twice, in extended precision
-// and in double: the estimate of its error compares them (see
-// fourierLevelError).
+// set), its continued fraction evaluated in extended precision, twice: as
+// it is and from the values of F nudged as their rounding may have moved them:
+// the estimate of its error compares them (see fourierLevelError).
 #pragma once
 
 class ProbedFunction;
@@ -50,7 +50,7 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm);
 struct FourierLevel {
     double level;       // the continued fraction in extended precision
     double lowerOrder;  // the same with the fraction two coefficients shorter
-    double inDouble;    // the same fraction evaluated in double
+    double perturbed;   // the same from the values of F nudged by their rounding
     double rounding;    // what rounding leaves of the terms' mean
 };
 
@@ -58,10 +58,9 @@ FourierLevel fourierLevelOf(const FourierPoint& point, const double* re, const d
 
 // The error estimate of the run set's level: 4 times its difference from
 // the check set's and the change that the fraction's last two coefficients
-// make, with the change that rounding makes (the fraction's coefficients can
-// cancel strongly, and a value of F carries a rounding of its own that
-// double arithmetic models) and the rounding of both; infinite where a
-// level is not a number.
+// make, with 4 times the change that the nudged values of F make (the
+// quotient-difference algorithm can magnify their rounding strongly) and
+// the rounding of both levels; infinite where a level is not a number.
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check);
 
 // The run set's level at any time with order M, through the plain evaluator:
