@@ -316,12 +316,14 @@ private:
             if (missed == 0)
                 continue;
             const AnalysisSettings& chosen = curve.settings;
+            const std::string method = curve.fourierOrder > 0
+                                           ? "the Fourier series inversion"
+                                           : "the best FILT found, A = " + shown(chosen.filtA) + ", K1 = " +
+                                                 shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2);
             warn(toleranceWarningType, (curve.legend.empty() ? "" : curve.legend + ": ") +
                                            "the error estimate is at or above the tolerance " + shown(tolerance) +
                                            ", or unknown, at " + std::to_string(missed) + " of " +
-                                           std::to_string(curve.levelErrors.size()) +
-                                           " times with the best FILT found, A = " + shown(chosen.filtA) +
-                                           ", K1 = " + shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2));
+                                           std::to_string(curve.levelErrors.size()) + " times with " + method);
         }
     }
 

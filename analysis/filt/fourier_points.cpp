@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/filt/filt_inverse.h"
@@ -106,10 +104,6 @@ public:
             const FourierLevel checkLevel = fourierLevelOf(check, re, im);
             re += fourierTermCount(check);
             im += fourierTermCount(check);
-            if (getenv("FOURIER_DEBUG"))
-                fprintf(stderr, "t %g M %d lvl %.15g chk %.3g ord %.3g dbl %.3g rnd %.3g\n", run.t, run.order, runLevel.level,
-                        std::abs(runLevel.level - checkLevel.level), std::abs(runLevel.level - runLevel.lowerOrder),
-                        std::abs(runLevel.level - runLevel.perturbed), runLevel.rounding);
             levels_[indices_[point]] = runLevel.level;
             errors_[indices_[point]] = fourierLevelError(runLevel, checkLevel);
         }

@@ -48,6 +48,8 @@ struct CurveResult {
     std::vector<TimePoint> timePoints;            // a FILT run's points
     int errorEstimateTaken = 0;
     std::vector<double> levelErrors;
+    int fourierOrder = 0;       // as ViewData's
+    std::string inversionNote;  // as ViewData's
     RunReadings readings;
     SweepPhase sweepPhase;
     AnalysisSettings settings;  // as the run settled them (FILT parameters chosen for a tolerance)

@@ -159,3 +159,19 @@ TEST_F(FourierInverseTest, WithoutATolerancePlainFiltAsBefore)
     EXPECT_TRUE(samePoints(view.timePoints, plain, count));
     EXPECT_EQ(graphCsvText(view).rfind("note: the run inverted by FILT, chosen by hand \r\n", 0), 0u);
 }
+
+// The readings refine on the chosen inversion's levels and report its estimate:
+// the rise time of 1/(s (s+1)), ln 9 between 10 % and 90 %, to far better
+// than FILT's default parameters give.
+TEST_F(FourierInverseTest, ReadingsUseTheChosenInversion)
+{
+    ASSERT_EQ(timeRun("F(s) = 1/(s*(s+1));", 10, kTolerance, INVERSION_AUTO), RUN_CLEAN);
+    ASSERT_TRUE(kept()) << hooks->compileOutput;
+    const StepReadings& r = view.readings.step;
+    ASSERT_TRUE(r.riseTime.has_value());
+    EXPECT_NEAR(*r.riseTime, std::log(9.0), 1e-9);
+    ASSERT_TRUE(r.maxErrorEstimate.has_value());
+    EXPECT_LT(*r.maxErrorEstimate, kTolerance);
+    ASSERT_TRUE(r.finalValue.has_value());
+    EXPECT_EQ(*r.finalValue, 1.0);
+}
