@@ -119,24 +119,26 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm)
     }
 }
 
-FourierLevel fourierLevelOf(const FourierPoint& point, const double* re, const double* im)
+FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, const double* im)
 {
-    const int m = 2 * point.order;
-    const double angle = kPi * point.t / point.period;
-    const double scale = std::exp(point.gamma * point.t) / point.period;
-
-    using Extended = long double;
-    const auto a = seriesCoefficients<Extended>(re, im, fourierTermCount(point));
-    const auto d = fractionCoefficients(a, point.order);
-    const Complex<Extended> z = std::polar(Extended(1), Extended(angle));
-    const double level = double(fractionValue(d, m, z).real()) * scale;
-    const double lowerOrder = double(fractionValue(d, m - 2, z).real()) * scale;
-
+    const auto a = seriesCoefficients<long double>(re, im, fourierTermCount(point));
     auto nudged = a;
     for (size_t k = 0; k < nudged.size(); ++k)
-        nudged[k] *= Extended(1) + (k % 2 == 0 ? kNudge : -kNudge);
-    const double perturbed = double(fractionValue(fractionCoefficients(nudged, point.order), m, z).real()) * scale;
-    return FourierLevel{level, lowerOrder, perturbed, kRoundingOfTheMean * double(std::abs(a[0])) * scale};
+        nudged[k] *= 1.0L + (k % 2 == 0 ? kNudge : -kNudge);
+    return FourierFraction{point, fractionCoefficients(a, point.order), fractionCoefficients(nudged, point.order),
+                           double(std::abs(a[0]))};
+}
+
+FourierLevel fourierLevelOf(const FourierFraction& fraction, double t)
+{
+    const FourierPoint& point = fraction.point;
+    const int m = 2 * point.order;
+    const double scale = std::exp(point.gamma * t) / point.period;
+    const Complex<long double> z = std::polar(1.0L, static_cast<long double>(kPi * t / point.period));
+    const double level = double(fractionValue(fraction.d, m, z).real()) * scale;
+    const double lowerOrder = double(fractionValue(fraction.d, m - 2, z).real()) * scale;
+    const double perturbed = double(fractionValue(fraction.nudged, m, z).real()) * scale;
+    return FourierLevel{level, lowerOrder, perturbed, kRoundingOfTheMean * fraction.mean * scale};
 }
 
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check)
@@ -157,5 +159,5 @@ double fourierLevelAt(ProbedFunction& h, double t, int order)
         re[k] = value.re;
         im[k] = value.im;
     }
-    return fourierLevelOf(point, re.data(), im.data()).level;
+    return fourierLevelOf(fourierFractionOf(point, re.data(), im.data()), t).level;
 }

@@ -5,14 +5,16 @@
 // coefficients (de Hoog, Knight and Stokes), with the remainder of the
 // fraction estimated from its last two coefficients.
 //
-// Each time gets its own period, T a fixed multiple of t, and γ such that
-// what the periodic repetition adds, about e^(-2γT) f(t + 2T), is far below
-// the levels: the terms of one time are those of no other time. A level is
-// made twice, with two such pairs of T and γ (the run's set and a check
-// set), its continued fraction evaluated in extended precision, twice: as
-// it is and from the values of F nudged as their rounding may have moved them:
-// the estimate of its error compares them (see fourierLevelError).
+// The period 2T is a few times the time, and γ such that what the periodic
+// repetition adds, about e^(-2γT) f(t + 2T), is far below the levels. One
+// period's fraction gives the level at every time within it, so a run shares
+// its periods among its times (see fourier_points.h). A level is made twice,
+// from two periods, its continued fraction in extended precision, twice: as
+// it is and from the values of F nudged as their rounding may have moved
+// them: the estimate of its error compares them (see fourierLevelError).
 #pragma once
+#include <complex>
+#include <vector>
 
 class ProbedFunction;
 
@@ -24,7 +26,6 @@ struct FourierSet {
 };
 
 constexpr FourierSet kFourierRunSet{2.0, 1e-14};
-constexpr FourierSet kFourierCheckSet{2.5, 1e-15};
 
 // The terms a time needs at least, and at most, as M in 2M + 1.
 constexpr int kFourierLeastOrder = 16;
@@ -46,7 +47,17 @@ double fourierReach(const FourierPoint& point);
 int fourierOrderReaching(double t, double frequency);
 void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm);
 
-// The level from F at the point's terms.
+// The continued fraction of one period's terms, as they are and nudged,
+// whose sum gives the level at any time within the period.
+struct FourierFraction {
+    FourierPoint point;
+    std::vector<std::complex<long double>> d, nudged;
+    double mean;  // |a_0|, half F at γ: the size of the terms' mean
+};
+
+FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, const double* im);
+
+// The level at time t from a fraction.
 struct FourierLevel {
     double level;       // the continued fraction in extended precision
     double lowerOrder;  // the same with the fraction two coefficients shorter
@@ -54,10 +65,10 @@ struct FourierLevel {
     double rounding;    // what rounding leaves of the terms' mean
 };
 
-FourierLevel fourierLevelOf(const FourierPoint& point, const double* re, const double* im);
+FourierLevel fourierLevelOf(const FourierFraction& fraction, double t);
 
-// The error estimate of the run set's level: 4 times its difference from
-// the check set's and the change that the fraction's last two coefficients
+// The error estimate of a level: 4 times its difference from the check
+// period's and the change that the fraction's last two coefficients
 // make, with 4 times the change that the nudged values of F make (the
 // quotient-difference algorithm can magnify their rounding strongly) and
 // the rounding of both levels; infinite where a level is not a number.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/filt/filt_inverse.h"
@@ -24,10 +25,17 @@ constexpr double kReachOverPeak = 2;
 // quotient-difference algorithm loses the level to rounding, in extended
 // precision as in double: such times are unknown.
 constexpr double kMostRadians = 60;
+// Each shared period this much longer than the one before; a time takes the
+// first period at least this many times itself as 2t (a longer period
+// magnifies the rounding less).
+constexpr double kPeriodRatio = 1.25;
+constexpr double kLeastPeriodOverTime = 1.1;
+constexpr double kImageSafety = 2;
+constexpr double kLevelRounding = 4 * std::numeric_limits<double>::epsilon();
 // Rounds of doubled terms for a tolerance, the first included.
 constexpr int kMostRounds = 4;
 
-static_assert(2 * (2 * kFourierMostOrder + 1) <= kPointEvaluationCapacity, "a point's two sets fit one unit");
+static_assert(2 * kFourierMostOrder + 1 <= kPointEvaluationCapacity, "a period's terms fit one unit");
 
 // The look along one line: one plan point of geometric frequencies.
 class PeakScanPlan : public EvaluationPlan {
@@ -70,57 +78,49 @@ private:
     double highestPeak_ = 0;
 };
 
-// Every listed point's terms of both sets, its level and error estimate.
-class FourierPlan : public EvaluationPlan {
+// The periods' terms: one plan point a period, its values kept for the fractions.
+class PeriodPlan : public EvaluationPlan {
 public:
-    FourierPlan(const std::vector<int>& indices, const TimePoint* points, const int* orders, double* levels,
-                double* errors)
-        : indices_(indices), points_(points), orders_(orders), levels_(levels), errors_(errors)
+    PeriodPlan(const std::vector<int>& periods, const std::vector<FourierPoint>& points,
+               std::vector<std::vector<double>>& re, std::vector<std::vector<double>>& im)
+        : periods_(periods), points_(points), re_(re), im_(im)
     {
+        for (int j : periods) {
+            re_[j].assign(fourierTermCount(points[j]), 0.0);
+            im_[j].assign(fourierTermCount(points[j]), 0.0);
+        }
     }
 
-    int pointCount() const override { return int(indices_.size()); }
-    int evaluationsOf(int point) const override { return 2 * (2 * orders_[indices_[point]] + 1); }
+    int pointCount() const override { return int(periods_.size()); }
+    int evaluationsOf(int point) const override { return fourierTermCount(points_[periods_[point]]); }
 
     void pointsOf(int first, int end, double* sRe, double* sIm) const override
     {
-        for (int point = first; point < end; ++point)
-            for (const FourierSet& set : {kFourierRunSet, kFourierCheckSet}) {
-                const FourierPoint p = at(point, set);
-                fourierValuesOfS(p, sRe, sIm);
-                sRe += fourierTermCount(p);
-                sIm += fourierTermCount(p);
-            }
+        for (int point = first; point < end; ++point) {
+            const FourierPoint& p = points_[periods_[point]];
+            fourierValuesOfS(p, sRe, sIm);
+            sRe += fourierTermCount(p);
+            sIm += fourierTermCount(p);
+        }
     }
 
     void takeValues(int first, int end, const double* re, const double* im) override
     {
         for (int point = first; point < end; ++point) {
-            const FourierPoint run = at(point, kFourierRunSet);
-            const FourierLevel runLevel = fourierLevelOf(run, re, im);
-            re += fourierTermCount(run);
-            im += fourierTermCount(run);
-            const FourierPoint check = at(point, kFourierCheckSet);
-            const FourierLevel checkLevel = fourierLevelOf(check, re, im);
-            re += fourierTermCount(check);
-            im += fourierTermCount(check);
-            levels_[indices_[point]] = runLevel.level;
-            errors_[indices_[point]] = fourierLevelError(runLevel, checkLevel);
+            const int j = periods_[point];
+            const int terms = fourierTermCount(points_[j]);
+            std::copy(re, re + terms, re_[j].begin());
+            std::copy(im, im + terms, im_[j].begin());
+            re += terms;
+            im += terms;
         }
     }
 
 private:
-    FourierPoint at(int point, const FourierSet& set) const
-    {
-        const int i = indices_[point];
-        return fourierPointAt(points_[i].t, orders_[i], set);
-    }
-
-    const std::vector<int>& indices_;
-    const TimePoint* points_;
-    const int* orders_;
-    double* levels_;
-    double* errors_;
+    const std::vector<int>& periods_;
+    const std::vector<FourierPoint>& points_;
+    std::vector<std::vector<double>>& re_;
+    std::vector<std::vector<double>>& im_;
 };
 
 void addTally(EvaluationTally& sum, const EvaluationTally& part)
@@ -154,7 +154,9 @@ bool findPeak(WorkAreas& w, int probe, const TimePoint* points, int count, RunPr
     const double from = kScanFromReach * fourierReach(last);
     const double to = std::max(kScanSpan * fourierReach(last),
                                fourierReach(fourierPointAt(earliest, kFourierLeastOrder, kFourierRunSet)));
-    PeakScanPlan scan(std::min(last.gamma, fourierPointAt(latest, 1, kFourierCheckSet).gamma), from, to);
+    // The leftmost line any time's periods take: the check of the latest.
+    PeakScanPlan scan(fourierPointAt(kPeriodRatio * kPeriodRatio * kLeastPeriodOverTime * latest, 1, kFourierRunSet).gamma,
+                      from, to);
     EvaluationTally met;
     if (!evaluatePlan(w, scan, probe, progress, &met))
         return false;
@@ -172,6 +174,94 @@ void noteUnreached(FourierChoice& choice, double t)
 
 }  // namespace
 
+namespace {
+
+// The periods the run shares out: period j is 2 τ_j with τ_j = τ_0 r^j
+// from the earliest time on. A time t takes its level from the first τ at
+// or above it, and its check from the next (periods between 2t and 3.1t).
+class Periods {
+public:
+    Periods(double earliest, double latest) : earliest_(earliest)
+    {
+        const int count = indexOf(latest) + 2;
+        for (int j = 0; j < count; ++j)
+            points_.push_back(fourierPointAt(tau(j), 0, kFourierRunSet));
+        re_.resize(count);
+        im_.resize(count);
+        fractions_.resize(count);
+    }
+
+    int count() const { return int(points_.size()); }
+    double tau(int j) const { return earliest_ * std::pow(kPeriodRatio, j); }
+    int indexOf(double t) const
+    {
+        int j = std::max(0, int(std::floor(std::log(t / earliest_) / std::log(kPeriodRatio))));
+        while (tau(j) < t)
+            ++j;
+        while (j > 0 && tau(j - 1) >= t)
+            --j;
+        return j;
+    }
+    int order(int j) const { return points_[j].order; }
+    void setOrder(int j, int order) { points_[j].order = order; }
+
+    // Evaluates those of the listed periods whose fractions are not made
+    // with their order yet, and makes them; false when stopped.
+    bool evaluate(WorkAreas& w, int probe, const std::vector<int>& listed, RunProgress* progress,
+                  EvaluationTally& tally)
+    {
+        std::vector<int> periods;
+        for (int j : listed)
+            if (fractions_[j].d.empty() || fractions_[j].point.order != points_[j].order)
+                periods.push_back(j);
+        PeriodPlan plan(periods, points_, re_, im_);
+        EvaluationTally met;
+        if (!evaluatePlan(w, plan, probe, progress, &met))
+            return false;
+        addTally(tally, met);
+        for (int j : periods)
+            fractions_[j] = fourierFractionOf(points_[j], re_[j].data(), im_[j].data());
+        return true;
+    }
+
+    const FourierFraction& fraction(int j) const { return fractions_[j]; }
+
+private:
+    double earliest_;
+    std::vector<FourierPoint> points_;
+    std::vector<std::vector<double>> re_, im_;
+    std::vector<FourierFraction> fractions_;
+};
+
+// What the periodic images add, their weight times the response a period
+// later, which the check period's images repeat: bounded by the largest level
+// (a response that grows shows in the check, whose images lie later);
+// and the rounding of the level itself.
+void addImagesAndRounding(const TimePoint* points, int count, double* errors)
+{
+    double largest = 0;
+    for (int i = 0; i < count; ++i)
+        if (std::isfinite(errors[i]))
+            largest = std::max(largest, std::abs(points[i].level));
+    for (int i = 0; i < count; ++i)
+        errors[i] += kImageSafety * kFourierRunSet.imageWeight * largest + kLevelRounding * std::abs(points[i].level);
+}
+
+// The periods that the listed times take, each once, in order.
+std::vector<int> periodsOf(const std::vector<int>& times, const std::vector<int>& periodOfTime)
+{
+    std::vector<int> periods;
+    for (int i : times) {
+        periods.push_back(periodOfTime[i]);
+        periods.push_back(periodOfTime[i] + 1);
+    }
+    std::sort(periods.begin(), periods.end());
+    periods.erase(std::unique(periods.begin(), periods.end()), periods.end());
+    return periods;
+}
+
+}  // namespace
+
 int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, RunProgress* progress,
                    EvaluationTally& tally, double* errors, FourierChoice& choice)
 {
@@ -183,39 +273,60 @@ int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, Ru
     if (!findPeak(w, probe, points, count, progress, tally, peak))
         return 0;
 
-    std::vector<int> orders(count);
-    std::vector<double> levels(count, 0.0);
+    const double earliest = std::min(points[0].t, points[count - 1].t);
+    const double latest = std::max(points[0].t, points[count - 1].t);
+    Periods periods(kLeastPeriodOverTime * earliest, kLeastPeriodOverTime * latest);
+    for (int j = 0; j < periods.count(); ++j)
+        periods.setOrder(j, fourierOrderReaching(periods.tau(j), kReachOverPeak * peak));
+    std::vector<int> periodOfTime(count);
     std::vector<int> active;
     for (int i = 0; i < count; ++i) {
-        const bool resolved = peak * points[i].t <= kMostRadians;
-        orders[i] = resolved ? fourierOrderReaching(points[i].t, kReachOverPeak * peak) : kFourierMostOrder + 1;
+        periodOfTime[i] = periods.indexOf(kLeastPeriodOverTime * points[i].t);
         errors[i] = INFINITY;
-        if (orders[i] <= kFourierMostOrder)
+        points[i].level = 0;
+        const int j = periodOfTime[i];
+        const bool resolved = peak * points[i].t <= kMostRadians && periods.order(j) <= kFourierMostOrder &&
+                              periods.order(j + 1) <= kFourierMostOrder;
+        if (resolved)
             active.push_back(i);
     }
     const double tolerance = settings.filtTolerance;
     for (int round = 0; round < kMostRounds && !active.empty(); ++round) {
-        FourierPlan plan(active, points, orders.data(), levels.data(), errors);
-        EvaluationTally met;
-        if (!evaluatePlan(w, plan, probe, progress, &met))
+        const std::vector<int> evaluated = periodsOf(active, periodOfTime);
+        if (!periods.evaluate(w, probe, evaluated, progress, tally))
             return 0;
-        addTally(tally, met);
         std::vector<int> again;
-        for (int i : active)
-            if (tolerance > 0 && !(errors[i] < tolerance) && 2 * orders[i] <= kFourierMostOrder)
+        for (int i : active) {
+            const int j = periodOfTime[i];
+            const FourierLevel run = fourierLevelOf(periods.fraction(j), points[i].t);
+            const FourierLevel check = fourierLevelOf(periods.fraction(j + 1), points[i].t);
+            points[i].level = run.level;
+            errors[i] = fourierLevelError(run, check);
+            const bool doubles = 2 * periods.order(j) <= kFourierMostOrder &&
+                                 2 * periods.order(j + 1) <= kFourierMostOrder;
+            if (tolerance > 0 && !(errors[i] < tolerance) && doubles)
                 again.push_back(i);
-        for (int i : again)
-            orders[i] *= 2;
-        active = again;
+        }
+        for (int j : periodsOf(again, periodOfTime))
+            periods.setOrder(j, 2 * periods.order(j));
+        // Every time whose period doubled is inverted again.
+        std::vector<int> touched;
+        const std::vector<int> doubled = periodsOf(again, periodOfTime);
+        for (int i : active)
+            if (std::binary_search(doubled.begin(), doubled.end(), periodOfTime[i]) ||
+                std::binary_search(doubled.begin(), doubled.end(), periodOfTime[i] + 1))
+                touched.push_back(i);
+        active = touched;
     }
 
+    addImagesAndRounding(points, count, errors);
     choice.evaluations = tally.values;
     choice.leastOrder = kFourierMostOrder;
     for (int i = 0; i < count; ++i) {
-        points[i].level = levels[i];
-        if (orders[i] <= kFourierMostOrder) {
-            choice.leastOrder = std::min(choice.leastOrder, orders[i]);
-            choice.mostOrder = std::max(choice.mostOrder, orders[i]);
+        if (std::isfinite(errors[i])) {
+            const int order = periods.order(periodOfTime[i]);
+            choice.leastOrder = std::min(choice.leastOrder, order);
+            choice.mostOrder = std::max(choice.mostOrder, order);
         }
         const bool above = tolerance > 0 ? !(errors[i] < tolerance) : !std::isfinite(errors[i]);
         if (above)
@@ -234,7 +345,7 @@ std::string fourierChoiceNote(const FourierChoice& choice, double tolerance, boo
     if (choice.mostOrder > 0)
         note += " with " + std::to_string(2 * choice.leastOrder + 1) +
                 (choice.mostOrder > choice.leastOrder ? " to " + std::to_string(2 * choice.mostOrder + 1) : "") +
-                " terms a time";
+                " terms a period";
     note += " (" + std::to_string(choice.evaluations) + " evaluations)";
     if (!choice.reached)
         note += std::string("; its error estimate is ") + (tolerance > 0 ? "at or above the tolerance, or " : "") +

@@ -1,9 +1,10 @@
 // A run's time points by the Fourier series inversion, evaluated through the
 // engine: first a look along the line of the latest time for peaks of |F|
-// (resonances whose frequency every time's terms must reach twice over),
-// then every point's terms for the run set and the check set, and, for a
-// tolerance, rounds that double the terms of the points whose estimate is
-// still at or above it.
+// (resonances whose frequency every period's terms must reach twice over),
+// then the terms of shared periods 2τ, τ = t_0 1.25^j from the earliest time
+// t_0 on: a time t takes its level from the first τ at or above it and checks
+// it with the next; for a tolerance, rounds double the terms of the periods
+// of the times whose estimate is still at or above it.
 #pragma once
 #include <string>
 #include <vector>

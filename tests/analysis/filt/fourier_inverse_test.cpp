@@ -173,5 +173,5 @@ TEST_F(FourierInverseTest, ReadingsUseTheChosenInversion)
     ASSERT_TRUE(r.maxErrorEstimate.has_value());
     EXPECT_LT(*r.maxErrorEstimate, kTolerance);
     ASSERT_TRUE(r.finalValue.has_value());
-    EXPECT_EQ(*r.finalValue, 1.0);
+    EXPECT_NEAR(*r.finalValue, 1.0, 1e-12);
 }
