@@ -25,6 +25,14 @@ constexpr double kRescaleAbove = 1e100;
 template <typename Real>
 using Complex = std::complex<Real>;
 
+// The plain product, without the checks for infinite parts that make the
+// library's slow; the values here are finite or the level is lost anyway.
+template <typename Real>
+Complex<Real> times(Complex<Real> x, Complex<Real> y)
+{
+    return Complex<Real>(x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real());
+}
+
 // The coefficients d_0 .. d_2M of the continued fraction
 // d_0 / (1 + d_1 z / (1 + d_2 z / (1 + ...))) whose power series is a_0 + a_1 z + ...,
 // by the quotient-difference algorithm, one column of q and e at a time.
@@ -63,13 +71,14 @@ Complex<Real> fractionValue(const std::vector<Complex<Real>>& d, int m, Complex<
 {
     Complex<Real> aBefore(0), a(d[0]), bBefore(1), b(1);
     for (int k = 1; k < m; ++k) {
-        const Complex<Real> aNext = a + d[k] * z * aBefore;
-        const Complex<Real> bNext = b + d[k] * z * bBefore;
+        const Complex<Real> dz = times(d[k], z);
+        const Complex<Real> aNext = a + times(dz, aBefore);
+        const Complex<Real> bNext = b + times(dz, bBefore);
         aBefore = a;
         a = aNext;
         bBefore = b;
         b = bNext;
-        const Real size = std::abs(b);
+        const Real size = std::abs(b.real()) + std::abs(b.imag());
         if (size > Real(kRescaleAbove)) {
             a /= size;
             aBefore /= size;
