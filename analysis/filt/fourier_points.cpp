@@ -130,19 +130,6 @@ void addTally(EvaluationTally& sum, const EvaluationTally& part)
     sum.nearZero += part.nearZero;
 }
 
-// The times as a FILT run of the same range takes them.
-int placeTimes(TimePoint* points, const AnalysisSettings& s)
-{
-    const double start = s.timeStart <= 0 ? kFiltMinimumTime : s.timeStart;
-    const double end = s.timeEnd <= 0 ? kFiltMinimumTime : s.timeEnd;
-    const int n = std::max(s.timeCount, 2);
-    const int stored = filtStoredPoints(s.timeCount);
-    const double h = (end - start) / n;
-    for (int i = 0; i < stored; ++i)
-        points[i] = TimePoint{start + i * h, 0.0};
-    return stored;
-}
-
 // The frequency of the highest peak of |F| that some time does not reach with
 // the least terms, looked for on the line of the latest time; 0 for none.
 bool findPeak(WorkAreas& w, int probe, const TimePoint* points, int count, RunProgress* progress,
@@ -268,7 +255,9 @@ int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, Ru
     w.divZeroCount = 0;
     choice = FourierChoice();
     TimePoint* points = w.filtPoints;
-    const int count = placeTimes(points, settings);
+    const int count = placeFiltTimes(points, settings.timeStart, settings.timeEnd, settings.timeCount);
+    for (int i = 0; i < count; ++i)
+        points[i].level = 0;
     double peak = 0;
     if (!findPeak(w, probe, points, count, progress, tally, peak))
         return 0;
@@ -283,7 +272,6 @@ int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, Ru
     for (int i = 0; i < count; ++i) {
         periodOfTime[i] = periods.indexOf(kLeastPeriodOverTime * points[i].t);
         errors[i] = INFINITY;
-        points[i].level = 0;
         const int j = periodOfTime[i];
         const bool resolved = peak * points[i].t <= kMostRadians && periods.order(j) <= kFourierMostOrder &&
                               periods.order(j + 1) <= kFourierMostOrder;
