@@ -24,9 +24,9 @@ def readme_commands(text):
 
 
 def manual_commands(text):
-    """The lines of the manual page's EXAMPLES section, as typed."""
-    section = re.search(r"^\.SH EXAMPLES\n\.nf\n(.*?)^\.fi$", text, re.M | re.S)
-    return [line.replace("\\-", "-") for line in section.group(1).split("\n") if line.startswith("brenno")]
+    """The command lines of the manual page's EXAMPLES section, as typed."""
+    section = re.search(r"^\.SH EXAMPLES\n(.*?)^\.SH ", text, re.M | re.S)
+    return [line.replace("\\-", "-") for line in section.group(1).split("\n") if line.startswith("brenno\\-cli ")]
 
 
 def run(command, cli, source, work):
