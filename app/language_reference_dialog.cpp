@@ -1,6 +1,7 @@
 #include "app/language_reference_dialog.h"
 
 #include <QAction>
+#include <QColor>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -9,7 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +29,29 @@ QString referenceText()
     return QString::fromUtf8(page.readAll());
 }
 
+// Code spans and blocks come in a fixed-pitch font, which the window's own
+// font may already be: a shade sets them apart from the text around them.
+void shadeCode(QTextDocument* document)
+{
+    // Found first, as start and end: shading splits and merges fragments.
+    QList<QPair<int, int>> code;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontFixedPitch())
+                code.append({fragment.position(), fragment.position() + fragment.length()});
+        }
+    }
+    QTextCharFormat shade;
+    shade.setBackground(QColor(0xEE, 0xEE, 0xEE));
+    for (const auto& [start, end] : code) {
+        QTextCursor cursor(document);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(shade);
+    }
+}
+
 }  // namespace
 
 LanguageReferenceDialog::LanguageReferenceDialog(QWidget* parent)
@@ -35,6 +61,7 @@ LanguageReferenceDialog::LanguageReferenceDialog(QWidget* parent)
     setWindowTitle(tr("言語リファレンス"));
     page_->setOpenExternalLinks(true);
     page_->setMarkdown(referenceText());
+    shadeCode(page_->document());
 
     findField_->setPlaceholderText(tr("検索する語"));
     findField_->setClearButtonEnabled(true);
