@@ -21,23 +21,6 @@ constexpr double kValueStop = 4e-16;
 // A refined pole whose real part is this small beside |s| lies on the axis.
 constexpr double kOnAxis = 1e-14;
 
-// 1 + L: the closed loop's characteristic function, whose zeros are its poles.
-class OnePlus : public SPlaneFunction {
-public:
-    explicit OnePlus(SPlaneFunction& loop) : loop_(loop) {}
-    bool evaluate(const std::vector<SValue>& s, std::vector<SValue>& values, RunProgress* progress) override
-    {
-        if (!loop_.evaluate(s, values, progress))
-            return false;
-        for (SValue& v : values)
-            v += 1.0;
-        return true;
-    }
-
-private:
-    SPlaneFunction& loop_;
-};
-
 // The poles of one value, each of a multiple pole's as often as its multiplicity.
 struct LocusStep {
     double value;
@@ -128,7 +111,7 @@ bool LocusTracer::stepAt(double value, LocusStep& step)
     SPlaneFunction* loop = loop_.loopAt(value, error);
     if (!loop)
         return fail(LocusTrouble::Loop, value, error);
-    OnePlus characteristic(*loop);
+    ClosedLoopCharacteristic characteristic(*loop);
     const ZerosAndPoles found = findZerosAndPoles(characteristic, region_, settings_.finder, progress_);
     if (found.trouble == FinderTrouble::Cancelled)
         return fail(LocusTrouble::Cancelled, value, finderTroubleText(found));
@@ -235,7 +218,7 @@ bool LocusTracer::newtonOnPole(double value, SValue& s)
     SPlaneFunction* loop = loop_.loopAt(value, error);
     if (!loop)
         return false;
-    OnePlus f(*loop);
+    ClosedLoopCharacteristic f(*loop);
     std::vector<SValue> at(2), values;
     for (int step = 0; step < kMostNewtonSteps; ++step) {
         const double h = kDifferenceShare * std::max(1.0, std::abs(s));
@@ -338,6 +321,16 @@ RootLocus LocusTracer::run(std::vector<double> values)
 }
 
 }  // namespace
+
+bool ClosedLoopCharacteristic::evaluate(const std::vector<SValue>& s, std::vector<SValue>& values,
+                                        RunProgress* progress)
+{
+    if (!loop_.evaluate(s, values, progress))
+        return false;
+    for (SValue& v : values)
+        v += 1.0;
+    return true;
+}
 
 RootLocus findRootLocus(ParameterLoop& loop, const std::vector<double>& values, const SRegion& region,
                         const RootLocusSettings& settings, RunProgress* progress)

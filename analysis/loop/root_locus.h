@@ -31,6 +31,16 @@ public:
     virtual SPlaneFunction* loopAt(double value, std::string& error) = 0;
 };
 
+// 1 + L: the closed loop's characteristic function, whose zeros are its poles.
+class ClosedLoopCharacteristic : public SPlaneFunction {
+public:
+    explicit ClosedLoopCharacteristic(SPlaneFunction& loop) : loop_(loop) {}
+    bool evaluate(const std::vector<SValue>& s, std::vector<SValue>& values, RunProgress* progress) override;
+
+private:
+    SPlaneFunction& loop_;
+};
+
 struct LocusPoint {
     double value;  // of the constant
     SValue s;      // a closed-loop pole, each of a multiple pole's branches a point
