@@ -32,7 +32,8 @@ def test_root_locus_branches_are_roots_of_the_characteristic_polynomial():
         assert np.all(np.diff(values) > 0)
         residual = np.abs(poles ** 3 + 3 * poles ** 2 + 2 * poles + values)
         assert np.all(residual < 1e-9 * np.maximum(1, values))
-    assert sorted(locus["Crossings"]) == pytest.approx([(6, -np.sqrt(2)), (6, np.sqrt(2))], abs=1e-9)
+    crossings = np.array(sorted(locus["Crossings"], key=lambda c: c[1]))
+    np.testing.assert_allclose(crossings, [(6, -np.sqrt(2)), (6, np.sqrt(2))], atol=1e-9)
     assert by_place(locus["OpenLoopPoles"]) == pytest.approx([-2, -1, 0], abs=1e-10)
     assert locus["OpenLoopZeros"] == []
 
