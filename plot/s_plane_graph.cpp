@@ -68,9 +68,13 @@ void addDampingGuides(QCPAxisRect* panel, const QFont& font)
         for (double side : {1.0, -1.0})
             addTracedCurve(panel, {0, -zeta * kFarAway}, {0, side * across * kFarAway}, guidePen(), name);
         // Named where the upper line leaves the view, a little inside it.
-        const double reach = 0.95 * std::min(y.upper / across, x.lower < 0 ? -x.lower / zeta : kFarAway);
-        if (reach > 0)
-            addGuideLabel(panel, font, name, Qt::AlignHCenter)->position->setCoords(-zeta * reach, across * reach);
+        const double reach = 0.92 * std::min(y.upper / across, x.lower < 0 ? -x.lower / zeta : kFarAway);
+        if (reach > 0) {
+            QCPItemText* label = addGuideLabel(panel, font, name, Qt::AlignHCenter);
+            label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            label->setBrush(Qt::white);
+            label->position->setCoords(-zeta * reach, across * reach);
+        }
     }
     const double step = qSharedPointerCast<StepTicker>(panel->axis(QCPAxis::atBottom)->ticker())->stepFor(x.size());
     const double reach = std::max(std::abs(x.lower), std::abs(x.upper));
@@ -244,7 +248,7 @@ void setRanges(QCPAxisRect* panel, const SPlaneGraphContent& content)
 
 const std::vector<double>& dampingGuideRatios()
 {
-    static const std::vector<double> ratios = {0.1, 0.2, 0.4, 0.6, 0.8};
+    static const std::vector<double> ratios = {0.2, 0.4, 0.6, 0.8};
     return ratios;
 }
 
