@@ -62,13 +62,16 @@ void addDampingGuides(QCPAxisRect* panel, const QFont& font)
 {
     const QCPRange x = panel->axis(QCPAxis::atBottom)->range();
     const QCPRange y = panel->axis(QCPAxis::atLeft)->range();
-    for (double zeta : dampingGuideRatios()) {
+    const std::vector<double>& ratios = dampingGuideRatios();
+    for (size_t i = 0; i < ratios.size(); ++i) {
+        const double zeta = ratios[i];
         const double across = std::sqrt(1 - zeta * zeta);
         const QString name = QStringLiteral("ζ = %1").arg(zeta);
         for (double side : {1.0, -1.0})
             addTracedCurve(panel, {0, -zeta * kFarAway}, {0, side * across * kFarAway}, guidePen(), name);
-        // Named where the upper line leaves the view, a little inside it.
-        const double reach = 0.92 * std::min(y.upper / across, x.lower < 0 ? -x.lower / zeta : kFarAway);
+        // Named near where the upper line leaves the view, neighbours at
+        // two depths, so that the names of steep lines stay apart.
+        const double reach = (i % 2 ? 0.75 : 0.92) * std::min(y.upper / across, x.lower < 0 ? -x.lower / zeta : kFarAway);
         if (reach > 0) {
             QCPItemText* label = addGuideLabel(panel, font, name, Qt::AlignHCenter);
             label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -79,6 +79,16 @@ TEST(SPlaneGraph, PoleZeroMapMarksEachOnceWithMultiplicitiesAtEqualScales)
             multiplicities += text->text() == QStringLiteral("2");
         EXPECT_GE(multiplicities, 1);
         EXPECT_NE(curveNamed(plot, QStringLiteral("ζ = 0.4")), nullptr);
+        std::vector<QRectF> guideNames;
+        for (QCPItemText* text : textsOf(plot)) {
+            if (!text->text().startsWith(QStringLiteral("ζ")))
+                continue;
+            const QRectF box(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+            for (const QRectF& other : guideNames)
+                EXPECT_FALSE(other.intersects(box)) << text->text().toStdString() << " at " << size.width();
+            guideNames.push_back(box);
+        }
+        EXPECT_EQ(guideNames.size(), dampingGuideRatios().size());
     }
 }
 
