@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "analysis/family/family.h"
 #include "analysis/loop/program_loop.h"
 #include "analysis/loop/root_locus_csv.h"
 #include "cli/command_output.h"
@@ -38,7 +39,7 @@ int writeRootLocus(WorkAreas& w, const CliOptions& options, const std::string& p
         return exitStatusOfInterrupt(receivedInterrupt());
     }
     if (!locus.complete()) {
-        printError(options.family.constant + " = " + std::to_string(locus.troubleValue) + ": " + locus.troubleText);
+        printError(options.family.constant + " = " + shortestNumberText(locus.troubleValue) + ": " + locus.troubleText);
         return kExitFailed;
     }
     if (locus.brokenJumps > 0)
