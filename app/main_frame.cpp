@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/loop/s_plane_search.h"
 #include "app/about_dlg.h"
 #include "gui/app_settings.h"
 #include "app/application_look.h"
@@ -152,6 +153,8 @@ void CMainFrame::OnFrameCommand(int id)
     case ID_APP_ABOUT: CAboutDlg(this).exec(); break;
     case ID_VIEW_CUSTOMIZE: OnViewCustomize(); break;
     case ID_VIEW_STATUS_BAR: statusBar()->setVisible(commandAction(id)->isChecked()); break;
+    case ID_POLE_ZERO_MAP: searchSPlane(SPlaneSearchKind::ProbeZerosAndPoles); break;
+    case ID_CLOSED_LOOP_POLES: searchSPlane(SPlaneSearchKind::ClosedLoopPoles); break;
     case ID_NEXT_PANE: focusAdjacentPane(1); break;
     case ID_PREV_PANE: focusAdjacentPane(-1); break;
     default:
@@ -233,7 +236,8 @@ void CMainFrame::createMenus()
     addMenu(QStringLiteral("編集(&E)"),
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
-            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_ZOOM_ABOUT_MINUS_ONE,
+            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_POLE_ZERO_MAP,
+             ID_CLOSED_LOOP_POLES, ID_ZOOM_ABOUT_MINUS_ONE,
              ID_CLOSED_LOOP_CIRCLES, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
     QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
