@@ -85,7 +85,7 @@ bool UserToolbars::isUserToolbar(const QToolBar* toolbar) const
 
 QString UserToolbars::proposedName() const
 {
-    return QStringLiteral("ユーザー ツール バー %1").arg(freeSlot() + 1);
+    return tr("ユーザー ツール バー %1").arg(freeSlot() + 1);
 }
 
 int UserToolbars::freeSlot() const

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kInitialCompileText[] = "コンパイル出力がここに表示されます。";
+const char kInitialCompileText[] = QT_TRANSLATE_NOOP("COutputWnd", "コンパイル出力がここに表示されます。");
 
 Listing emptyCodeListing()
 {
@@ -83,14 +83,14 @@ COutputWnd::COutputWnd(QWidget* parent)
     compileEdit_->document()->setDocumentMargin(4);
     UpdateFonts();
 
-    tabs_->addTab(compileEdit_, QStringLiteral("コンパイル"));
-    tabs_->addTab(codeList_, QStringLiteral("内部コード"));
-    tabs_->addTab(resultList_, QStringLiteral("グラフデータ"));
-    tabs_->addTab(readingsList_, QStringLiteral("読み取り値"));
+    tabs_->addTab(compileEdit_, tr("コンパイル"));
+    tabs_->addTab(codeList_, tr("内部コード"));
+    tabs_->addTab(resultList_, tr("グラフデータ"));
+    tabs_->addTab(readingsList_, tr("読み取り値"));
     detachableTabs_ = new DetachableTabs(tabs_);
     setWidget(tabs_);
 
-    SetCompileOutput(QString::fromUtf8(kInitialCompileText));
+    SetCompileOutput(tr(kInitialCompileText));
     ResetCodeListing();
     ClearResultListing();
 }

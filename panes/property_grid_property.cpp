@@ -67,10 +67,11 @@ QString GridProperty::displayText() const
     case Kind::Integer:
         return showInteger(integer());
     case Kind::Choice:
+        return paneRowText(text());
     case Kind::Text:
         return text();
     case Kind::Colour:
-        return automatic_ ? kAutomaticColourLabel : showColour(colour());
+        return automatic_ ? automaticColourLabel() : showColour(colour());
     case Kind::Font:
         return showFont(font());
     }

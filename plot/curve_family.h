@@ -2,6 +2,7 @@
 // the previous run kept lighter. Each curve carries what its legend says and
 // how it stands out from the others.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -30,5 +31,5 @@ struct NamedTimeCurve {
 // The name the legend gives a previous run kept on the graph.
 inline QString previousRunName()
 {
-    return QStringLiteral("前回");
+    return QCoreApplication::translate("Graph", "前回");
 }

@@ -1,5 +1,7 @@
 #include "plot/nichols_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -386,7 +388,7 @@ QString nicholsContourName(double gainDb)
 
 QString nicholsCurveName()
 {
-    return QStringLiteral("開ループ");
+    return QCoreApplication::translate("Graph", "開ループ");
 }
 
 bool wrapsPhase(const std::vector<LoopTrace>& traces, NicholsPhaseView view)

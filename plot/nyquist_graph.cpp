@@ -1,5 +1,7 @@
 #include "plot/nyquist_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -167,7 +169,7 @@ QString criticalPointName()
 
 QString unitCircleName()
 {
-    return QStringLiteral("単位円");
+    return QCoreApplication::translate("Graph", "単位円");
 }
 
 void NyquistGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const NyquistGraphOptions& options,

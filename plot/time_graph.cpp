@@ -1,5 +1,7 @@
 #include "plot/time_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,12 +80,12 @@ void setRanges(QCPAxis* time, QCPAxis* level, const StepTicker& timeTicker, cons
 
 QString responseCurveName()
 {
-    return QStringLiteral("応答");
+    return QCoreApplication::translate("Graph", "応答");
 }
 
 QString errorBandName()
 {
-    return QStringLiteral("誤差帯");
+    return QCoreApplication::translate("Graph", "誤差帯");
 }
 
 void TimeGraph::draw(QCustomPlot& plot, const ViewData& view, const PlotLook& look)
