@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTableWidget>
@@ -36,16 +38,34 @@ QTableWidget* newList(QWidget* parent)
     return list;
 }
 
-QTableWidgetItem* newCell(const std::string& text, int column)
+QTableWidgetItem* newCell(const QString& text, int column)
 {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    auto* item = new QTableWidgetItem(text);
     // Like a report list, only the first column's text can be edited in place.
     if (column != 0)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
 
-void showListing(QTableWidget* list, const Listing& listing)
+// A readings cell in the language of the interface. The analysis lists its
+// fixed texts in Japanese, a reading's name with its unit in brackets after it;
+// values and texts made of numbers stay as they are.
+QString shownReadingsCell(const std::string& cell)
+{
+    const QString text = QString::fromStdString(cell);
+    const QString whole = QCoreApplication::translate("Readings", cell.c_str());
+    if (whole != text)
+        return whole;
+    static const QRegularExpression withUnit(QStringLiteral("^(.+)( \\[[^\\]]*\\])$"));
+    const QRegularExpressionMatch match = withUnit.match(text);
+    if (!match.hasMatch())
+        return text;
+    return QCoreApplication::translate("Readings", match.captured(1).toUtf8().constData()) + match.captured(2);
+}
+
+QString asListed(const std::string& cell) { return QString::fromStdString(cell); }
+
+void showListing(QTableWidget* list, const Listing& listing, QString (*shown)(const std::string&) = asListed)
 {
     list->setUpdatesEnabled(false);
     list->clear();
@@ -53,7 +73,7 @@ void showListing(QTableWidget* list, const Listing& listing)
     list->setColumnCount(static_cast<int>(listing.columns.size()));
     for (int c = 0; c < list->columnCount(); ++c) {
         const ListingColumn& column = listing.columns[c];
-        list->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromStdString(column.heading)));
+        list->setHorizontalHeaderItem(c, new QTableWidgetItem(shown(column.heading)));
         list->setColumnWidth(c, column.width);
     }
     list->setRowCount(static_cast<int>(listing.rows.size()));
@@ -61,7 +81,7 @@ void showListing(QTableWidget* list, const Listing& listing)
         const std::vector<std::string>& cells = listing.rows[r];
         const int cellCount = std::min(static_cast<int>(cells.size()), list->columnCount());
         for (int c = 0; c < cellCount; ++c)
-            list->setItem(r, c, newCell(cells[c], c));
+            list->setItem(r, c, newCell(shown(cells[c]), c));
     }
     list->setUpdatesEnabled(true);
 }
@@ -124,7 +144,7 @@ void COutputWnd::ShowCodeListing(const Listing& listing) { showListing(codeList_
 
 void COutputWnd::ShowResultListing(const Listing& listing) { showListing(resultList_, listing); }
 
-void COutputWnd::ShowReadings(const Listing& listing) { showListing(readingsList_, listing); }
+void COutputWnd::ShowReadings(const Listing& listing) { showListing(readingsList_, listing, shownReadingsCell); }
 
 void COutputWnd::UpdateFonts()
 {

@@ -1208,6 +1208,281 @@ Nichols phase: unwrapped</translation>
     </message>
 </context>
 <context>
+    <name>Readings</name>
+    <message>
+        <source>掃引範囲のどの周波数でも値が有限でない</source>
+        <translation>no frequency of the sweep gives a finite value</translation>
+    </message>
+    <message>
+        <source>掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない</source>
+        <translation>H changes too fast over the sweep for the readings&apos; search to follow</translation>
+    </message>
+    <message>
+        <source>掃引範囲でゲインが 0 dB を横切らない</source>
+        <translation>the gain does not cross 0 dB within the sweep</translation>
+    </message>
+    <message>
+        <source>掃引範囲の一区間でゲインが 0 dB のまま (ループゲイン 1) で、交差周波数が一つに決まらない</source>
+        <translation>the gain stays at 0 dB (loop gain 1) over a stretch of the sweep, so there is no single crossover frequency</translation>
+    </message>
+    <message>
+        <source>掃引範囲で位相が -180° を横切らない</source>
+        <translation>the phase does not cross −180° within the sweep</translation>
+    </message>
+    <message>
+        <source>s→0 でゲインが有限の値に収束しない</source>
+        <translation>the gain has no finite limit as s→0</translation>
+    </message>
+    <message>
+        <source>s = 0 でのゲインが 0</source>
+        <translation>the gain at s = 0 is 0</translation>
+    </message>
+    <message>
+        <source>掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い</source>
+        <translation>the gain is already 3 dB or more below its value at s = 0 at the start of the sweep</translation>
+    </message>
+    <message>
+        <source>掃引範囲でゲインが s = 0 での値より 3 dB 下がらない</source>
+        <translation>the gain does not fall 3 dB below its value at s = 0 within the sweep</translation>
+    </message>
+    <message>
+        <source>掃引範囲の内側にゲインの極大がない</source>
+        <translation>the gain has no maximum inside the sweep</translation>
+    </message>
+    <message>
+        <source>s→0 で s F(s) が有限の値に収束しない</source>
+        <translation>s F(s) has no finite limit as s→0</translation>
+    </message>
+    <message>
+        <source>応答を測る基準となる最終値がない</source>
+        <translation>there is no final value to measure the response against</translation>
+    </message>
+    <message>
+        <source>最終値が 0 のため、応答を最終値に対して測れない</source>
+        <translation>the final value is 0, so the response cannot be measured against it</translation>
+    </message>
+    <message>
+        <source>応答が最終値の 10 % 以上から始まる</source>
+        <translation>the response starts at 10 % of the final value or more</translation>
+    </message>
+    <message>
+        <source>時間範囲内で応答が最終値の 10 % に達しない</source>
+        <translation>the response does not reach 10 % of the final value within the time range</translation>
+    </message>
+    <message>
+        <source>時間範囲内で応答が最終値の 90 % に達しない</source>
+        <translation>the response does not reach 90 % of the final value within the time range</translation>
+    </message>
+    <message>
+        <source>時間範囲の終わりで応答が最終値の 2 % の範囲外にある</source>
+        <translation>the response is outside 2 % of the final value at the end of the time range</translation>
+    </message>
+    <message>
+        <source>応答が時間範囲の終わりまで s = 0 での s F(s) から離れ続けるため、最終値がない</source>
+        <translation>the response stays away from s F(s) at s = 0 up to the end of the time range, so there is no final value</translation>
+    </message>
+    <message>
+        <source>時間範囲の終わりでは逆変換で応答を求めきれない（誤差推定が不明）</source>
+        <translation>the inversion cannot find the response at the end of the time range (the error estimate is unknown)</translation>
+    </message>
+    <message>
+        <source>最大値が時間範囲の終わりにあるため、ピークではない</source>
+        <translation>the maximum lies at the end of the time range, so it is no peak</translation>
+    </message>
+    <message>
+        <source>応答が最終値を誤差推定より大きく上回らない</source>
+        <translation>the response does not exceed the final value by more than the error estimate</translation>
+    </message>
+    <message>
+        <source>応答が最終値の 2 % の範囲を最後に出る所で、誤差推定が最終値の 2 % 以上ある</source>
+        <translation>where the response last leaves 2 % of the final value, the error estimate is 2 % of the final value or more</translation>
+    </message>
+    <message>
+        <source>最大値の所では逆変換で応答を求めきれない</source>
+        <translation>the inversion cannot find the response at the maximum</translation>
+    </message>
+    <message>
+        <source>周回路のどの周波数でもループの値が有限でない</source>
+        <translation>the loop has no finite value at any frequency of the contour</translation>
+    </message>
+    <message>
+        <source>周回路が実軸を横切る ω = 0 でループの値が有限でない</source>
+        <translation>the loop has no finite value at ω = 0, where the contour crosses the real axis</translation>
+    </message>
+    <message>
+        <source>周回路の一部の周波数でループの値が有限でない</source>
+        <translation>the loop has no finite value at some frequencies of the contour</translation>
+    </message>
+    <message>
+        <source>曲線の回転が速すぎ、100000 点では追えない</source>
+        <translation>the curve turns too fast to follow with 100000 points</translation>
+    </message>
+    <message>
+        <source>隣り合う周波数の間で曲線が飛ぶ (周回路上の極または零点)</source>
+        <translation>the curve jumps between neighbouring frequencies (a pole or zero on the contour)</translation>
+    </message>
+    <message>
+        <source>曲線が -1 から 0.001 以内を通る</source>
+        <translation>the curve passes within 0.001 of −1</translation>
+    </message>
+    <message>
+        <source>回数が整数にならない: 範囲の終わりまでに曲線が極限の近くに戻らない (範囲を広げる)</source>
+        <translation>the count is not a whole number: the curve does not come back near its limit by the end of the range (widen the range)</translation>
+    </message>
+    <message>
+        <source>安定</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>不安定</source>
+        <translation>unstable</translation>
+    </message>
+    <message>
+        <source>判定できない</source>
+        <translation>cannot be decided</translation>
+    </message>
+    <message>
+        <source>閉ループの安定性</source>
+        <translation>Closed-loop stability</translation>
+    </message>
+    <message>
+        <source>注記</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>右半平面の遠方で |L(s)| が 0.5 を下回らない (厳密にプロパーでない) ため、極の探索範囲を限れない</source>
+        <translation>|L(s)| does not fall below 0.5 far out in the right half-plane (not strictly proper), so the search for poles cannot be bounded</translation>
+    </message>
+    <message>
+        <source>-1 の時計回りの周回数 N</source>
+        <translation>Clockwise encirclements of −1, N</translation>
+    </message>
+    <message>
+        <source>-1 からの最小距離 (1/Ms)</source>
+        <translation>Least distance from −1 (1/Ms)</translation>
+    </message>
+    <message>
+        <source>最小距離の周波数</source>
+        <translation>Frequency of the least distance</translation>
+    </message>
+    <message>
+        <source>開ループの不安定極の数 P (探索による)</source>
+        <translation>Unstable open-loop poles P (by search)</translation>
+    </message>
+    <message>
+        <source>閉ループの不安定極の数 Z = N + P</source>
+        <translation>Unstable closed-loop poles Z = N + P</translation>
+    </message>
+    <message>
+        <source>領域が空か有限でない</source>
+        <translation>the region is empty or not finite</translation>
+    </message>
+    <message>
+        <source>探索が評価回数の上限に達した</source>
+        <translation>the search reached its cap on evaluations</translation>
+    </message>
+    <message>
+        <source>境界を動かしても関数の値が有限でない</source>
+        <translation>the function has no finite value even with the boundary moved</translation>
+    </message>
+    <message>
+        <source>領域が分岐線を横切る: 関数の値が線を挟んで飛ぶため数えられない。片側の領域を探索すること</source>
+        <translation>the region crosses a branch cut: the function jumps across it, so it cannot be counted. Search a region on one side</translation>
+    </message>
+    <message>
+        <source>境界を動かしても関数の偏角の変化が速すぎて追えない</source>
+        <translation>the function&apos;s argument changes too fast to follow even with the boundary moved</translation>
+    </message>
+    <message>
+        <source>関数が領域全体で 0 のため零点を数えられない</source>
+        <translation>the function is 0 over the whole region, so its zeros cannot be counted</translation>
+    </message>
+    <message>
+        <source>探索が中止された</source>
+        <translation>the search was stopped</translation>
+    </message>
+    <message>
+        <source>右半平面の遠方で |L(s)| が 0.5 より小さくならず (厳密にプロパーでないループ)、閉ループ極の探索範囲を限れない</source>
+        <translation>|L(s)| does not fall below 0.5 far out in the right half-plane (a loop that is not strictly proper), so the search for closed-loop poles cannot be bounded</translation>
+    </message>
+    <message>
+        <source>不安定な閉ループ極</source>
+        <translation>Unstable closed-loop pole</translation>
+    </message>
+    <message>
+        <source>ゲイン交差周波数</source>
+        <translation>Gain crossover frequency</translation>
+    </message>
+    <message>
+        <source>位相余裕</source>
+        <translation>Phase margin</translation>
+    </message>
+    <message>
+        <source>位相交差周波数</source>
+        <translation>Phase crossover frequency</translation>
+    </message>
+    <message>
+        <source>ゲイン余裕</source>
+        <translation>Gain margin</translation>
+    </message>
+    <message>
+        <source>帯域幅 (-3dB)</source>
+        <translation>Bandwidth (−3 dB)</translation>
+    </message>
+    <message>
+        <source>ピークゲイン</source>
+        <translation>Peak gain</translation>
+    </message>
+    <message>
+        <source>ピーク周波数</source>
+        <translation>Peak frequency</translation>
+    </message>
+    <message>
+        <source>むだ時間余裕 [sec]</source>
+        <translation>Delay margin [sec]</translation>
+    </message>
+    <message>
+        <source>最終値 (s→0 の s·F(s))</source>
+        <translation>Final value (s·F(s) as s→0)</translation>
+    </message>
+    <message>
+        <source>立ち上がり時間 10-90% [sec]</source>
+        <translation>Rise time 10-90% [sec]</translation>
+    </message>
+    <message>
+        <source>オーバーシュート [%]</source>
+        <translation>Overshoot [%]</translation>
+    </message>
+    <message>
+        <source>ピーク時間 [sec]</source>
+        <translation>Peak time [sec]</translation>
+    </message>
+    <message>
+        <source>整定時間 2% [sec]</source>
+        <translation>Settling time 2% [sec]</translation>
+    </message>
+    <message>
+        <source>FILT 誤差推定の最大値</source>
+        <translation>Largest FILT error estimate</translation>
+    </message>
+    <message>
+        <source>読み取り値</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます</source>
+        <translation>Readings are taken only for a program whose value depends on s alone. This program reads values left by an earlier evaluation</translation>
+    </message>
+</context>
+<context>
     <name>RunStatus</name>
     <message>
         <source>中止</source>

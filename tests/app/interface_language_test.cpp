@@ -10,12 +10,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
 #include "app/interface_language.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
+#include "panes/output_wnd.h"
 
 namespace {
 
@@ -102,28 +104,25 @@ private slots:
         }
     }
 
-    // Every text lupdate finds in the sources has its English: a text newly
-    // wrapped for translation fails here until the source is refreshed with
-    // scripts/update-translations and the English is written.
+    // Every text of the translation source has its English.
     void everyTextIsTranslated()
     {
         const QStringList untranslated = untranslatedIn(QStringLiteral(BRENNO_TRANSLATION_SOURCE));
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('|'))));
     }
 
+    // Every text the sources wrap for translation is in the translation
+    // source: a text newly wrapped fails here until the source is refreshed
+    // with scripts/update-translations and its English is written.
     void translationSourceIsCurrent()
     {
-        const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
-        if (!QFile::exists(lupdate))
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate")))
             QSKIP("Qt 6's lupdate is not installed");
         QTemporaryDir work;
         const QString copy = work.filePath(QStringLiteral("brenno_en.ts"));
         QVERIFY(QFile::copy(QStringLiteral(BRENNO_TRANSLATION_SOURCE), copy));
         QProcess run;
-        run.setWorkingDirectory(QStringLiteral(BRENNO_SOURCE_DIR));
-        run.start(lupdate, {"-silent", "-I", ".", "-locations", "none", "-no-obsolete", "-source-language", "ja",
-                            "-target-language", "en", "-extensions", "cpp,h", "app", "gui", "panes", "view", "plot",
-                            "-ts", copy});
+        run.start(QStringLiteral(BRENNO_SOURCE_DIR "/scripts/update-translations"), {copy});
         QVERIFY(run.waitForFinished(120000));
         QCOMPARE(run.exitCode(), 0);
         const QStringList untranslated = untranslatedIn(copy);
@@ -156,6 +155,19 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("&File")));
         const QStringList japanese = japaneseAmong(texts);
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('|'))));
+
+        // The readings' fixed texts, a name before its unit among them; values stay.
+        COutputWnd* output = frame.findChild<COutputWnd*>();
+        QVERIFY(output);
+        output->ShowReadings(Listing{{{"読み取り値", 100}, {"値", 100}, {"備考", 100}},
+                                     {{"ゲイン余裕 [dB]", "12.3", ""},
+                                      {"位相余裕 [deg]", "", "掃引範囲で位相が -180° を横切らない"}}});
+        const auto* readings = qobject_cast<QTableWidget*>(output->findChild<QTabWidget*>()->widget(3));
+        QVERIFY(readings);
+        QCOMPARE(readings->horizontalHeaderItem(0)->text(), QStringLiteral("Reading"));
+        QCOMPARE(readings->item(0, 0)->text(), QStringLiteral("Gain margin [dB]"));
+        QCOMPARE(readings->item(0, 1)->text(), QStringLiteral("12.3"));
+        QCOMPARE(readings->item(1, 2)->text(), QStringLiteral("the phase does not cross −180° within the sweep"));
     }
 
 private:
