@@ -8,7 +8,8 @@
 #include "app/qt_translations.h"
 #include "gui/app_settings.h"
 
-namespace {
+namespace
+{
 
 const char kLanguageKey[] = "View/Language";
 const char kEnglishTranslation[] = ":/i18n/brenno_en.qm";
@@ -18,10 +19,8 @@ const char kEnglishTranslation[] = ":/i18n/brenno_en.qm";
 InterfaceLanguage chosenInterfaceLanguage()
 {
     const QString stored = openAppSettings()->value(QLatin1String(kLanguageKey)).toString();
-    if (stored == QLatin1String("ja"))
-        return InterfaceLanguage::Japanese;
-    if (stored == QLatin1String("en"))
-        return InterfaceLanguage::English;
+    if (stored == QLatin1String("ja")) return InterfaceLanguage::Japanese;
+    if (stored == QLatin1String("en")) return InterfaceLanguage::English;
     return InterfaceLanguage::FollowDesktop;
 }
 
@@ -29,16 +28,15 @@ void chooseInterfaceLanguage(InterfaceLanguage language)
 {
     const std::unique_ptr<QSettings> settings = openAppSettings();
     switch (language) {
-    case InterfaceLanguage::Japanese: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("ja")); break;
-    case InterfaceLanguage::English: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("en")); break;
-    case InterfaceLanguage::FollowDesktop: settings->remove(QLatin1String(kLanguageKey)); break;
+        case InterfaceLanguage::Japanese: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("ja")); break;
+        case InterfaceLanguage::English: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("en")); break;
+        case InterfaceLanguage::FollowDesktop: settings->remove(QLatin1String(kLanguageKey)); break;
     }
 }
 
 bool speaksEnglish(InterfaceLanguage choice, const QLocale& desktop)
 {
-    if (choice != InterfaceLanguage::FollowDesktop)
-        return choice == InterfaceLanguage::English;
+    if (choice != InterfaceLanguage::FollowDesktop) return choice == InterfaceLanguage::English;
     const QStringList languages = desktop.uiLanguages();
     const QString first = languages.isEmpty() ? desktop.name() : languages.constFirst();
     return !first.startsWith(QLatin1String("ja"));

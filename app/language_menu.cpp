@@ -8,7 +8,8 @@
 
 #include "app/interface_language.h"
 
-namespace {
+namespace
+{
 
 QString menuText(const char* source) { return QCoreApplication::translate("LanguageMenu", source); }
 
@@ -38,8 +39,7 @@ QMenu* createLanguageMenu(QWidget* parent)
         group->addAction(action);
         const InterfaceLanguage language = entry.language;
         QObject::connect(action, &QAction::triggered, menu, [parent, language] {
-            if (language == chosenInterfaceLanguage())
-                return;
+            if (language == chosenInterfaceLanguage()) return;
             chooseInterfaceLanguage(language);
             QMessageBox::information(parent, QStringLiteral("Brenno"),
                                      menuText(QT_TRANSLATE_NOOP("LanguageMenu", "言語は次の起動から変わります。")));

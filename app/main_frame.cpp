@@ -411,9 +411,8 @@ void CMainFrame::followRuns()
         runStatus_->showProgress();
     });
     connect(run, &BackgroundRun::progressed, runStatus_, &RunStatus::setPercent);
-    connect(view_, &CBrennoView::runEndShown, this, [this](bool failed) {
-        idleMessage_->setText(tr(failed ? kRunFailed : kReady));
-    });
+    connect(view_, &CBrennoView::runEndShown, this,
+            [this](bool failed) { idleMessage_->setText(tr(failed ? kRunFailed : kReady)); });
     connect(run, &BackgroundRun::started, this, [this] { setRunInputsEnabled(false); });
     connect(run, &BackgroundRun::ended, this, [this] {
         runStatus_->hide();

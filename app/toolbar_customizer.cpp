@@ -25,8 +25,7 @@ QString separatorText() { return CToolbarCustomizeDlg::tr("―――― 区切�
 
 QListWidgetItem* commandItem(const QAction* action)
 {
-    if (action->isSeparator())
-        return new QListWidgetItem(separatorText());
+    if (action->isSeparator()) return new QListWidgetItem(separatorText());
     return new QListWidgetItem(action->icon(), commandDisplayText(action));
 }
 
@@ -57,8 +56,8 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy)
 QString askToolbarName(QWidget* parent, const QString& caption, const QString& proposed)
 {
     bool accepted = false;
-    const QString name = QInputDialog::getText(parent, caption, CToolbarCustomizeDlg::tr("ツール バー名(&T):"), QLineEdit::Normal,
-                                               proposed, &accepted);
+    const QString name = QInputDialog::getText(parent, caption, CToolbarCustomizeDlg::tr("ツール バー名(&T):"),
+                                               QLineEdit::Normal, proposed, &accepted);
     return accepted ? name.trimmed() : QString();
 }
 
@@ -358,8 +357,8 @@ void CToolbarCustomizeDlg::onDeleteToolbar()
     QToolBar* toolbar = listedToolbar();
     if (!toolbar || !toolbars_->isUserToolbar(toolbar))
         return;
-    const auto answer = QMessageBox::question(
-        this, windowTitle(), tr("ツール バー '%1' を削除しますか?").arg(toolbar->windowTitle()));
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), tr("ツール バー '%1' を削除しますか?").arg(toolbar->windowTitle()));
     if (answer != QMessageBox::Yes)
         return;
     toolbars_->remove(toolbar);

@@ -7,9 +7,10 @@
 
 UnsavedEditsAnswer askAboutUnsavedEdits(QWidget* parent, const QString& documentTitle)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Brenno"),
-                    QCoreApplication::translate("UnsavedEdits", "作業中のプログラムソースは変更されています。変更を保存しますか?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Brenno"),
+        QCoreApplication::translate("UnsavedEdits", "作業中のプログラムソースは変更されています。変更を保存しますか?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     if (!documentTitle.isEmpty())
         box.setInformativeText(documentTitle);
     box.button(QMessageBox::Save)->setText(QCoreApplication::translate("UnsavedEdits", "保存"));

@@ -44,7 +44,4 @@ int readNicholsViewCommand(const QSettings& store)
     return stored == ID_NICHOLS_VIEW_WRAPPED || stored == ID_NICHOLS_VIEW_UNWRAPPED ? stored : ID_NICHOLS_VIEW_AUTO;
 }
 
-void storeNicholsViewCommand(QSettings& store, int command)
-{
-    store.setValue(QLatin1String(kNicholsViewKey), command);
-}
+void storeNicholsViewCommand(QSettings& store, int command) { store.setValue(QLatin1String(kNicholsViewKey), command); }

@@ -29,7 +29,4 @@ struct NamedTimeCurve {
 };
 
 // The name the legend gives a previous run kept on the graph.
-inline QString previousRunName()
-{
-    return QCoreApplication::translate("Graph", "前回");
-}
+inline QString previousRunName() { return QCoreApplication::translate("Graph", "前回"); }

@@ -26,11 +26,14 @@ QString classicFamilyNote(size_t curves)
         .arg(curves);
 }
 
-const char kLoopGraphsAreModern[] = QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図はモダン スタイルで描きます");
-const char kLoopNeedsPureProgram[] = QT_TRANSLATE_NOOP(
-    "CBrennoView",
-    "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます");
-const char kLoopNeedsPoints[] = QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります");
+const char kLoopGraphsAreModern[] =
+    QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図はモダン スタイルで描きます");
+const char kLoopNeedsPureProgram[] =
+    QT_TRANSLATE_NOOP("CBrennoView",
+                      "ナイキスト線図とニコルス線図は s "
+                      "だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます");
+const char kLoopNeedsPoints[] =
+    QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります");
 // A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
 const char kLoopNeedsCleanRun[] =
     QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます");
@@ -81,8 +84,7 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     // A family draws the curves of its clean runs; a single run must be clean.
     const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
     if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
-        if (outcome == RUN_DIVIDED_BY_ZERO)
-            output->AppendCompileLine(tr(kLoopNeedsCleanRun));
+        if (outcome == RUN_DIVIDED_BY_ZERO) output->AppendCompileLine(tr(kLoopNeedsCleanRun));
         return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);

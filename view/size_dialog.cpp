@@ -95,8 +95,7 @@ bool readImageSide(const QString& text, int minimum, int maximum, int& value, QS
 }
 
 CDialogExSize::CDialogExSize(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       widthBox_(new QLineEdit(this)),
       heightBox_(new QLineEdit(this)),
       fitBox_(new QCheckBox(tr(kFitText), this))
@@ -104,8 +103,7 @@ CDialogExSize::CDialogExSize(QWidget* parent)
     setWindowTitle(tr("サイズ変更"));
     const DialogUnits units = dialogUnits(QFontMetrics(font()));
     auto place = [&](QWidget* widget, const DialogBox& box) { widget->setGeometry(toPixels(box, units)); };
-    for (const DialogLabel& label : kLabels)
-        place(new QLabel(CDialogExSize::tr(label.text), this), label.box);
+    for (const DialogLabel& label : kLabels) place(new QLabel(CDialogExSize::tr(label.text), this), label.box);
     place(widthBox_, kWidthBox);
     place(heightBox_, kHeightBox);
     place(fitBox_, kFitBox);

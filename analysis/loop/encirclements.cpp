@@ -22,10 +22,12 @@ constexpr EmptyReason kJumps{"the curve jumps between neighbouring frequencies (
                              TRANSLATABLE("Readings", "隣り合う周波数の間で曲線が飛ぶ (周回路上の極または零点)")};
 constexpr EmptyReason kTooNear{"the curve passes within 0.001 of -1",
                                TRANSLATABLE("Readings", "曲線が -1 から 0.001 以内を通る")};
-constexpr EmptyReason kNotWhole{"the count is not a whole number: the curve has not come back near its limit "
-                                "by the end of the range (widen the range)",
-                                TRANSLATABLE("Readings", "回数が整数にならない: 範囲の終わりまでに曲線が極限の近くに戻らない "
-                                "(範囲を広げる)")};
+constexpr EmptyReason kNotWhole{
+    "the count is not a whole number: the curve has not come back near its limit "
+    "by the end of the range (widen the range)",
+    TRANSLATABLE("Readings",
+                 "回数が整数にならない: 範囲の終わりまでに曲線が極限の近くに戻らない "
+                 "(範囲を広げる)")};
 
 // Why the curve cannot be counted, or null.
 const EmptyReason* whyNotCounted(const NyquistCurve& curve)

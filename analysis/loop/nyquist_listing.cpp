@@ -10,14 +10,14 @@ const char* closedLoopVerdict(const NyquistSummary& summary)
 {
     if (summary.stability) {
         switch (summary.stability->verdict) {
-        case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
-        case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
-        case StabilityVerdict::CannotDecide: break;
+            case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
+            case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
+            case StabilityVerdict::CannotDecide: break;
         }
     }
-    if (!summary.unstableClosedLoopPoles)
-        return summary.stability ? TRANSLATABLE("Readings", "判定できない") : "";
-    return *summary.unstableClosedLoopPoles == 0 ? TRANSLATABLE("Readings", "安定") : TRANSLATABLE("Readings", "不安定");
+    if (!summary.unstableClosedLoopPoles) return summary.stability ? TRANSLATABLE("Readings", "判定できない") : "";
+    return *summary.unstableClosedLoopPoles == 0 ? TRANSLATABLE("Readings", "安定")
+                                                 : TRANSLATABLE("Readings", "不安定");
 }
 
 Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& view)
@@ -32,7 +32,8 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
     listing.rows.insert(listing.rows.begin() + static_cast<std::ptrdiff_t>(afterCount),
                         {TRANSLATABLE("Readings", "閉ループの安定性"), closedLoopVerdict(summary), ""});
     if (summary.shift > 0)
-        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "", "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
+        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "",
+                                "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
     for (const SearchNote& note : searchNotes(summary))
         listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "", note.japanese});
     return listing;

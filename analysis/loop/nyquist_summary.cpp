@@ -7,10 +7,12 @@
 
 namespace {
 
-constexpr EmptyReason kNotFallingOff{"|L(s)| does not fall below 0.5 far out in the right half-plane (the loop is "
-                                     "not strictly proper), so the search for poles has no bound",
-                                     TRANSLATABLE("Readings", "右半平面の遠方で |L(s)| が 0.5 を下回らない (厳密にプロパーでない) ため、"
-                                     "極の探索範囲を限れない")};
+constexpr EmptyReason kNotFallingOff{
+    "|L(s)| does not fall below 0.5 far out in the right half-plane (the loop is "
+    "not strictly proper), so the search for poles has no bound",
+    TRANSLATABLE("Readings",
+                 "右半平面の遠方で |L(s)| が 0.5 を下回らない (厳密にプロパーでない) ため、"
+                 "極の探索範囲を限れない")};
 
 // The P the search found, or why it found none.
 Reading foundOpenLoopUnstable(const ClosedLoopStability& stability)
@@ -59,8 +61,8 @@ std::vector<ReadingLine> nyquistSummaryLines(const NyquistSummary& summary)
         lines.push_back({"open_loop_unstable_poles", TRANSLATABLE("Readings", "開ループの不安定極の数 P (探索による)"),
                          summary.foundOpenLoopUnstablePoles});
     if (summary.openLoopUnstablePoles)
-        lines.push_back(
-            {"unstable_closed_loop_poles", TRANSLATABLE("Readings", "閉ループの不安定極の数 Z = N + P"), summary.unstableClosedLoopPoles});
+        lines.push_back({"unstable_closed_loop_poles", TRANSLATABLE("Readings", "閉ループの不安定極の数 Z = N + P"),
+                         summary.unstableClosedLoopPoles});
     return lines;
 }
 

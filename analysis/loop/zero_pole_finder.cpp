@@ -468,9 +468,11 @@ FinderReason finderReason(FinderTrouble trouble)
         return {"the function is not finite on a boundary however it is moved",
                 TRANSLATABLE("Readings", "境界を動かしても関数の値が有限でない")};
     case FinderTrouble::BranchCut:
-        return {"the region crosses a branch cut: the function jumps across a line, so no count holds; "
-                "search a region on one side of it",
-                TRANSLATABLE("Readings", "領域が分岐線を横切る: 関数の値が線を挟んで飛ぶため数えられない。片側の領域を探索すること")};
+        return {
+            "the region crosses a branch cut: the function jumps across a line, so no count holds; "
+            "search a region on one side of it",
+            TRANSLATABLE("Readings",
+                         "領域が分岐線を横切る: 関数の値が線を挟んで飛ぶため数えられない。片側の領域を探索すること")};
     case FinderTrouble::Unfollowable:
         return {"the function turns too fast along a boundary to be followed, however it is moved",
                 TRANSLATABLE("Readings", "境界を動かしても関数の偏角の変化が速すぎて追えない")};

@@ -23,7 +23,8 @@ std::vector<ReadingLine> bodeLines(const BodeReadings& r)
         {"peak_rad_s", TRANSLATABLE("Readings", "ピーク周波数"), r.peakOmega, QUANTITY_FREQUENCY},
         {"delay_margin_s", TRANSLATABLE("Readings", "むだ時間余裕 [sec]"), r.delayMargin},
         {"stability_margin", TRANSLATABLE("Readings", "-1 からの最小距離 (1/Ms)"), r.stabilityMargin},
-        {"stability_margin_rad_s", TRANSLATABLE("Readings", "最小距離の周波数"), r.stabilityMarginOmega, QUANTITY_FREQUENCY},
+        {"stability_margin_rad_s", TRANSLATABLE("Readings", "最小距離の周波数"), r.stabilityMarginOmega,
+         QUANTITY_FREQUENCY},
     };
 }
 
@@ -108,7 +109,9 @@ std::string runReadingsText(const ViewData& view)
 Listing readingsPaneListing(const std::vector<ReadingLine>& lines, const BodeDisplaySettings& bode)
 {
     Listing listing;
-    listing.columns = {{TRANSLATABLE("Readings", "読み取り値"), kDescriptionWidth}, {TRANSLATABLE("Readings", "値"), kValueWidth}, {TRANSLATABLE("Readings", "備考"), kReasonWidth}};
+    listing.columns = {{TRANSLATABLE("Readings", "読み取り値"), kDescriptionWidth},
+                       {TRANSLATABLE("Readings", "値"), kValueWidth},
+                       {TRANSLATABLE("Readings", "備考"), kReasonWidth}};
     for (const ReadingLine& line : lines)
         listing.rows.push_back(paneRow(line, bode));
     return listing;

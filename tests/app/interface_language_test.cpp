@@ -19,7 +19,8 @@
 #include "app_test_support.h"
 #include "panes/output_wnd.h"
 
-namespace {
+namespace
+{
 
 const QRegularExpression kJapanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff01}-\\x{ff5e}]"));
 
@@ -28,8 +29,7 @@ const QRegularExpression kJapanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}
 void collectMenuTexts(const QMenu* menu, QStringList& texts)
 {
     texts << menu->title();
-    if (menu->objectName() == QLatin1String("LanguageMenu"))
-        return;
+    if (menu->objectName() == QLatin1String("LanguageMenu")) return;
     for (const QAction* action : menu->actions()) {
         if (action->menu())
             collectMenuTexts(action->menu(), texts);
@@ -42,8 +42,7 @@ QStringList japaneseAmong(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (text.contains(kJapanese))
-            found << text;
+        if (text.contains(kJapanese)) found << text;
     return found;
 }
 
@@ -51,25 +50,23 @@ QStringList japaneseAmong(const QStringList& texts)
 QStringList untranslatedIn(const QString& tsPath)
 {
     QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("cannot read ") + tsPath};
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ") + tsPath};
     const QString ts = QString::fromUtf8(file.readAll());
     QStringList untranslated;
     static const QRegularExpression message(
         QStringLiteral("<source>([^<]*)</source>\\s*<translation( type=\"unfinished\")?>([^<]*)</translation>"));
     for (auto match = message.globalMatch(ts); match.hasNext();) {
         const QRegularExpressionMatch entry = match.next();
-        if (!entry.captured(2).isEmpty() || entry.captured(3).trimmed().isEmpty())
-            untranslated << entry.captured(1);
+        if (!entry.captured(2).isEmpty() || entry.captured(3).trimmed().isEmpty()) untranslated << entry.captured(1);
     }
-    if (!ts.contains(QLatin1String("<message>")))
-        untranslated << QStringLiteral("no texts at all");
+    if (!ts.contains(QLatin1String("<message>"))) untranslated << QStringLiteral("no texts at all");
     return untranslated;
 }
 
 }  // namespace
 
-class InterfaceLanguageTest : public QObject {
+class InterfaceLanguageTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { useTemporarySettings(settingsDir_); }
@@ -126,8 +123,8 @@ private slots:
         QVERIFY(run.waitForFinished(120000));
         QCOMPARE(run.exitCode(), 0);
         const QStringList untranslated = untranslatedIn(copy);
-        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("run scripts/update-translations: ") +
-                                                    untranslated.join(QLatin1Char('|'))));
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("run scripts/update-translations: ") + untranslated.join(QLatin1Char('|'))));
     }
 
     // An English start: the menus, toolbars and panes show no Japanese.
@@ -144,14 +141,11 @@ private slots:
         }
         for (const QToolBar* toolBar : frame.findChildren<QToolBar*>()) {
             texts << toolBar->windowTitle();
-            for (const QAction* action : toolBar->actions())
-                texts << action->text() << action->toolTip();
+            for (const QAction* action : toolBar->actions()) texts << action->text() << action->toolTip();
         }
-        for (const QDockWidget* pane : frame.findChildren<QDockWidget*>())
-            texts << pane->windowTitle();
+        for (const QDockWidget* pane : frame.findChildren<QDockWidget*>()) texts << pane->windowTitle();
         for (const QTabWidget* tabs : frame.findChildren<QTabWidget*>())
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i);
+            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
         QVERIFY(texts.contains(QStringLiteral("&File")));
         const QStringList japanese = japaneseAmong(texts);
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('|'))));
@@ -159,9 +153,9 @@ private slots:
         // The readings' fixed texts, a name before its unit among them; values stay.
         COutputWnd* output = frame.findChild<COutputWnd*>();
         QVERIFY(output);
-        output->ShowReadings(Listing{{{"読み取り値", 100}, {"値", 100}, {"備考", 100}},
-                                     {{"ゲイン余裕 [dB]", "12.3", ""},
-                                      {"位相余裕 [deg]", "", "掃引範囲で位相が -180° を横切らない"}}});
+        output->ShowReadings(
+            Listing{{{"読み取り値", 100}, {"値", 100}, {"備考", 100}},
+                    {{"ゲイン余裕 [dB]", "12.3", ""}, {"位相余裕 [deg]", "", "掃引範囲で位相が -180° を横切らない"}}});
         const auto* readings = qobject_cast<QTableWidget*>(output->findChild<QTabWidget*>()->widget(3));
         QVERIFY(readings);
         QCOMPARE(readings->horizontalHeaderItem(0)->text(), QStringLiteral("Reading"));
