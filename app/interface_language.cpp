@@ -19,8 +19,10 @@ const char kEnglishTranslation[] = ":/i18n/brenno_en.qm";
 InterfaceLanguage chosenInterfaceLanguage()
 {
     const QString stored = openAppSettings()->value(QLatin1String(kLanguageKey)).toString();
-    if (stored == QLatin1String("ja")) return InterfaceLanguage::Japanese;
-    if (stored == QLatin1String("en")) return InterfaceLanguage::English;
+    if (stored == QLatin1String("ja"))
+        return InterfaceLanguage::Japanese;
+    if (stored == QLatin1String("en"))
+        return InterfaceLanguage::English;
     return InterfaceLanguage::FollowDesktop;
 }
 
@@ -36,7 +38,8 @@ void chooseInterfaceLanguage(InterfaceLanguage language)
 
 bool speaksEnglish(InterfaceLanguage choice, const QLocale& desktop)
 {
-    if (choice != InterfaceLanguage::FollowDesktop) return choice == InterfaceLanguage::English;
+    if (choice != InterfaceLanguage::FollowDesktop)
+        return choice == InterfaceLanguage::English;
     const QStringList languages = desktop.uiLanguages();
     const QString first = languages.isEmpty() ? desktop.name() : languages.constFirst();
     return !first.startsWith(QLatin1String("ja"));

@@ -39,7 +39,8 @@ QMenu* createLanguageMenu(QWidget* parent)
         group->addAction(action);
         const InterfaceLanguage language = entry.language;
         QObject::connect(action, &QAction::triggered, menu, [parent, language] {
-            if (language == chosenInterfaceLanguage()) return;
+            if (language == chosenInterfaceLanguage())
+                return;
             chooseInterfaceLanguage(language);
             QMessageBox::information(parent, QStringLiteral("Brenno"),
                                      menuText(QT_TRANSLATE_NOOP("LanguageMenu", "言語は次の起動から変わります。")));

@@ -25,7 +25,8 @@ QString separatorText() { return CToolbarCustomizeDlg::tr("―――― 区切�
 
 QListWidgetItem* commandItem(const QAction* action)
 {
-    if (action->isSeparator()) return new QListWidgetItem(separatorText());
+    if (action->isSeparator())
+        return new QListWidgetItem(separatorText());
     return new QListWidgetItem(action->icon(), commandDisplayText(action));
 }
 

@@ -54,10 +54,12 @@ QString shownReadingsCell(const std::string& cell)
 {
     const QString text = QString::fromStdString(cell);
     const QString whole = QCoreApplication::translate("Readings", cell.c_str());
-    if (whole != text) return whole;
+    if (whole != text)
+        return whole;
     static const QRegularExpression withUnit(QStringLiteral("^(.+)( \\[[^\\]]*\\])$"));
     const QRegularExpressionMatch match = withUnit.match(text);
-    if (!match.hasMatch()) return text;
+    if (!match.hasMatch())
+        return text;
     return QCoreApplication::translate("Readings", match.captured(1).toUtf8().constData()) + match.captured(2);
 }
 
@@ -78,7 +80,8 @@ void showListing(QTableWidget* list, const Listing& listing, QString (*shown)(co
     for (int r = 0; r < list->rowCount(); ++r) {
         const std::vector<std::string>& cells = listing.rows[r];
         const int cellCount = std::min(static_cast<int>(cells.size()), list->columnCount());
-        for (int c = 0; c < cellCount; ++c) list->setItem(r, c, newCell(shown(cells[c]), c));
+        for (int c = 0; c < cellCount; ++c)
+            list->setItem(r, c, newCell(shown(cells[c]), c));
     }
     list->setUpdatesEnabled(true);
 }

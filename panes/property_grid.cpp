@@ -219,7 +219,8 @@ QSize PropertyGrid::sizeHint() const
     for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
         const GridProperty& property = *row.key();
         QStringList texts;
-        for (const QString& choice : property.choices()) texts << paneRowText(choice);
+        for (const QString& choice : property.choices())
+            texts << paneRowText(choice);
         texts << property.displayText();
         const int icon = property.kind() == GridProperty::Kind::Colour ? list_->iconSize().width() + 4 : 0;
         for (const QString& text : texts)

@@ -204,8 +204,9 @@ QWidget* createPropertyEditor(const GridProperty& property, const GridDialogs& d
     }
     case GridProperty::Kind::Choice: {
         auto* box = new QComboBox(parent);
-        for (const QString& choice : property.choices()) box->addItem(paneRowText(choice), choice);
-        box->setCurrentIndex(box->findData(property.text()));
+        for (const QString& choice : property.choices())
+            box->addItem(paneRowText(choice), choice);
+        box->setCurrentIndex(std::max(0, box->findData(property.text())));
         return box;
     }
     case GridProperty::Kind::Colour:

@@ -26,7 +26,8 @@ QRect mappedArea(const QCPAxisRect& panel) { return panel.rect().adjusted(0, -1,
 QCPAxisRect* panelAt(const QCustomPlot& plot, QPointF pos)
 {
     for (QCPAxisRect* panel : plot.axisRects()) {
-        if (mappedArea(*panel).contains(pos.toPoint())) return panel;
+        if (mappedArea(*panel).contains(pos.toPoint()))
+            return panel;
     }
     return nullptr;
 }

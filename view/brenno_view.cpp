@@ -182,7 +182,8 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
 
 std::optional<bool> CBrennoView::CommandChecked(int id) const
 {
-    if (isPhaseSettingCommand(id)) return PhaseSettingChecked(id);
+    if (isPhaseSettingCommand(id))
+        return PhaseSettingChecked(id);
     switch (id) {
     case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
     case ID_GRAPH_STYLE_MODERN: return modernStyle();

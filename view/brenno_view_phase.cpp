@@ -37,14 +37,16 @@ constexpr NicholsViewCommand kNicholsViews[] = {
 const PhaseUnitCommand* phaseUnitCommand(int id)
 {
     for (const PhaseUnitCommand& command : kPhaseUnits)
-        if (command.id == id) return &command;
+        if (command.id == id)
+            return &command;
     return nullptr;
 }
 
 const NicholsViewCommand* nicholsViewCommand(int id)
 {
     for (const NicholsViewCommand& command : kNicholsViews)
-        if (command.id == id) return &command;
+        if (command.id == id)
+            return &command;
     return nullptr;
 }
 
@@ -76,6 +78,7 @@ void CBrennoView::ChoosePhaseSetting(int id)
 
 std::optional<bool> CBrennoView::PhaseSettingChecked(int id) const
 {
-    if (const PhaseUnitCommand* command = phaseUnitCommand(id)) return command->unit == data_.bode.phaseUnit;
+    if (const PhaseUnitCommand* command = phaseUnitCommand(id))
+        return command->unit == data_.bode.phaseUnit;
     return nicholsViewCommand(id)->view == modernGraph_->nicholsView();
 }

@@ -84,7 +84,8 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     // A family draws the curves of its clean runs; a single run must be clean.
     const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
     if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
-        if (outcome == RUN_DIVIDED_BY_ZERO) output->AppendCompileLine(tr(kLoopNeedsCleanRun));
+        if (outcome == RUN_DIVIDED_BY_ZERO)
+            output->AppendCompileLine(tr(kLoopNeedsCleanRun));
         return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);

@@ -103,7 +103,8 @@ CDialogExSize::CDialogExSize(QWidget* parent)
     setWindowTitle(tr("サイズ変更"));
     const DialogUnits units = dialogUnits(QFontMetrics(font()));
     auto place = [&](QWidget* widget, const DialogBox& box) { widget->setGeometry(toPixels(box, units)); };
-    for (const DialogLabel& label : kLabels) place(new QLabel(CDialogExSize::tr(label.text), this), label.box);
+    for (const DialogLabel& label : kLabels)
+        place(new QLabel(CDialogExSize::tr(label.text), this), label.box);
     place(widthBox_, kWidthBox);
     place(heightBox_, kHeightBox);
     place(fitBox_, kFitBox);

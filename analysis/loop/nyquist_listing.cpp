@@ -15,7 +15,8 @@ const char* closedLoopVerdict(const NyquistSummary& summary)
             case StabilityVerdict::CannotDecide: break;
         }
     }
-    if (!summary.unstableClosedLoopPoles) return summary.stability ? TRANSLATABLE("Readings", "判定できない") : "";
+    if (!summary.unstableClosedLoopPoles)
+        return summary.stability ? TRANSLATABLE("Readings", "判定できない") : "";
     return *summary.unstableClosedLoopPoles == 0 ? TRANSLATABLE("Readings", "安定")
                                                  : TRANSLATABLE("Readings", "不安定");
 }

@@ -29,7 +29,8 @@ const QRegularExpression kJapanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}
 void collectMenuTexts(const QMenu* menu, QStringList& texts)
 {
     texts << menu->title();
-    if (menu->objectName() == QLatin1String("LanguageMenu")) return;
+    if (menu->objectName() == QLatin1String("LanguageMenu"))
+        return;
     for (const QAction* action : menu->actions()) {
         if (action->menu())
             collectMenuTexts(action->menu(), texts);
@@ -42,7 +43,8 @@ QStringList japaneseAmong(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (text.contains(kJapanese)) found << text;
+        if (text.contains(kJapanese))
+            found << text;
     return found;
 }
 
@@ -50,16 +52,19 @@ QStringList japaneseAmong(const QStringList& texts)
 QStringList untranslatedIn(const QString& tsPath)
 {
     QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ") + tsPath};
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("cannot read ")
+        + tsPath};
     const QString ts = QString::fromUtf8(file.readAll());
     QStringList untranslated;
     static const QRegularExpression message(
         QStringLiteral("<source>([^<]*)</source>\\s*<translation( type=\"unfinished\")?>([^<]*)</translation>"));
     for (auto match = message.globalMatch(ts); match.hasNext();) {
         const QRegularExpressionMatch entry = match.next();
-        if (!entry.captured(2).isEmpty() || entry.captured(3).trimmed().isEmpty()) untranslated << entry.captured(1);
+        if (!entry.captured(2).isEmpty() || entry.captured(3).trimmed().isEmpty())
+            untranslated << entry.captured(1);
     }
-    if (!ts.contains(QLatin1String("<message>"))) untranslated << QStringLiteral("no texts at all");
+    if (!ts.contains(QLatin1String("<message>")))
+        untranslated << QStringLiteral("no texts at all");
     return untranslated;
 }
 
@@ -141,11 +146,14 @@ private slots:
         }
         for (const QToolBar* toolBar : frame.findChildren<QToolBar*>()) {
             texts << toolBar->windowTitle();
-            for (const QAction* action : toolBar->actions()) texts << action->text() << action->toolTip();
+            for (const QAction* action : toolBar->actions()) texts << action->text()
+                << action->toolTip();
         }
-        for (const QDockWidget* pane : frame.findChildren<QDockWidget*>()) texts << pane->windowTitle();
+        for (const QDockWidget* pane : frame.findChildren<QDockWidget*>())
+            texts << pane->windowTitle();
         for (const QTabWidget* tabs : frame.findChildren<QTabWidget*>())
-            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
         QVERIFY(texts.contains(QStringLiteral("&File")));
         const QStringList japanese = japaneseAmong(texts);
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('|'))));
