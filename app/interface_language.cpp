@@ -30,9 +30,9 @@ void chooseInterfaceLanguage(InterfaceLanguage language)
 {
     const std::unique_ptr<QSettings> settings = openAppSettings();
     switch (language) {
-        case InterfaceLanguage::Japanese: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("ja")); break;
-        case InterfaceLanguage::English: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("en")); break;
-        case InterfaceLanguage::FollowDesktop: settings->remove(QLatin1String(kLanguageKey)); break;
+    case InterfaceLanguage::Japanese: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("ja")); break;
+    case InterfaceLanguage::English: settings->setValue(QLatin1String(kLanguageKey), QStringLiteral("en")); break;
+    case InterfaceLanguage::FollowDesktop: settings->remove(QLatin1String(kLanguageKey)); break;
     }
 }
 

@@ -10,9 +10,9 @@ const char* closedLoopVerdict(const NyquistSummary& summary)
 {
     if (summary.stability) {
         switch (summary.stability->verdict) {
-            case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
-            case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
-            case StabilityVerdict::CannotDecide: break;
+        case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
+        case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
+        case StabilityVerdict::CannotDecide: break;
         }
     }
     if (!summary.unstableClosedLoopPoles)
