@@ -701,6 +701,17 @@ Nichols phase: unwrapped</translation>
     </message>
 </context>
 <context>
+    <name>ExamplesMenu</name>
+    <message>
+        <source>サンプルを開く(&amp;E)</source>
+        <translation>Open &amp;Example</translation>
+    </message>
+    <message>
+        <source>サンプルが見つかりません</source>
+        <translation>No examples found</translation>
+    </message>
+</context>
+<context>
     <name>Graph</name>
     <message>
         <source>角周波数 [rad/s]</source>
@@ -784,6 +795,41 @@ Nichols phase: unwrapped</translation>
     <message>
         <source>言語は次の起動から変わります。</source>
         <translation>The language changes at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageReferenceDialog</name>
+    <message>
+        <source>言語リファレンス</source>
+        <translation>Language Reference</translation>
+    </message>
+    <message>
+        <source>検索する語</source>
+        <translation>Words to find</translation>
+    </message>
+    <message>
+        <source>前を検索</source>
+        <translation>Find Previous</translation>
+    </message>
+    <message>
+        <source>次を検索</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F):</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>言語リファレンス(&amp;L)...</source>
+        <translation>&amp;Language Reference...</translation>
+    </message>
+    <message>
+        <source>プログラムの言語の文、演算子、関数を調べます</source>
+        <translation>Look up the statements, operators and functions of the program language</translation>
     </message>
 </context>
 <context>
