@@ -225,7 +225,11 @@ public:
     {
         RunRequest request = filtRequest(range, parameters, error, tolerance, probe, vary, geo, true);
         request.stepResponse = step;
-        return curvesOf(run(request), stepInfoOf);
+        const RunResult result = run(request);
+        if (!step && settlesAtZero(result))
+            warn(readingWarningType, "the probe's time response settles at 0; step_info(step=True) reads the "
+                                     "figures of its step response");
+        return curvesOf(result, stepInfoOf);
     }
 
 private:
@@ -347,6 +351,16 @@ private:
                                            " times with the best FILT found, A = " + shown(chosen.filtA) +
                                            ", K1 = " + shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2));
         }
+    }
+
+    // A transfer function's own time response (its impulse response) mostly
+    // settles at 0, where its step response has the figures asked for.
+    static bool settlesAtZero(const RunResult& result)
+    {
+        return std::any_of(result.curves.begin(), result.curves.end(), [](const CurveResult& curve) {
+            const Reading& finalValue = curve.readings.step.finalValue;
+            return curve.readings.state == READINGS_TAKEN && finalValue && *finalValue == 0;
+        });
     }
 
     static void warn(py::handle type, const std::string& message)

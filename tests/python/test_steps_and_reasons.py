@@ -42,8 +42,12 @@ def test_a_reading_that_is_none_says_why_and_warns():
     assert none and set(margins["reasons"]) == none
     assert margins["reasons"]["pm"] == "the gain does not cross 0 dB in the swept range"
     assert "pm is None: the gain does not cross 0 dB in the swept range" in [str(w.message) for w in caught]
-    with pytest.warns(brenno.ReadingWarning, match="K = 2: RiseTime is None: the final value is 0"):
+    with pytest.warns(brenno.ReadingWarning) as caught:
         brenno.Program(LAG).step_info(0.1, 4, 20, vary="K=2,3")
+    messages = [str(w.message) for w in caught]
+    assert "the probe's time response settles at 0; step_info(step=True) reads the figures of its step response" \
+        in messages
+    assert any(m.startswith("K = 2: RiseTime is None: the final value is 0") for m in messages)
     with warnings.catch_warnings():
         warnings.simplefilter("error")
         underdamped = brenno.Program("H(s) = 4/(s*s + s + 4); PROBE H;").step_info(0.01, 20, 400, step=True)
