@@ -18,10 +18,12 @@
 #include "app/application_look.h"
 #include "app/auto_hide_area.h"
 #include "app/brenno_doc.h"
+#include "app/examples_menu.h"
 #include "gui/commands/command_ids.h"
 #include "gui/commands/command_table.h"
 #include "app/file_drop_router.h"
 #include "app/key_state_indicators.h"
+#include "app/language_reference_dialog.h"
 #include "app/pane_focus.h"
 #include "app/pane_title_bar.h"
 #include "app/recent_files.h"
@@ -226,6 +228,8 @@ void CMainFrame::createMenus()
                                kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, kSeparator, ID_APP_EXIT});
     recentFiles_ = new RecentFiles(fileMenu, commandAction(ID_APP_EXIT), this);
     connect(recentFiles_, &RecentFiles::openRequested, this, &CMainFrame::openRecentFile);
+    addExamplesMenu(fileMenu, commandAction(ID_FILE_SAVE),
+                    [this](const QString& path) { document_->OpenDocumentFile(path); });
     addMenu(QStringLiteral("編集(&E)"),
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
@@ -239,6 +243,7 @@ void CMainFrame::createMenus()
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    addLanguageReferenceEntry(menuBar()->actions().constLast()->menu(), this);
     // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);

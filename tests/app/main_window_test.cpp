@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("file") << "ファイル(&F)"
-                              << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...",
+                              << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...", "サンプルを開く(&E)",
                                              "プログラム ソースを保存(&S)", "-", "表示グラフを保存 ...",
                                              "画像サイズ変更 ...", "-", "印刷(&P)...", "印刷プレビュー(&V)", "-",
                                              "アプリケーションの終了(&X)"};
@@ -97,7 +97,7 @@ private slots:
                               << QStringList{"ツール バーとドッキング ウィンドウ(&T)", "ステータス バー(&S)",
                                              "アプリケーションの外観(&A)", "グラフのスタイル(&G)",
                                              "前回の結果を重ねる"};
-        QTest::newRow("help") << "ヘルプ(&H)" << QStringList{"バージョン情報 Brenno(&A)..."};
+        QTest::newRow("help") << "ヘルプ(&H)" << QStringList{"言語リファレンス(&L)...", "バージョン情報 Brenno(&A)..."};
     }
 
     void menus()
