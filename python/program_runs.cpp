@@ -166,8 +166,10 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
     RunResult result;
     const int useProgram =
         request.graphMode == GRAPH_BODE ? request.settings.useProgramFreq : request.settings.useProgramTime;
-    result.outcome = runFamily(*program.areas, *view, hooks, request.graphMode, useProgram,
-                               familyCurves(request.family), compute);
+    std::vector<CurveChoice> curves = familyCurves(request.family);
+    for (CurveChoice& curve : curves)
+        curve.dividedByS = request.stepResponse;
+    result.outcome = runFamily(*program.areas, *view, hooks, request.graphMode, useProgram, curves, compute);
     result.message = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     result.curves = shownCurves(*view);
     if (result.outcome != RUN_STOPPED)

@@ -67,6 +67,7 @@ struct RunRequest {
     AnalysisSettings settings;
     FamilyRequest family;  // empty: the program as written
     bool readings = false;
+    bool stepResponse = false;  // every curve's probe divided by s: its step response
 };
 
 struct RunResult {
