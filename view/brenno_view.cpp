@@ -55,8 +55,13 @@ CBrennoView::CBrennoView(QWidget* parent)
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);
     connect(run_, &BackgroundRun::finishing, this, [this] {
         modernGraph_->forgetExploredRanges();
+        // Tuned runs keep what was shown before the slider moved, if anything.
+        if (runIsTuned_)
+            return;
         if (keepPreviousRun_)
             keepAsPreviousRun(data_);
+        else
+            data_.previousCurves.clear();
     });
     connect(modernGraph_, &ModernGraphHost::contextMenuRequested, this, &CBrennoView::showGraphMenu);
 }
@@ -86,10 +91,10 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_SAVE: SaveSourceFile(); break;
     case ID_FILE_PRINT: PrintView(); break;
     case ID_FILE_PRINT_PREVIEW: PreviewPrintout(); break;
-    case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
-    case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
-    case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
-    case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
+    case ID_BODE_ANALYSIS:
+    case ID_FILT_ANALYSIS:
+    case ID_NYQUIST_ANALYSIS:
+    case ID_NICHOLS_ANALYSIS: RunAnalysisCommand(id); break;
     case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph()->zoomAboutMinusOne(); break;
     case ID_CLOSED_LOOP_CIRCLES:
         modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());

@@ -73,6 +73,17 @@ public:
     // Off: the kept curves go.
     void ToggleKeepPreviousRun();
     BackgroundRun* backgroundRun() const { return run_; }
+    // Tuning: a constant's slider starts to move; with overlayBefore the
+    // curves shown now stay drawn lighter until the next move or run.
+    void BeginTuning(bool overlayBefore);
+    // The analysis last asked for, run again on programText instead of the
+    // editor's text. While a run computes, the latest text asked for waits
+    // for it to end and those before it are dropped.
+    void RunCurrentAnalysisOn(const std::string& programText);
+    // The run computing, or the last one, was one of a tuned program.
+    bool RunIsTuned() const { return runIsTuned_; }
+    // No run computes and no tuned program waits for one.
+    bool TuningSettled() const { return !RunInProgress() && !waitingTunedProgram_; }
     bool RunInProgress() const;
     void ExportGraphCsv();
     // The print dialog, then the graph on the chosen printer or PDF file.
@@ -153,6 +164,9 @@ private:
     // False when the loop's graph cannot be drawn, the reason on the compile tab.
     bool showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     void showRunEnd(bool failed);
+    // One of the four analysis commands, which tuning runs again.
+    void RunAnalysisCommand(int id);
+    void runWaitingTunedProgram();
     // The window around the view; none while it stands alone.
     ViewHost* mainFrame() const;
     // The widget the edit commands act on.
@@ -179,4 +193,11 @@ private:
     std::optional<LoopGraphKind> pendingLoop_;
     // The curves of the running analysis, whose loop curves are made once it ends.
     std::vector<CurveChoice> runCurves_;
+    // The analysis command last given, which a tuned program runs again.
+    std::optional<int> currentAnalysis_;
+    // The program a tuned run reads instead of the editor's, while it is prepared.
+    std::optional<std::string> tunedProgram_;
+    // The latest tuned program asked for while a run computed.
+    std::optional<std::string> waitingTunedProgram_;
+    bool runIsTuned_ = false;
 };

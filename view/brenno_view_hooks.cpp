@@ -13,7 +13,10 @@
 #include "panes/properties_wnd_filt.h"
 #include "view/view_host.h"
 
-std::string CBrennoView::EditorText() { return mainFrame()->editTextWnd()->Text().toStdString(); }
+std::string CBrennoView::EditorText()
+{
+    return tunedProgram_ ? *tunedProgram_ : mainFrame()->editTextWnd()->Text().toStdString();
+}
 
 void CBrennoView::SetCompileOutput(const std::string& utf8)
 {
