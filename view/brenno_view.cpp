@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/family/family_outputs.h"
@@ -31,6 +32,9 @@
 
 namespace {
 
+// How long a tuning slider rests before the graph data follow it.
+constexpr int kTunedListingRestMs = 300;
+
 bool isEditCommand(int id)
 {
     return id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
@@ -48,8 +52,12 @@ bool waitsForRun(int id)
 CBrennoView::CBrennoView(QWidget* parent)
     : QAbstractScrollArea(parent),
       modernGraph_(new ModernGraphHost(viewport())),
-      run_(new BackgroundRun(areas_, data_, *this, this))
+      run_(new BackgroundRun(areas_, data_, *this, this)),
+      resultListingRest_(new QTimer(this))
 {
+    resultListingRest_->setSingleShot(true);
+    resultListingRest_->setInterval(kTunedListingRestMs);
+    connect(resultListingRest_, &QTimer::timeout, this, &CBrennoView::showRestingResultListing);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);

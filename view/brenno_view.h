@@ -9,6 +9,7 @@
 #include "analysis/run/run_hooks.h"
 #include "analysis/run/run_plan.h"
 #include "analysis/model/view_data.h"
+#include "analysis/output/listing.h"
 #include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
@@ -19,6 +20,7 @@ class BackgroundRun;
 class ModernGraphHost;
 class ViewHost;
 class QPainter;
+class QTimer;
 class QPrinter;
 
 class CBrennoView : public QAbstractScrollArea, public AnalysisHooks {
@@ -167,6 +169,7 @@ private:
     // One of the four analysis commands, which tuning runs again.
     void RunAnalysisCommand(int id);
     void runWaitingTunedProgram();
+    void showRestingResultListing();
     // The window around the view; none while it stands alone.
     ViewHost* mainFrame() const;
     // The widget the edit commands act on.
@@ -200,4 +203,7 @@ private:
     // The latest tuned program asked for while a run computed.
     std::optional<std::string> waitingTunedProgram_;
     bool runIsTuned_ = false;
+    // The graph data of the last tuned run, shown once the slider rests.
+    std::optional<Listing> restingResultListing_;
+    QTimer* resultListingRest_;
 };

@@ -199,6 +199,11 @@ private slots:
         QCOMPARE(frame_->editTextWnd()->Text(), withNumber(kLoop, "K", number));
         QVERIFY(frame_->editTextWnd()->IsModified());
         QCOMPARE(slider->value(), 650);
+        // The graph data follow once the slider rests: the last number's.
+        QTest::qWait(500);
+        const QStringList graphData = tableTexts(*frame_->outputWnd()->resultList());
+        runAndWait(ID_BODE_ANALYSIS);
+        QCOMPARE(graphData, tableTexts(*frame_->outputWnd()->resultList()));
 
         frame_->editTextWnd()->editor()->undo();
         QCOMPARE(frame_->editTextWnd()->Text(), QString(kLoop));
