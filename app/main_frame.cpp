@@ -382,9 +382,9 @@ void CMainFrame::dockPanes()
     const int settingsWidth =
         std::max(propertiesWndFilt_->grid()->sizeHint().width(), propertiesWndBode_->grid()->sizeHint().width());
     resizeDocks({propertiesWndFilt_}, {settingsWidth}, Qt::Horizontal);
-    // Tuning shares the FILT settings' place, behind its tab.
-    tabifyDockWidget(propertiesWndFilt_, tuningWnd_);
-    propertiesWndFilt_->raise();
+    // Tuning waits on the right until the pane list shows it.
+    addDockWidget(Qt::RightDockWidgetArea, tuningWnd_);
+    tuningWnd_->hide();
 }
 
 // A long run shows its progress in the status bar; its button and Esc cancel it.
