@@ -103,12 +103,16 @@ std::optional<TuningRange> CTuningWnd::range(const QString& name) const
     return row ? std::optional<TuningRange>(row->range) : std::nullopt;
 }
 
-void CTuningWnd::setRange(const QString& name, const TuningRange& range)
+QLineEdit* CTuningWnd::rangeEdit(const QString& name, bool upper) const
 {
-    if (Row* row = rowNamed(name)) {
-        row->range = range;
-        showRange(*row);
-    }
+    const Row* row = rowNamed(name);
+    return row ? (upper ? row->to : row->from) : nullptr;
+}
+
+QCheckBox* CTuningWnd::logarithmicBox(const QString& name) const
+{
+    const Row* row = rowNamed(name);
+    return row ? row->logarithmic : nullptr;
 }
 
 // The rows follow the program; a slider being moved keeps the program it started from.

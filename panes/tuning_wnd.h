@@ -30,11 +30,12 @@ public:
 
     // The constants listed, in the program's order.
     QStringList constantNames() const;
-    // The slider, value text and range of a constant listed; null for any other name.
+    // The slider, value text, range and the range's texts of a constant listed; null for any other name.
     QSlider* slider(const QString& name) const;
     QLineEdit* valueEdit(const QString& name) const;
     std::optional<TuningRange> range(const QString& name) const;
-    void setRange(const QString& name, const TuningRange& range);
+    QLineEdit* rangeEdit(const QString& name, bool upper) const;
+    QCheckBox* logarithmicBox(const QString& name) const;
     QCheckBox* overlayBefore() const { return overlayBefore_; }
 
 signals:

@@ -267,6 +267,33 @@ private slots:
         QCOMPARE(frame_->view()->data().sourceText, withNumber(kLoop, "T", number).toStdString());
     }
 
+    // A range's ends are typed, its scale chosen; a zero gets a linear span around it.
+    void rangesAreEditable()
+    {
+        frame_->editTextWnd()->SetText("K = 2;\r\nZ = 0;\r\nG(s) = K/(s+1) + Z;\r\nPROBE G(s);\r\n");
+        CTuningWnd& pane = *frame_->tuningWnd();
+        QCOMPARE(pane.rangeEdit("K", false)->text(), QString("0.2"));
+        QCOMPARE(pane.rangeEdit("K", true)->text(), QString("20"));
+        QVERIFY(pane.logarithmicBox("K")->isChecked());
+        QCOMPARE(pane.slider("K")->value(), kTuningSteps / 2);
+        QCOMPARE(pane.rangeEdit("Z", false)->text(), QString("-1"));
+        QCOMPARE(pane.rangeEdit("Z", true)->text(), QString("1"));
+        QVERIFY(!pane.logarithmicBox("Z")->isEnabled());
+        QCOMPARE(pane.slider("Z")->value(), kTuningSteps / 2);
+
+        typeRangeEnd(*pane.rangeEdit("K", false), "1");
+        typeRangeEnd(*pane.rangeEdit("K", true), "5");
+        QCOMPARE(pane.slider("K")->value(), tuningPositionOf({1, 5, true}, 2));
+        pane.logarithmicBox("K")->setChecked(false);
+        QCOMPARE(pane.slider("K")->value(), kTuningSteps / 4);
+        typeRangeEnd(*pane.rangeEdit("K", true), "x");
+        QCOMPARE(pane.rangeEdit("K", true)->text(), QString("5"));  // not a number: the end stays
+        typeRangeEnd(*pane.rangeEdit("K", false), "-3");
+        QVERIFY(!pane.logarithmicBox("K")->isEnabled());
+        QCOMPARE(pane.range("K")->from, -3.0);
+        QCOMPARE(tuningValueAt(*pane.range("K"), kTuningSteps), 5.0);
+    }
+
     // The curves before the move stay drawn lighter while the box is ticked.
     void theCurveBeforeTheMoveStaysDrawn()
     {
@@ -309,6 +336,12 @@ private:
         QString edited = program;
         const QRegularExpression assignment(QStringLiteral("(\\b%1 = )[0-9.e+-]+;").arg(constant));
         return edited.replace(assignment, QStringLiteral("\\1%1;").arg(number));
+    }
+
+    static void typeRangeEnd(QLineEdit& edit, const QString& text)
+    {
+        edit.setText(text);
+        emit edit.editingFinished();
     }
 
     void runAndWait(int command)
