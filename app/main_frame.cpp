@@ -13,15 +13,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/loop/s_plane_search.h"
 #include "app/about_dlg.h"
 #include "gui/app_settings.h"
 #include "app/application_look.h"
 #include "app/auto_hide_area.h"
 #include "app/brenno_doc.h"
+#include "app/examples_menu.h"
 #include "gui/commands/command_ids.h"
 #include "gui/commands/command_table.h"
 #include "app/file_drop_router.h"
 #include "app/key_state_indicators.h"
+#include "app/language_reference_dialog.h"
 #include "app/pane_focus.h"
 #include "app/pane_title_bar.h"
 #include "app/recent_files.h"
@@ -152,6 +155,8 @@ void CMainFrame::OnFrameCommand(int id)
     case ID_APP_ABOUT: CAboutDlg(this).exec(); break;
     case ID_VIEW_CUSTOMIZE: OnViewCustomize(); break;
     case ID_VIEW_STATUS_BAR: statusBar()->setVisible(commandAction(id)->isChecked()); break;
+    case ID_POLE_ZERO_MAP: searchSPlane(SPlaneSearchKind::ProbeZerosAndPoles); break;
+    case ID_CLOSED_LOOP_POLES: searchSPlane(SPlaneSearchKind::ClosedLoopPoles); break;
     case ID_NEXT_PANE: focusAdjacentPane(1); break;
     case ID_PREV_PANE: focusAdjacentPane(-1); break;
     default:
@@ -228,10 +233,13 @@ void CMainFrame::createMenus()
                                kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, kSeparator, ID_APP_EXIT});
     recentFiles_ = new RecentFiles(fileMenu, commandAction(ID_APP_EXIT), this);
     connect(recentFiles_, &RecentFiles::openRequested, this, &CMainFrame::openRecentFile);
+    addExamplesMenu(fileMenu, commandAction(ID_FILE_SAVE),
+                    [this](const QString& path) { document_->OpenDocumentFile(path); });
     addMenu(QStringLiteral("編集(&E)"),
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
     addMenu(QStringLiteral("解析"),
-            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_ZOOM_ABOUT_MINUS_ONE,
+            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_POLE_ZERO_MAP,
+             ID_CLOSED_LOOP_POLES, ID_ZOOM_ABOUT_MINUS_ONE,
              ID_CLOSED_LOOP_CIRCLES, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
     QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
@@ -241,6 +249,7 @@ void CMainFrame::createMenus()
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
     addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    addLanguageReferenceEntry(menuBar()->actions().constLast()->menu(), this);
     // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);

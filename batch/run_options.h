@@ -16,9 +16,10 @@ enum CliCurve { CURVE_NONE, CURVE_NYQUIST, CURVE_NICHOLS };
 
 // poles, zeros and stability: the probe's poles or zeros in a region, or the
 // closed loop's verdict with the probe as the loop, found after a Bode run.
-enum CliSearch { SEARCH_NONE, SEARCH_POLES, SEARCH_ZEROS, SEARCH_STABILITY };
+// rootlocus: the closed loop's poles in the region for each value of a varied constant.
+enum CliSearch { SEARCH_NONE, SEARCH_POLES, SEARCH_ZEROS, SEARCH_STABILITY, SEARCH_ROOT_LOCUS };
 
-// poles and zeros search this region unless --region gives another.
+// poles, zeros and rootlocus search this region unless --region gives another.
 constexpr std::array<double, 4> kDefaultRegion = {-10, 10, -10, 10};
 
 struct CliOptions {
@@ -32,6 +33,7 @@ struct CliOptions {
     std::optional<int> openLoopUnstable;
     CliSearch search = SEARCH_NONE;
     std::array<double, 4> region = kDefaultRegion;  // RE0, RE1, IM0, IM1
+    bool dampingGuides = false;  // poles, zeros, rootlocus --image: lines of constant damping ratio and arcs of ωn
     std::optional<int> wrapPhase;  // nichols --wrap: 1 on, 0 off; none: when the curve spans over two turns
     bool help = false;
     bool version = false;

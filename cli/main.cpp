@@ -24,6 +24,7 @@
 #include "batch/listing_text.h"
 #include "cli/memory_failure.h"
 #include "cli/program_input.h"
+#include "cli/root_locus_output.h"
 #include "cli/run_progress.h"
 #include "cli/search_output.h"
 #include "lang/workareas.h"
@@ -242,7 +243,7 @@ int runCommand(const CliOptions& options)
     RunProgress progress;
     const RunOutcome outcome =
         runFamily(areas, *view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
-                  bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.family),
+                  bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.search == SEARCH_ROOT_LOCUS ? FamilyRequest() : options.family),
                   interruptibleComputer(progress, !options.quiet && isatty(STDERR_FILENO)));
     if (progress.cancelRequested) {
         printError("interrupted; nothing was written");
@@ -251,6 +252,8 @@ int runCommand(const CliOptions& options)
     printRunMessages(hooks, *view);
     if (outcome == RUN_FAILED)
         return kExitFailed;
+    if (options.search == SEARCH_ROOT_LOCUS)
+        return writeRootLocus(areas, options, program, outcome);
     if (options.search != SEARCH_NONE)
         return writeSearchResults(areas, options, *view, outcome);
     if (options.readings)

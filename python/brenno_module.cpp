@@ -19,6 +19,7 @@
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"
+#include "python/root_locus_dict.h"
 
 namespace py = pybind11;
 
@@ -87,6 +88,15 @@ struct Range {
 
 // re0, re1, im0, im1: the rectangle of the s-plane a search covers.
 using Region = std::array<double, 4>;
+
+SRegion regionOf(const Region& region)
+{
+    for (double side : region)
+        requireFinite(side, "region");
+    if (!(region[0] < region[1] && region[2] < region[3]))
+        throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+    return SRegion{region[0], region[1], region[2], region[3]};
+}
 
 struct FiltParameters {
     Number a, b, k1, k2;
@@ -173,17 +183,13 @@ public:
 
     py::array_t<std::complex<double>> zerosOrPoles(const Region& region, bool poles) const
     {
-        for (double side : region)
-            requireFinite(side, "region");
-        if (!(region[0] < region[1] && region[2] < region[3]))
-            throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+        const SRegion box = regionOf(region);
         RunProgress progress;
         ZerosAndPoles found;
         std::string error;
         bool searched = false;
         runInterruptibly(progress, [&] {
-            searched = searchProgram(program_, SRegion{region[0], region[1], region[2], region[3]}, progress, found,
-                                     error);
+            searched = searchProgram(program_, box, progress, found, error);
         });
         if (!searched)
             raise(runErrorType, error);
@@ -193,6 +199,26 @@ public:
         for (const ZeroOrPole& z : poles ? found.poles : found.zeros)
             listed.insert(listed.end(), z.multiplicity, z.s);
         return py::array_t<std::complex<double>>(listed.size(), listed.data());
+    }
+
+    py::dict rootLocus(const std::string& vary, const Region& region, bool geo, const Name& probe) const
+    {
+        const FamilyRequest family = familyOf(probe, vary, geo);
+        if (family.constant.empty())
+            throw py::value_error("vary: a constant and its values, as K=0.1..100:50");
+        const SRegion searched = regionOf(region);
+        RunProgress progress;
+        RootLocus locus;
+        std::string error;
+        bool traced = false;
+        runInterruptibly(progress,
+                         [&] { traced = rootLocusOfProgram(program_, family, searched, progress, locus, error); });
+        if (!traced)
+            raise(runErrorType, error);
+        if (!locus.complete())
+            raise(runErrorType, family.constant + " = " + shortestNumberText(locus.troubleValue) + ": " +
+                                    locus.troubleText);
+        return rootLocusDict(locus);
     }
 
     py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
@@ -519,6 +545,11 @@ PYBIND11_MODULE(_brenno, module)
         .def("zeros", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, false); },
              py::arg("region") = defaultRegion(),
              "The probe's zeros in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("root_locus", &Program::rootLocus, py::arg("vary"), py::arg("region") = defaultRegion(),
+             py::arg("geo") = false, py::arg("probe") = py::none(),
+             "The closed loop's poles in region for each value of the constant of vary (\"K=0.1..100:50\"), "
+             "joined into branches: Branches [(values, poles)], Crossings [(value, omega)], OpenLoopPoles, "
+             "OpenLoopZeros, InsertedValues.")
         .def("stability", &Program::stability,
              "The closed loop around the probe: Stable, UnstableClosedLoopPoles, OpenLoopUnstablePoles.")
         .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),

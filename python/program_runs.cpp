@@ -6,6 +6,7 @@
 #include "analysis/bode/bode_run.h"
 #include "analysis/engine/probed_function.h"
 #include "analysis/family/family_run.h"
+#include "analysis/loop/program_loop.h"
 #include "analysis/output/closed_loop_listing.h"
 #include "analysis/output/code_listing.h"
 #include "batch/batch_hooks.h"
@@ -132,6 +133,20 @@ bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& pr
     }
     ProbeFunction probed(w, program.readyProbe);
     found = findZerosAndPoles(probed, region, FinderSettings(), &progress);
+    return true;
+}
+
+bool rootLocusOfProgram(ProgramState& program, const FamilyRequest& family, const SRegion& region,
+                        RunProgress& progress, RootLocus& locus, std::string& error)
+{
+    const std::lock_guard<std::mutex> lock(*program.busy);
+    if (!compileForEvaluation(program, error))
+        return false;
+    // Each value compiles the program anew: the areas hold the last of them.
+    program.ready = false;
+    const std::string function = family.functions.empty() ? std::string() : family.functions.front();
+    ProgramLoop loop(*program.areas, program.text, family.constant, function);
+    locus = findRootLocus(loop, family.values, region, {}, &progress);
     return true;
 }
 

@@ -32,6 +32,11 @@ const CommandInfo kCommands[] = {
      "ソースをコンパイルしナイキスト線図を作成、-1 の周回数から閉ループの安定性を判定\nナイキスト線図 作成", "nyquist"},
     {ID_NICHOLS_ANALYSIS, "ソース → ニコルス線図", "", "ソースをコンパイルしニコルス線図を作成\nニコルス線図 作成",
      "nichols"},
+    {ID_POLE_ZERO_MAP, "極・零点配置 ...", "", "プローブの極と零点を s 平面の領域に描く\n極・零点配置", nullptr},
+    {ID_CLOSED_LOOP_POLES, "閉ループ極 ...", "",
+     "プローブをループ L とした閉ループの極 (1 + L の零点) を描き安定性を判定、パラメータ変化があれば根軌跡を描く\n"
+     "閉ループ極",
+     nullptr},
     {ID_ZOOM_ABOUT_MINUS_ONE, "-1 の付近を拡大", "", "ナイキスト線図の -1 の付近を拡大表示\n-1 の付近を拡大", nullptr},
     {ID_CLOSED_LOOP_CIRCLES, "M 円を表示", "", "ナイキスト線図に閉ループゲイン一定の円 (M 円) を表示\nM 円を表示",
      nullptr},

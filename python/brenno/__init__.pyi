@@ -42,6 +42,13 @@ class _Stability(TypedDict):
     UnstableClosedLoopPoles: List[complex]
     OpenLoopUnstablePoles: List[complex]
 
+class _RootLocus(TypedDict):
+    Branches: List[Tuple[_FloatArray, _ComplexArray]]
+    Crossings: List[Tuple[float, float]]
+    OpenLoopPoles: List[complex]
+    OpenLoopZeros: List[complex]
+    InsertedValues: int
+
 class Program:
     """A compiled Brenno program. Pickled, it keeps its text, so that process
     pools and Dask can spread a parameter study over processes or machines.
@@ -161,6 +168,19 @@ class Program:
         finite, the search reached its cap), saying why."""
     def zeros(self, region: _Region = (-10.0, 10.0, -10.0, 10.0)) -> _ComplexArray:
         """The probe's zeros in region, as poles() finds its poles."""
+    def root_locus(
+        self, vary: str, region: _Region = (-10.0, 10.0, -10.0, 10.0), geo: bool = False,
+        probe: Optional[str] = None,
+    ) -> _RootLocus:
+        """The closed loop around the probe (or probe=, one function) as the loop
+        L, its poles (the zeros of 1 + L) in region for each value of the
+        constant of vary ("K=0.1..100:50", geometric with geo), as brenno-cli
+        rootlocus finds them: Branches, each a pair of arrays (the values and
+        the poles there) followed by nearest continuation, values inserted
+        where a branch jumps; Crossings, each (value, omega) where a branch
+        meets the imaginary axis, refined; the open loop's OpenLoopPoles and
+        OpenLoopZeros in region; InsertedValues. Raises RunError when a value
+        cannot be searched, saying why."""
     def stability(self) -> _Stability:
         """The closed loop around the probe as the loop L, as brenno-cli stability
         decides it: Stable, UnstableClosedLoopPoles (the zeros of 1 + L with

@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("file") << "ファイル(&F)"
-                              << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...",
+                              << QStringList{"新規作成(&N)", "プログラム ソースを開く(&O)...", "サンプルを開く(&E)",
                                              "プログラム ソースを保存(&S)", "-", "表示グラフを保存 ...",
                                              "画像サイズ変更 ...", "-", "印刷(&P)...", "印刷プレビュー(&V)", "-",
                                              "アプリケーションの終了(&X)"};
@@ -91,13 +91,14 @@ private slots:
         QTest::newRow("analysis") << "解析"
                                   << QStringList{"ソース → ボード線図", "ソース → 数値ラプラス逆変換",
                                                  "ソース → ナイキスト線図", "ソース → ニコルス線図",
-                                                 "-1 の付近を拡大", "M 円を表示", "ソースエディタ フォント ...", "-",
+                                                 "極・零点配置 ...", "閉ループ極 ...", "-1 の付近を拡大",
+                                                 "M 円を表示", "ソースエディタ フォント ...", "-",
                                                  "グラフデータ ファイル (CSV) 保存 ..."};
         QTest::newRow("view") << "表示(&V)"
                               << QStringList{"ツール バーとドッキング ウィンドウ(&T)", "ステータス バー(&S)",
                                              "アプリケーションの外観(&A)", "グラフのスタイル(&G)",
                                              "前回の結果を重ねる"};
-        QTest::newRow("help") << "ヘルプ(&H)" << QStringList{"バージョン情報 Brenno(&A)..."};
+        QTest::newRow("help") << "ヘルプ(&H)" << QStringList{"言語リファレンス(&L)...", "バージョン情報 Brenno(&A)..."};
     }
 
     void menus()

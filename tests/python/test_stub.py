@@ -50,7 +50,7 @@ def stub_methods():
 
 
 @pytest.mark.parametrize("name", ["evaluate", "bode", "filt", "margins", "step_info", "code", "poles", "zeros",
-                                  "stability"])
+                                  "root_locus", "stability"])
 def test_the_stubs_parameters_are_the_bindings(name):
     # pybind11 writes each method's signature, defaults included, as its docstring's first line.
     declared = inspect.getdoc(getattr(brenno.Program, name)).splitlines()[0]
