@@ -39,6 +39,7 @@
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
 #include "panes/properties_wnd_filt.h"
+#include "panes/tuning_wnd.h"
 #include "view/background_run.h"
 #include "view/brenno_view.h"
 #include "view/edit_routing.h"
@@ -92,6 +93,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createDockPanes();
     dockPanes();
     followRuns();
+    followTuning();
     ApplyLook(appLook_);
     restoreLayout();
 
@@ -376,8 +378,11 @@ void CMainFrame::createDockPanes()
     placePane(propertiesWndBode_, tr("BODE 設定"), "PropertiesWndBODE", "bode");
     placePane(propertiesWndFilt_, tr("FILT 設定"), "PropertiesWndFILT", "filt");
     placePane(editTextWnd_, tr("プログラム ソース"), "EditTextWnd", nullptr);
+    tuningWnd_ = new CTuningWnd(editTextWnd_, this);
+    placePane(tuningWnd_, tuningWnd_->windowTitle(), "TuningWnd", nullptr);
 
-    for (QDockWidget* pane : QList<QDockWidget*>{outputWnd_, propertiesWndBode_, propertiesWndFilt_, editTextWnd_})
+    for (QDockWidget* pane :
+         QList<QDockWidget*>{outputWnd_, propertiesWndBode_, propertiesWndFilt_, editTextWnd_, tuningWnd_})
         autoHideArea_->managePane(pane);
     // A tab torn off the output pane gets the caption of the other panes; floating, it has no pin.
     connect(outputWnd_->detachableTabs(), &DetachableTabs::detached, this,
@@ -402,6 +407,9 @@ void CMainFrame::dockPanes()
     const int settingsWidth =
         std::max(propertiesWndFilt_->grid()->sizeHint().width(), propertiesWndBode_->grid()->sizeHint().width());
     resizeDocks({propertiesWndFilt_}, {settingsWidth}, Qt::Horizontal);
+    // Tuning waits on the right until the pane list shows it.
+    addDockWidget(Qt::RightDockWidgetArea, tuningWnd_);
+    tuningWnd_->hide();
 }
 
 // A long run shows its progress in the status bar; its button and Esc cancel it.
@@ -422,12 +430,23 @@ void CMainFrame::followRuns()
     connect(run, &BackgroundRun::progressed, runStatus_, &RunStatus::setPercent);
     connect(view_, &CBrennoView::runEndShown, this,
             [this](bool failed) { idleMessage_->setText(tr(failed ? kRunFailed : kReady)); });
-    connect(run, &BackgroundRun::started, this, [this] { setRunInputsEnabled(false); });
+    // A slider moving runs one analysis after another: the settings stay open to it.
+    connect(run, &BackgroundRun::started, this, [this] {
+        if (!view_->RunIsTuned())
+            setRunInputsEnabled(false);
+    });
     connect(run, &BackgroundRun::ended, this, [this] {
         runStatus_->hide();
         statusBar()->setVisible(commandAction(ID_VIEW_STATUS_BAR)->isChecked());
         setRunInputsEnabled(true);
     });
+}
+
+void CMainFrame::followTuning()
+{
+    connect(tuningWnd_, &CTuningWnd::tuningStarted, view_, &CBrennoView::BeginTuning);
+    connect(tuningWnd_, &CTuningWnd::programTuned, this,
+            [this](const QString& program) { view_->RunCurrentAnalysisOn(program.toStdString()); });
 }
 
 void CMainFrame::setRunInputsEnabled(bool enabled)

@@ -16,6 +16,7 @@ class CEditTextWnd;
 class COutputWnd;
 class CPropertiesWndBODE;
 class CPropertiesWndFILT;
+class CTuningWnd;
 class EditStateWatch;
 class QAction;
 class QActionGroup;
@@ -39,6 +40,7 @@ public:
     CPropertiesWndBODE* propertiesWndBode() const override { return propertiesWndBode_; }
     CPropertiesWndFILT* propertiesWndFilt() const override { return propertiesWndFilt_; }
     CEditTextWnd* editTextWnd() const override { return editTextWnd_; }
+    CTuningWnd* tuningWnd() const { return tuningWnd_; }
     QToolBar* mainToolBar() const { return mainToolBar_; }
     UserToolbars* userToolbars() const { return userToolbars_; }
     RecentFiles* recentFiles() const { return recentFiles_; }
@@ -71,6 +73,7 @@ private:
     void createDockPanes();
     void dockPanes();
     void followRuns();
+    void followTuning();
     // A run's inputs (the settings panes) and the commands that wait for it.
     void setRunInputsEnabled(bool enabled);
     void restoreLayout();
@@ -98,6 +101,7 @@ private:
     CPropertiesWndBODE* propertiesWndBode_ = nullptr;
     CPropertiesWndFILT* propertiesWndFilt_ = nullptr;
     CEditTextWnd* editTextWnd_ = nullptr;
+    CTuningWnd* tuningWnd_ = nullptr;
     QToolBar* mainToolBar_ = nullptr;
     UserToolbars* userToolbars_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;

@@ -1,6 +1,7 @@
 // A constant's assignment found by the scanner's tokens, and the source edited in place.
 #include "lang/constant_edit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lang/scanner.h"
@@ -50,6 +51,38 @@ ConstantPlace findConstantNumber(WorkAreas& w, const char* name)
     else if (assignments > 1)
         place.assignment = CONSTANT_REASSIGNED;
     return place;
+}
+
+namespace {
+
+// The names of NAME = ... statements, each once, as far as the compile reads.
+std::vector<std::string> assignedNames(WorkAreas& w)
+{
+    resetCompiler(w);
+    std::vector<std::string> names;
+    std::string statementName;
+    int position = 0;  // of the token in its statement
+    for (int token = scanToken(w); token != TOKEN_END_OF_TEXT && token != TOKEN_END; token = scanToken(w)) {
+        if (position == 0)
+            statementName = token == TOKEN_IDENT ? std::string(w.token) : std::string();
+        else if (position == 1 && token == TOKEN_ASSIGN && !statementName.empty() &&
+                 std::find(names.begin(), names.end(), statementName) == names.end())
+            names.push_back(statementName);
+        position = token == TOKEN_SEMICOLON ? 0 : position + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> constantNames(WorkAreas& w)
+{
+    std::vector<std::string> constants;
+    for (const std::string& name : assignedNames(w))
+        if (findConstantNumber(w, name.c_str()).assignment == CONSTANT_NUMBER)
+            constants.push_back(name);
+    resetCompiler(w);
+    return constants;
 }
 
 bool replaceSourceBytes(WorkAreas& w, int start, int end, const char* text)

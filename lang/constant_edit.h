@@ -1,6 +1,8 @@
 // The constant a parameter study varies: where the program assigns it its
 // number, and the program with another number written in that place.
 #pragma once
+#include <string>
+#include <vector>
 
 struct WorkAreas;
 
@@ -21,6 +23,10 @@ struct ConstantPlace {
 // Scans the source buffer statement by statement, as far as the compile
 // reads it (up to END). Leaves the compiler reset, ready to compile.
 ConstantPlace findConstantNumber(WorkAreas& w, const char* name);
+
+// Every name findConstantNumber finds assigned a plain number once, in the
+// order of their assignments. Leaves the compiler reset.
+std::vector<std::string> constantNames(WorkAreas& w);
 
 // Writes text over the source bytes start .. end - 1; false, with the source
 // as it was, when the program would no longer fit the source buffer.

@@ -73,6 +73,19 @@ void CEditTextWnd::SetText(const QString& text)
     SetUnmodified();
 }
 
+// Text() ends lines with CR LF, the document with one character.
+void CEditTextWnd::ReplaceText(int from, int to, const QString& text)
+{
+    const QString whole = Text();
+    const auto inDocument = [&whole](int position) {
+        return position - static_cast<int>(QStringView(whole).left(position).count(QLatin1Char('\r')));
+    };
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(inDocument(from));
+    cursor.setPosition(inDocument(to), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
 void CEditTextWnd::SetUnmodified()
 {
     unmodifiedText_ = edit_->toPlainText();

@@ -16,6 +16,8 @@ public:
     // Replaces the whole text, which becomes the unmodified state; CR LF, LF
     // and CR all end a line.
     void SetText(const QString& text);
+    // The characters from .. to - 1 of Text() replaced as one edit, which Undo takes back.
+    void ReplaceText(int from, int to, const QString& text);
 
     // Whether the text differs from the last one set or marked unmodified;
     // editing back to that text, by undo or by hand, makes it unmodified again.

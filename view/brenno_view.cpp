@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "analysis/run/analysis_runs.h"
 #include "analysis/family/family_outputs.h"
@@ -31,6 +32,9 @@
 
 namespace {
 
+// How long a tuning slider rests before the graph data follow it.
+constexpr int kTunedListingRestMs = 300;
+
 bool isEditCommand(int id)
 {
     return id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
@@ -48,15 +52,24 @@ bool waitsForRun(int id)
 CBrennoView::CBrennoView(QWidget* parent)
     : QAbstractScrollArea(parent),
       modernGraph_(new ModernGraphHost(viewport())),
-      run_(new BackgroundRun(areas_, data_, *this, this))
+      run_(new BackgroundRun(areas_, data_, *this, this)),
+      resultListingRest_(new QTimer(this))
 {
+    resultListingRest_->setSingleShot(true);
+    resultListingRest_->setInterval(kTunedListingRestMs);
+    connect(resultListingRest_, &QTimer::timeout, this, &CBrennoView::showRestingResultListing);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     connect(run_, &BackgroundRun::ended, this, &CBrennoView::onRunEnded);
     connect(run_, &BackgroundRun::finishing, this, [this] {
         modernGraph_->forgetExploredRanges();
+        // Tuned runs keep what was shown before the slider moved, if anything.
+        if (runIsTuned_)
+            return;
         if (keepPreviousRun_)
             keepAsPreviousRun(data_);
+        else
+            data_.previousCurves.clear();
     });
     connect(modernGraph_, &ModernGraphHost::contextMenuRequested, this, &CBrennoView::showGraphMenu);
 }
@@ -90,10 +103,10 @@ bool CBrennoView::OnCommand(int id)
     case ID_FILE_SAVE: SaveSourceFile(); break;
     case ID_FILE_PRINT: PrintView(); break;
     case ID_FILE_PRINT_PREVIEW: PreviewPrintout(); break;
-    case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
-    case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
-    case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
-    case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
+    case ID_BODE_ANALYSIS:
+    case ID_FILT_ANALYSIS:
+    case ID_NYQUIST_ANALYSIS:
+    case ID_NICHOLS_ANALYSIS: RunAnalysisCommand(id); break;
     case ID_ZOOM_ABOUT_MINUS_ONE: modernGraph()->zoomAboutMinusOne(); break;
     case ID_CLOSED_LOOP_CIRCLES:
         modernGraph_->setClosedLoopCircles(!modernGraph_->closedLoopCircles());

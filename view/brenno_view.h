@@ -9,6 +9,7 @@
 #include "analysis/run/run_hooks.h"
 #include "analysis/run/run_plan.h"
 #include "analysis/model/view_data.h"
+#include "analysis/output/listing.h"
 #include "plot/loop_graph.h"
 #include "view/graph_fonts.h"
 #include "view/graph_mouse.h"
@@ -19,6 +20,7 @@ class BackgroundRun;
 class ModernGraphHost;
 class ViewHost;
 class QPainter;
+class QTimer;
 class QPrinter;
 
 class CBrennoView : public QAbstractScrollArea, public AnalysisHooks {
@@ -77,6 +79,17 @@ public:
     // Off: the kept curves go.
     void ToggleKeepPreviousRun();
     BackgroundRun* backgroundRun() const { return run_; }
+    // Tuning: a constant's slider starts to move; with overlayBefore the
+    // curves shown now stay drawn lighter until the next move or run.
+    void BeginTuning(bool overlayBefore);
+    // The analysis last asked for, run again on programText instead of the
+    // editor's text. While a run computes, the latest text asked for waits
+    // for it to end and those before it are dropped.
+    void RunCurrentAnalysisOn(const std::string& programText);
+    // The run computing, or the last one, was one of a tuned program.
+    bool RunIsTuned() const { return runIsTuned_; }
+    // No run computes and no tuned program waits for one.
+    bool TuningSettled() const { return !RunInProgress() && !waitingTunedProgram_; }
     bool RunInProgress() const;
     void ExportGraphCsv();
     // The print dialog, then the graph on the chosen printer or PDF file.
@@ -160,6 +173,10 @@ private:
     // False when the loop's graph cannot be drawn, the reason on the compile tab.
     bool showLoopOfRun(LoopGraphKind kind, RunOutcome outcome);
     void showRunEnd(bool failed);
+    // One of the four analysis commands, which tuning runs again.
+    void RunAnalysisCommand(int id);
+    void runWaitingTunedProgram();
+    void showRestingResultListing();
     // The window around the view; none while it stands alone.
     ViewHost* mainFrame() const;
     // The widget the edit commands act on.
@@ -186,4 +203,14 @@ private:
     std::optional<LoopGraphKind> pendingLoop_;
     // The curves of the running analysis, whose loop curves are made once it ends.
     std::vector<CurveChoice> runCurves_;
+    // The analysis command last given, which a tuned program runs again.
+    std::optional<int> currentAnalysis_;
+    // The program a tuned run reads instead of the editor's, while it is prepared.
+    std::optional<std::string> tunedProgram_;
+    // The latest tuned program asked for while a run computed.
+    std::optional<std::string> waitingTunedProgram_;
+    bool runIsTuned_ = false;
+    // The graph data of the last tuned run, shown once the slider rests.
+    std::optional<Listing> restingResultListing_;
+    QTimer* resultListingRest_;
 };

@@ -13,7 +13,10 @@
 #include "panes/properties_wnd_filt.h"
 #include "view/view_host.h"
 
-std::string CBrennoView::EditorText() { return mainFrame()->editTextWnd()->Text().toStdString(); }
+std::string CBrennoView::EditorText()
+{
+    return tunedProgram_ ? *tunedProgram_ : mainFrame()->editTextWnd()->Text().toStdString();
+}
 
 void CBrennoView::SetCompileOutput(const std::string& utf8)
 {
@@ -26,7 +29,26 @@ void CBrennoView::ClearResultListing() { mainFrame()->outputWnd()->ClearResultLi
 
 void CBrennoView::ShowCodeListing(const Listing& listing) { mainFrame()->outputWnd()->ShowCodeListing(listing); }
 
-void CBrennoView::ShowResultListing(const Listing& listing) { mainFrame()->outputWnd()->ShowResultListing(listing); }
+// A table of a few thousand rows takes longer to fill than a tuned run to
+// compute: while a slider moves, the graph data wait for it to rest.
+void CBrennoView::ShowResultListing(const Listing& listing)
+{
+    if (runIsTuned_) {
+        restingResultListing_ = listing;
+        resultListingRest_->start();
+        return;
+    }
+    resultListingRest_->stop();
+    restingResultListing_.reset();
+    mainFrame()->outputWnd()->ShowResultListing(listing);
+}
+
+void CBrennoView::showRestingResultListing()
+{
+    if (restingResultListing_)
+        mainFrame()->outputWnd()->ShowResultListing(*restingResultListing_);
+    restingResultListing_.reset();
+}
 
 void CBrennoView::ShowReadings(const Listing& listing) { mainFrame()->outputWnd()->ShowReadings(listing); }
 

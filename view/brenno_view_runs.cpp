@@ -8,6 +8,7 @@
 #include "analysis/loop/nyquist_listing.h"
 #include "analysis/output/readings_listing.h"
 #include "analysis/run/run_messages.h"
+#include "gui/commands/command_ids.h"
 #include "lang/workareas.h"
 #include "panes/family_rows.h"
 #include "panes/output_wnd.h"
@@ -40,6 +41,18 @@ const char kLoopNeedsCleanRun[] =
 
 }  // namespace
 
+void CBrennoView::RunAnalysisCommand(int id)
+{
+    currentAnalysis_ = id;
+    switch (id) {
+    case ID_BODE_ANALYSIS: RunBodeAnalysis(data_.settings.useProgramFreq); break;
+    case ID_FILT_ANALYSIS: RunFiltAnalysis(data_.settings.useProgramTime); break;
+    case ID_NYQUIST_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nyquist); break;
+    case ID_NICHOLS_ANALYSIS: RunLoopAnalysis(LoopGraphKind::Nichols); break;
+    default: break;
+    }
+}
+
 void CBrennoView::RunBodeAnalysis(int useProgram) { startRun(GRAPH_BODE, useProgram, bodeFamily_, std::nullopt); }
 
 void CBrennoView::RunFiltAnalysis(int useProgram) { startRun(GRAPH_FILT, useProgram, filtFamily_, std::nullopt); }
@@ -63,6 +76,7 @@ void CBrennoView::startRun(int graphMode, int useProgram, const FamilyText& fami
         return;
     }
     modernGraph_->forgetLoop();
+    runIsTuned_ = tunedProgram_.has_value();
     pendingLoop_ = loop;
     runCurves_ = familyCurves(request);
     run_->start(graphMode, useProgram, runCurves_);
@@ -142,6 +156,9 @@ void CBrennoView::onRunEnded(bool cancelled)
     dropCodeAfterRun_ = false;
     if (!cancelled)
         showRunEnd(failed);
+    // Started once the window has taken this run's end, with everyone else.
+    if (waitingTunedProgram_)
+        QMetaObject::invokeMethod(this, &CBrennoView::runWaitingTunedProgram, Qt::QueuedConnection);
 }
 
 // The message of a run that went wrong stands on the compile tab, which

@@ -134,8 +134,8 @@ private slots:
     {
         QMenu* paneList = menuTitled(*frame_, "表示(&V)")->actions().at(0)->menu();
         emit paneList->aboutToShow();
-        QCOMPARE(entriesOf(paneList), (QStringList{"標準", "出力", "BODE 設定", "FILT 設定", "プログラム ソース", "-",
-                                                   "カスタマイズ..."}));
+        QCOMPARE(entriesOf(paneList), (QStringList{"標準", "出力", "BODE 設定", "FILT 設定", "プログラム ソース",
+                                                   "チューニング", "-", "カスタマイズ..."}));
     }
 
     void shortcuts_data()
