@@ -139,7 +139,9 @@ void CursorTracker::followMovedRanges()
         followCursor(*cursor_);
 }
 
-// The marks may have gone with the items of an earlier graph.
+// The marks may have gone with the items of an earlier graph. They come
+// hidden, until the cursor reads a curve: a graph drawn again then needs no
+// replot of its own to hide them.
 void CursorTracker::ensureMarks()
 {
     if (!tracer_) {
@@ -149,6 +151,7 @@ void CursorTracker::ensureMarks()
         tracer_->setSize(kTracerPixels);
         tracer_->setPen(QPen(Qt::black, 1.5));
         tracer_->setSelectable(false);
+        tracer_->setVisible(false);
     }
     if (!label_) {
         label_ = new QCPItemText(&plot_);
@@ -160,6 +163,7 @@ void CursorTracker::ensureMarks()
         label_->setPen(QPen(Qt::gray));
         label_->setBrush(QColor(255, 255, 255, 230));
         label_->setSelectable(false);
+        label_->setVisible(false);
     }
 }
 
