@@ -55,7 +55,6 @@ CursorTracker::CursorTracker(QCustomPlot& plot, QObject* parent) : QObject(paren
     const QString marksLayer = QString::fromLatin1(kScreenOnlyLayer);
     plot_.addLayer(marksLayer, plot_.layer(QStringLiteral("overlay")), QCustomPlot::limBelow);
     marksLayer_ = plot_.layer(marksLayer);
-    marksLayer_->setMode(QCPLayer::lmBuffered);
 
     connect(&plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
         cursor_ = event->position();
@@ -114,6 +113,9 @@ void CursorTracker::followNewRanges()
     }
     ensureMarks();
     clearReadout();
+    // Without marks the layer shares the graph's paint buffer: a graph drawn
+    // again clears and paints one buffer fewer.
+    marksLayer_->setMode(QCPLayer::lmLogical);
 }
 
 // The wheel zooms about the cursor: the readout then follows from there.
@@ -218,6 +220,8 @@ QStringList CursorTracker::readoutAt(CurvePoint read, QCPAxisRect* panel) const
 void CursorTracker::showMarks(QCPAxisRect* panel, double key, double value, QPointF pos, const QStringList& lines)
 {
     ensureMarks();
+    // A buffer of their own, so that the marks follow the cursor without the graph painted again.
+    marksLayer_->setMode(QCPLayer::lmBuffered);
     tracer_->position->setAxes(keyAxisOf(panel), valueAxisOf(panel));
     tracer_->position->setCoords(key, value);
     tracer_->setClipAxisRect(panel);

@@ -28,6 +28,7 @@ GraphNavigation::GraphNavigation(QCustomPlot& plot, QObject* parent) : QObject(p
     plot_.setNoAntialiasingOnDrag(true);
     plot_.setFocusPolicy(Qt::ClickFocus);
     plot_.installEventFilter(this);
+    plot_.layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 
     connect(&plot_, &QCustomPlot::mousePress, this, &GraphNavigation::chooseDragKind);
     connect(plot_.selectionRect(), &QCPSelectionRect::accepted, this, [this](const QRect&, QMouseEvent* release) {
@@ -143,6 +144,10 @@ void GraphNavigation::chooseDragKind(QMouseEvent* event)
     boxPanel_ = panelAt(plot_, boxStart_);
     const bool box = boxPanel_ && event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier);
     plot_.setSelectionRectMode(box ? QCP::srmCustom : QCP::srmNone);
+    // The box has a paint buffer of its own while it can be drawn, so that it
+    // follows the mouse without the graph painted again; otherwise its layer
+    // shares the graph's buffer, one buffer fewer to clear and paint.
+    plot_.layer(QStringLiteral("overlay"))->setMode(box ? QCPLayer::lmBuffered : QCPLayer::lmLogical);
 }
 
 void GraphNavigation::zoomIntoBox(const QRectF& box)
