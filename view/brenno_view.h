@@ -117,6 +117,7 @@ public:
     void ClearResultListing() override;
     void ShowCodeListing(const Listing& listing) override;
     void ShowResultListing(const Listing& listing) override;
+    void ShowResultListingOf(const ViewData& view, ListingOfView listing) override;
     void ShowReadings(const Listing& listing) override;
     void SetBodeAnalysisValues(double start, double end, int count, int inOmega, int arithmetic) override;
     void SetBodeGraphValues(int showGain, int showPhase, double freqAxisMin, double freqAxisMax, int radianUnits,
@@ -211,6 +212,6 @@ private:
     std::optional<std::string> waitingTunedProgram_;
     bool runIsTuned_ = false;
     // The graph data of the last tuned run, shown once the slider rests.
-    std::optional<Listing> restingResultListing_;
+    ListingOfView restingResultListing_ = nullptr;
     QTimer* resultListingRest_;
 };

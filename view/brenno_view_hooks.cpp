@@ -29,25 +29,31 @@ void CBrennoView::ClearResultListing() { mainFrame()->outputWnd()->ClearResultLi
 
 void CBrennoView::ShowCodeListing(const Listing& listing) { mainFrame()->outputWnd()->ShowCodeListing(listing); }
 
-// A table of a few thousand rows takes longer to fill than a tuned run to
-// compute: while a slider moves, the graph data wait for it to rest.
 void CBrennoView::ShowResultListing(const Listing& listing)
 {
-    if (runIsTuned_) {
-        restingResultListing_ = listing;
-        resultListingRest_->start();
+    resultListingRest_->stop();
+    restingResultListing_ = nullptr;
+    mainFrame()->outputWnd()->ShowResultListing(listing);
+}
+
+// A table of a few thousand rows takes longer to make and fill than a tuned
+// run to compute: while a slider moves, the graph data wait for it to rest,
+// and are then made of the last run's data.
+void CBrennoView::ShowResultListingOf(const ViewData& view, ListingOfView listing)
+{
+    if (!runIsTuned_) {
+        ShowResultListing(listing(view));
         return;
     }
-    resultListingRest_->stop();
-    restingResultListing_.reset();
-    mainFrame()->outputWnd()->ShowResultListing(listing);
+    restingResultListing_ = listing;
+    resultListingRest_->start();
 }
 
 void CBrennoView::showRestingResultListing()
 {
     if (restingResultListing_)
-        mainFrame()->outputWnd()->ShowResultListing(*restingResultListing_);
-    restingResultListing_.reset();
+        mainFrame()->outputWnd()->ShowResultListing(restingResultListing_(data_));
+    restingResultListing_ = nullptr;
 }
 
 void CBrennoView::ShowReadings(const Listing& listing) { mainFrame()->outputWnd()->ShowReadings(listing); }

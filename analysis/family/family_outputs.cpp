@@ -165,7 +165,7 @@ Listing familyReadingsListing(const ViewData& view)
 void showFamilyListings(const ViewData& view, AnalysisHooks& hooks)
 {
     if (view.pointCount > 0 && hooks.ShowsListings())
-        hooks.ShowResultListing(familyResultListing(view));
+        hooks.ShowResultListingOf(view, familyResultListing);
     if (hooks.TakesReadings())
         hooks.ShowReadings(familyReadingsListing(view));
 }

@@ -64,7 +64,7 @@ Listing resultListing(const ViewData& view)
 void FillResultListing(const ViewData& view, AnalysisHooks& hooks)
 {
     if (hooks.ShowsListings())
-        hooks.ShowResultListing(resultListing(view));
+        hooks.ShowResultListingOf(view, resultListing);
 }
 
 void RefreshListings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks)

@@ -4,6 +4,8 @@
 
 #include "analysis/output/listing.h"
 
+struct ViewData;
+
 class AnalysisHooks {
 public:
     virtual ~AnalysisHooks() = default;
@@ -18,6 +20,10 @@ public:
     // Each replaces the list's columns and rows with the listing's.
     virtual void ShowCodeListing(const Listing& listing) = 0;
     virtual void ShowResultListing(const Listing& listing) = 0;
+    // The result listing made of the view; a window may make it later, of the
+    // view as it is then, and skip the listings of runs that come before it.
+    using ListingOfView = Listing (*)(const ViewData&);
+    virtual void ShowResultListingOf(const ViewData& view, ListingOfView listing) { ShowResultListing(listing(view)); }
     // false: nothing shows the listings, so the runs do not build them.
     virtual bool ShowsListings() const { return true; }
     // The readings of a clean run (margins, step figures); false: nothing
