@@ -77,3 +77,12 @@ std::vector<ProgramToken> programTokens(const std::string& utf8Program)
     }
     return tokens;
 }
+
+bool hasStatement(const std::vector<ProgramToken>& tokens, int keyword)
+{
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].token == keyword && (i == 0 || tokens[i - 1].token == TOKEN_SEMICOLON))
+            return true;
+    }
+    return false;
+}

@@ -24,5 +24,8 @@ struct ProgramToken {
 // text, or END or a character that starts no token (either is the last token).
 std::vector<ProgramToken> programTokens(const std::string& utf8Program);
 
+// Whether the program has a statement that starts with the keyword (FREQ, TIME ...).
+bool hasStatement(const std::vector<ProgramToken>& tokens, int keyword);
+
 // The place of a byte of the compiled source, and of a byte range.
 SourcePlace placeInSource(const std::string& cp932Source, int start, int end);
