@@ -37,6 +37,7 @@
 #include "panes/properties_wnd_filt.h"
 #include "view/background_run.h"
 #include "view/brenno_view.h"
+#include "view/program_marks.h"
 #include "view/edit_routing.h"
 #include "view/modern_graph_host.h"
 
@@ -87,6 +88,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createDockPanes();
     dockPanes();
     followRuns();
+    new ProgramMarks(editTextWnd_->editor(), outputWnd_, view_, this);
     ApplyLook(appLook_);
     restoreLayout();
 
