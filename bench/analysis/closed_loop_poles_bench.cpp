@@ -7,10 +7,7 @@
 
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/loop/closed_loop_stability.h"
-#include "analysis/run/settings_readers.h"
-#include "lang/parser.h"
-#include "lang/source_text.h"
-#include "lang/workareas.h"
+#include "bench/support/bench_program.h"
 
 namespace {
 
@@ -20,16 +17,12 @@ constexpr int kRightmost = 10;
 // state.range(0): threads, 0 for one per core.
 void verdictAndRightmostPoles(benchmark::State& state)
 {
-    WorkAreas workAreas;
-    if (allocWorkAreas(workAreas) != 0) {
+    BenchProgram program(kDelayLoop, int(state.range(0)));
+    if (!program.ready()) {
         state.SkipWithError("no work areas");
         return;
     }
-    setEngineSettings(workAreas, EngineSettings{int(state.range(0)), PATH_FASTEST});
-    resetCompiler(workAreas);
-    loadSourceText(workAreas, kDelayLoop);
-    compileProgram(workAreas);
-    ProbeFunction loop(workAreas, findProbe(workAreas));
+    ProbeFunction loop(program.workAreas, program.probe());
     long long evaluations = 0;
     size_t poles = 0;
     bool decided = true;

@@ -5,13 +5,9 @@
 // takes it, and on one thread and on all.
 #include <benchmark/benchmark.h>
 
-#include "analysis/engine/evaluation_engine.h"
 #include "analysis/bode/frequency_sweep.h"
 #include "analysis/loop/nyquist_summary.h"
-#include "analysis/run/settings_readers.h"
-#include "lang/parser.h"
-#include "lang/source_text.h"
-#include "lang/workareas.h"
+#include "bench/support/bench_program.h"
 
 namespace {
 
@@ -23,18 +19,15 @@ constexpr const char* kDelay5 = "L(s) = exp(-5*s)/(s+1);\r\nPROBE L(s);\r\n";
 constexpr const char* kDelay50 = "L(s) = exp(-50*s)/(s+1);\r\nPROBE L(s);\r\n";
 
 // state.range(0): threads, 0 for one per core; range(1): 1 with the count.
-void nyquistCurve(benchmark::State& state, const char* program)
+void nyquistCurve(benchmark::State& state, const char* text)
 {
-    WorkAreas workAreas;
-    if (allocWorkAreas(workAreas) != 0) {
+    BenchProgram program(text, int(state.range(0)));
+    if (!program.ready()) {
         state.SkipWithError("no work areas");
         return;
     }
-    setEngineSettings(workAreas, EngineSettings{int(state.range(0)), PATH_FASTEST});
-    resetCompiler(workAreas);
-    loadSourceText(workAreas, program);
-    compileProgram(workAreas);
-    const int probe = findProbe(workAreas);
+    WorkAreas& workAreas = program.workAreas;
+    const int probe = program.probe();
     const int count = frequencySweep(workAreas, probe, kStart, kEnd, kSweepPoints, 0);
     size_t points = 0;
     for (auto _ : state) {
