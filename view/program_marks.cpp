@@ -94,20 +94,20 @@ void ProgramMarks::showRunNotes()
 {
     const std::string program = programOf(editor_);
     for (const MessagePlace& place : compileMessagePlaces(program))
-        output_->AppendCompileLine(placeLine(place));
+        appendLine(placeLine(place));
     const ViewData& data = view_->data();
     if (view_->backgroundRun()->outcome() == RUN_FAILED)
         return;
     const std::vector<ProgramToken> tokens = programTokens(program);
     if (data.graphMode == GRAPH_BODE && !data.settings.useProgramFreq) {
         if (hasStatement(tokens, TOKEN_FREQ))
-            output_->AppendCompileLine(translated("プログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
+            appendLine(translated("プログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
         if (hasStatement(tokens, TOKEN_OMEGA))
-            output_->AppendCompileLine(translated("プログラムの OMEGA 文は使っていません(ソース内指定 が 無効)"));
+            appendLine(translated("プログラムの OMEGA 文は使っていません(ソース内指定 が 無効)"));
     }
     if (data.graphMode == GRAPH_FILT && !data.settings.useProgramTime &&
         (hasStatement(tokens, TOKEN_TIME) || hasStatement(tokens, TOKEN_FILT)))
-        output_->AppendCompileLine(translated("プログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)"));
+        appendLine(translated("プログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)"));
 }
 
 // A placed line names its place; a message's own lines (its [LINE] too) and a
@@ -168,6 +168,15 @@ bool ProgramMarks::showNoteAt(const QPoint& viewportPoint, const QPoint& globalP
     }
     QToolTip::hideText();
     return false;
+}
+
+// After the run's own lines, keeping its last line end if it had one.
+void ProgramMarks::appendLine(const QString& line)
+{
+    const bool endedByLineEnd = compileOutput_->document()->lastBlock().text().isEmpty();
+    output_->AppendCompileLine(line);
+    if (endedByLineEnd)
+        output_->AppendCompileLine(QString());
 }
 
 void ProgramMarks::goTo(int line, int column)

@@ -29,6 +29,7 @@ protected:
 
 private:
     bool showNoteAt(const QPoint& viewportPoint, const QPoint& globalPoint);
+    void appendLine(const QString& line);
     void goTo(int line, int column);
 
     QPlainTextEdit* editor_;

@@ -291,7 +291,7 @@ private slots:
         QVERIFY(runEnded(*frame_));
         COutputWnd* output = frame_->outputWnd();
         QCOMPARE(output->CompileOutput(),
-                 QStringLiteral("syntax: OK \nプログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)"));
+                 QStringLiteral("syntax: OK \nプログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)\n"));
         QCOMPARE(output->codeList()->rowCount(), 22);
         QCOMPARE(output->resultList()->rowCount(), 40);
         QCOMPARE(headingsOf(output->resultList()), (QStringList{"No.", "time[sec]", "amplitude[linear]", ""}));

@@ -49,13 +49,13 @@ private slots:
         QVERIFY(runEnded(*frame_));
         const QString output = frame_->outputWnd()->CompileOutput();
         QVERIFY2(output.endsWith(QStringLiteral("2:12: WORD OR CHARACTER INVALID at \"^\"; use ** for a power\n"
-                                                "2:12: syntax error at \"^\"; use ** for a power")),
+                                                "2:12: syntax error at \"^\"; use ** for a power\n")),
                  qPrintable(output));
         auto* marks = frame_->findChild<ProgramMarks*>();
         QVERIFY(marks != nullptr);
         // The message's own line, its [LINE] and its placed line all lead there.
         const int lines = frame_->outputWnd()->compileEdit()->document()->blockCount();
-        for (int line : {0, 1, 2, lines - 1}) {
+        for (int line : {0, 1, 2, lines - 2}) {
             editor->moveCursor(QTextCursor::Start);
             QVERIFY2(marks->goToPlaceOfLine(line), qPrintable(QString::number(line)));
             QCOMPARE(editor->textCursor().blockNumber(), 1);
