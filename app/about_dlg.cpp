@@ -43,14 +43,14 @@ QLabel* noticeLabel()
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("バージョン情報 Brenno"));
+    setWindowTitle(tr("バージョン情報 Brenno"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
     layout->addWidget(iconLabel(), 0, 0, 2, 1);
     layout->addWidget(nameLabel(), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("バージョン %1").arg(QApplication::applicationVersion())), 1, 1);
+    layout->addWidget(new QLabel(tr("バージョン %1").arg(QApplication::applicationVersion())), 1, 1);
     layout->addWidget(noticeLabel(), 2, 1);
     layout->addWidget(buttons, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

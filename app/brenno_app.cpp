@@ -12,7 +12,7 @@
 #include "app/instance_hand_over.h"
 #include "app/main_frame.h"
 #include "app/private_runtime_folder.h"
-#include "app/qt_translations.h"
+#include "app/interface_language.h"
 #include "app/single_instance.h"
 #include "panes/edit_text_wnd.h"
 #include "plot/concrete_font_family.h"
@@ -25,7 +25,7 @@ CBrennoApp::CBrennoApp(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("Drux.Brenno.AppType003"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brenno.svg")));
     setFont(withConcreteFamily(font()));
-    installQtTranslations(*this);
+    installInterfaceTranslation(*this);
 }
 
 CBrennoApp::~CBrennoApp() = default;

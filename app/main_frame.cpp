@@ -13,15 +13,19 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/loop/s_plane_search.h"
 #include "app/about_dlg.h"
 #include "gui/app_settings.h"
 #include "app/application_look.h"
 #include "app/auto_hide_area.h"
 #include "app/brenno_doc.h"
+#include "app/examples_menu.h"
 #include "gui/commands/command_ids.h"
 #include "gui/commands/command_table.h"
 #include "app/file_drop_router.h"
 #include "app/key_state_indicators.h"
+#include "app/language_menu.h"
+#include "app/language_reference_dialog.h"
 #include "app/pane_focus.h"
 #include "app/pane_title_bar.h"
 #include "app/recent_files.h"
@@ -47,14 +51,15 @@ const char kAppTitle[] = "Brenno";
 const char kGeometryKey[] = "MainFrame/Geometry";
 const char kStateKey[] = "MainFrame/State";
 const char kStatusBarKey[] = "MainFrame/StatusBar";
-const char kReady[] = "レディ";
-const char kRunFailed[] = "解析はエラーで終わりました。メッセージは出力の「コンパイル」タブにあります";
+const char kReady[] = QT_TRANSLATE_NOOP("CMainFrame", "レディ");
+const char kRunFailed[] =
+    QT_TRANSLATE_NOOP("CMainFrame", "解析はエラーで終わりました。メッセージは出力の「コンパイル」タブにあります");
 constexpr int kSeparator = 0;
 constexpr int kNoteMilliseconds = 10000;
 
-void placePane(QDockWidget* pane, const char* caption, const char* objectName, const char* icon)
+void placePane(QDockWidget* pane, const QString& caption, const char* objectName, const char* icon)
 {
-    pane->setWindowTitle(QString::fromUtf8(caption));
+    pane->setWindowTitle(caption);
     pane->setObjectName(QLatin1String(objectName));
     pane->setAllowedAreas(Qt::AllDockWidgetAreas);
     pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -99,7 +104,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(view_->modernGraph(), &ModernGraphHost::readoutChanged, this,
             [this](const QString& readout) { statusBar()->showMessage(readout); });
     document_->AttachView(view_);
-    view_->ShowGraphStyle(readGraphStyle(*openAppSettings()));
+    const std::unique_ptr<QSettings> settings = openAppSettings();
+    view_->ShowGraphStyle(readGraphStyle(*settings));
+    view_->ShowPhaseSettings(readPhaseUnit(*settings), readNicholsViewCommand(*settings));
     view_->OnInitialUpdate();
     UpdateCommandUI();
 }
@@ -152,6 +159,8 @@ void CMainFrame::OnFrameCommand(int id)
     case ID_APP_ABOUT: CAboutDlg(this).exec(); break;
     case ID_VIEW_CUSTOMIZE: OnViewCustomize(); break;
     case ID_VIEW_STATUS_BAR: statusBar()->setVisible(commandAction(id)->isChecked()); break;
+    case ID_POLE_ZERO_MAP: searchSPlane(SPlaneSearchKind::ProbeZerosAndPoles); break;
+    case ID_CLOSED_LOOP_POLES: searchSPlane(SPlaneSearchKind::ClosedLoopPoles); break;
     case ID_NEXT_PANE: focusAdjacentPane(1); break;
     case ID_PREV_PANE: focusAdjacentPane(-1); break;
     default:
@@ -198,6 +207,8 @@ void CMainFrame::createActions()
 {
     lookGroup_ = new QActionGroup(this);
     auto* graphStyleGroup = new QActionGroup(this);
+    auto* phaseUnitGroup = new QActionGroup(this);
+    auto* nicholsViewGroup = new QActionGroup(this);
     for (int id : allCommandIds()) {
         QAction* action = makeCommandAction(id, this, WithShortcuts::Yes);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
@@ -211,6 +222,11 @@ void CMainFrame::createActions()
         }
         if (id == ID_KEEP_PREVIOUS_RUN)
             action->setCheckable(true);
+        if (CBrennoView::isPhaseSettingCommand(id)) {
+            action->setCheckable(true);
+            const bool unit = id == ID_PHASE_UNIT_PAIRED || id == ID_PHASE_UNIT_DEGREES || id == ID_PHASE_UNIT_RADIANS;
+            (unit ? phaseUnitGroup : nicholsViewGroup)->addAction(action);
+        }
         addAction(action);
         actions_.insert(id, action);
     }
@@ -223,24 +239,33 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     menuBar()->setNativeMenuBar(false);
-    QMenu* fileMenu = addMenu(QStringLiteral("ファイル(&F)"),
+    QMenu* fileMenu = addMenu(tr("ファイル(&F)"),
                               {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, kSeparator, ID_SAVE_GRAPH_IMAGE, ID_IMAGE_SIZE,
                                kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, kSeparator, ID_APP_EXIT});
     recentFiles_ = new RecentFiles(fileMenu, commandAction(ID_APP_EXIT), this);
     connect(recentFiles_, &RecentFiles::openRequested, this, &CMainFrame::openRecentFile);
-    addMenu(QStringLiteral("編集(&E)"),
+    addExamplesMenu(fileMenu, commandAction(ID_FILE_SAVE),
+                    [this](const QString& path) { document_->OpenDocumentFile(path); });
+    addMenu(tr("編集(&E)"),
             {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_COPY_GRAPH});
-    addMenu(QStringLiteral("解析"),
-            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_ZOOM_ABOUT_MINUS_ONE,
+    addMenu(tr("解析"),
+            {ID_BODE_ANALYSIS, ID_FILT_ANALYSIS, ID_NYQUIST_ANALYSIS, ID_NICHOLS_ANALYSIS, ID_POLE_ZERO_MAP,
+             ID_CLOSED_LOOP_POLES, ID_ZOOM_ABOUT_MINUS_ONE,
              ID_CLOSED_LOOP_CIRCLES, ID_EDITOR_FONT, kSeparator, ID_SAVE_GRAPH_CSV});
-    QMenu* viewMenu = addMenu(QStringLiteral("表示(&V)"), {});
+    QMenu* viewMenu = addMenu(tr("表示(&V)"), {});
     viewMenu->addMenu(createPaneListMenu());
     viewMenu->addAction(commandAction(ID_VIEW_STATUS_BAR));
     viewMenu->addMenu(createLookMenu());
-    QMenu* graphStyleMenu = viewMenu->addMenu(QStringLiteral("グラフのスタイル(&G)"));
+    QMenu* graphStyleMenu = viewMenu->addMenu(tr("グラフのスタイル(&G)"));
     addCommands(graphStyleMenu, {ID_GRAPH_STYLE_CLASSIC, ID_GRAPH_STYLE_MODERN});
     viewMenu->addAction(commandAction(ID_KEEP_PREVIOUS_RUN));
-    addMenu(QStringLiteral("ヘルプ(&H)"), {ID_APP_ABOUT});
+    addCommands(viewMenu->addMenu(tr("位相の単位 (モダン)(&P)")),
+                {ID_PHASE_UNIT_PAIRED, ID_PHASE_UNIT_DEGREES, ID_PHASE_UNIT_RADIANS});
+    addCommands(viewMenu->addMenu(tr("ニコルス線図の位相(&N)")),
+                {ID_NICHOLS_VIEW_AUTO, ID_NICHOLS_VIEW_WRAPPED, ID_NICHOLS_VIEW_UNWRAPPED});
+    viewMenu->addMenu(createLanguageMenu(this));
+    addMenu(tr("ヘルプ(&H)"), {ID_APP_ABOUT});
+    addLanguageReferenceEntry(menuBar()->actions().constLast()->menu(), this);
     // F10 opens the first menu, as in the desktop's own programs; the arrow keys go on from there.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
@@ -270,7 +295,7 @@ void CMainFrame::addCommands(QMenu* menu, std::initializer_list<int> ids)
 // Filled when it opens, so that it lists the toolbars and panes as they are then.
 QMenu* CMainFrame::createPaneListMenu()
 {
-    auto* menu = new QMenu(QString::fromUtf8(findCommand(ID_VIEW_TOOLBAR)->text), this);
+    auto* menu = new QMenu(commandText(*findCommand(ID_VIEW_TOOLBAR)), this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         menu->clear();
         for (QToolBar* toolBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -286,7 +311,7 @@ QMenu* CMainFrame::createPaneListMenu()
 
 QMenu* CMainFrame::createLookMenu()
 {
-    auto* menu = new QMenu(QStringLiteral("アプリケーションの外観(&A)"), this);
+    auto* menu = new QMenu(tr("アプリケーションの外観(&A)"), this);
     addCommands(menu, {ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_XP, ID_VIEW_APPLOOK_WIN_XP,
                        ID_VIEW_APPLOOK_OFF_2003, ID_VIEW_APPLOOK_VS_2005, ID_VIEW_APPLOOK_VS_2008});
     QMenu* office2007 = menu->addMenu(QStringLiteral("Office 2007(&7)"));
@@ -317,7 +342,7 @@ void CMainFrame::markChosenSubmenu(QMenu* submenu)
 
 void CMainFrame::createToolBars()
 {
-    mainToolBar_ = addToolBar(QStringLiteral("標準"));
+    mainToolBar_ = addToolBar(tr("標準"));
     mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
     mainToolBar_->setIconSize(QSize(16, 16));
     const int buttons[] = {ID_FILE_NEW,      ID_FILE_OPEN,      ID_FILE_SAVE, kSeparator,        ID_EDIT_CUT,
@@ -336,7 +361,7 @@ void CMainFrame::createToolBars()
 
 void CMainFrame::createStatusBar()
 {
-    idleMessage_ = new QLabel(QString::fromUtf8(kReady), statusBar());
+    idleMessage_ = new QLabel(tr(kReady), statusBar());
     statusBar()->addWidget(idleMessage_, 1);
     runStatus_ = new RunStatus(statusBar());
     statusBar()->addPermanentWidget(runStatus_);
@@ -349,10 +374,10 @@ void CMainFrame::createDockPanes()
     propertiesWndBode_ = new CPropertiesWndBODE(this);
     propertiesWndFilt_ = new CPropertiesWndFILT(this);
     editTextWnd_ = new CEditTextWnd(this);
-    placePane(outputWnd_, "出力", "OutputWnd", "output");
-    placePane(propertiesWndBode_, "BODE 設定", "PropertiesWndBODE", "bode");
-    placePane(propertiesWndFilt_, "FILT 設定", "PropertiesWndFILT", "filt");
-    placePane(editTextWnd_, "プログラム ソース", "EditTextWnd", nullptr);
+    placePane(outputWnd_, tr("出力"), "OutputWnd", "output");
+    placePane(propertiesWndBode_, tr("BODE 設定"), "PropertiesWndBODE", "bode");
+    placePane(propertiesWndFilt_, tr("FILT 設定"), "PropertiesWndFILT", "filt");
+    placePane(editTextWnd_, tr("プログラム ソース"), "EditTextWnd", nullptr);
 
     for (QDockWidget* pane : QList<QDockWidget*>{outputWnd_, propertiesWndBode_, propertiesWndFilt_, editTextWnd_})
         autoHideArea_->managePane(pane);
@@ -397,9 +422,8 @@ void CMainFrame::followRuns()
         runStatus_->showProgress();
     });
     connect(run, &BackgroundRun::progressed, runStatus_, &RunStatus::setPercent);
-    connect(view_, &CBrennoView::runEndShown, this, [this](bool failed) {
-        idleMessage_->setText(QString::fromUtf8(failed ? kRunFailed : kReady));
-    });
+    connect(view_, &CBrennoView::runEndShown, this,
+            [this](bool failed) { idleMessage_->setText(tr(failed ? kRunFailed : kReady)); });
     connect(run, &BackgroundRun::started, this, [this] { setRunInputsEnabled(false); });
     connect(run, &BackgroundRun::ended, this, [this] {
         runStatus_->hide();

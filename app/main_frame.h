@@ -7,6 +7,9 @@
 
 #include "app/brenno_doc.h"
 
+enum class SPlaneSearchKind;
+class SPlaneWindow;
+
 class AutoHideArea;
 class CBrennoView;
 class CEditTextWnd;
@@ -85,6 +88,8 @@ private:
     void updateCaption();
     void openRecentFile(const QString& path);
     void bringToFront();
+    // The s-plane window searches the editor's program (main_frame_s_plane.cpp).
+    void searchSPlane(SPlaneSearchKind kind);
 
     CBrennoDoc* document_;
     CBrennoView* view_;
@@ -104,4 +109,5 @@ private:
     EditStateWatch* editStateWatch_;
     QStringList handOvers_;  // files handed over, the first one opening
     int appLook_;
+    SPlaneWindow* sPlaneWindow_ = nullptr;
 };

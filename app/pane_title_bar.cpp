@@ -21,9 +21,9 @@ constexpr int kIconSide = 10;
 PaneTitleBar::PaneTitleBar(QDockWidget* pane)
     : QWidget(pane),
       pane_(pane),
-      pin_(addButton(QStringLiteral("自動的に隠す"))),
-      float_(addButton(QStringLiteral("フローティング"))),
-      close_(addButton(QStringLiteral("閉じる")))
+      pin_(addButton(tr("自動的に隠す"))),
+      float_(addButton(tr("フローティング"))),
+      close_(addButton(tr("閉じる")))
 {
     connect(pin_, &QToolButton::clicked, this, &PaneTitleBar::pinClicked);
     connect(float_, &QToolButton::clicked, pane_, [this] { pane_->setFloating(!pane_->isFloating()); });

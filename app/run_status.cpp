@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 RunStatus::RunStatus(QWidget* parent)
-    : QWidget(parent), bar_(new QProgressBar(this)), cancel_(new QPushButton(QStringLiteral("中止"), this))
+    : QWidget(parent), bar_(new QProgressBar(this)), cancel_(new QPushButton(tr("中止"), this))
 {
     bar_->setRange(0, 100);
-    bar_->setFormat(QStringLiteral("解析中 %p%"));
+    bar_->setFormat(tr("解析中 %p%"));
     bar_->setMinimumWidth(160);
-    cancel_->setToolTip(QStringLiteral("解析を中止します (Esc)"));
+    cancel_->setToolTip(tr("解析を中止します (Esc)"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar_);

@@ -21,12 +21,12 @@
 
 namespace {
 
-const QString kSeparatorText = QStringLiteral("―――― 区切り線 ――――");
+QString separatorText() { return CToolbarCustomizeDlg::tr("―――― 区切り線 ――――"); }
 
 QListWidgetItem* commandItem(const QAction* action)
 {
     if (action->isSeparator())
-        return new QListWidgetItem(kSeparatorText);
+        return new QListWidgetItem(separatorText());
     return new QListWidgetItem(action->icon(), commandDisplayText(action));
 }
 
@@ -57,8 +57,8 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy)
 QString askToolbarName(QWidget* parent, const QString& caption, const QString& proposed)
 {
     bool accepted = false;
-    const QString name = QInputDialog::getText(parent, caption, QStringLiteral("ツール バー名(&T):"), QLineEdit::Normal,
-                                               proposed, &accepted);
+    const QString name = QInputDialog::getText(parent, caption, CToolbarCustomizeDlg::tr("ツール バー名(&T):"),
+                                               QLineEdit::Normal, proposed, &accepted);
     return accepted ? name.trimmed() : QString();
 }
 
@@ -67,12 +67,12 @@ QString askToolbarName(QWidget* parent, const QString& caption, const QString& p
 CToolbarCustomizeDlg::CToolbarCustomizeDlg(UserToolbars* toolbars, QWidget* parent)
     : QDialog(parent), toolbars_(toolbars), catalog_(toolbars->menuCommands())
 {
-    setWindowTitle(QStringLiteral("カスタマイズ"));
+    setWindowTitle(tr("カスタマイズ"));
     auto* tabs = new QTabWidget(this);
-    tabs->addTab(createToolbarsPage(), QStringLiteral("ツール バー"));
-    tabs->addTab(createCommandsPage(), QStringLiteral("コマンド"));
+    tabs->addTab(createToolbarsPage(), tr("ツール バー"));
+    tabs->addTab(createCommandsPage(), tr("コマンド"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
@@ -86,16 +86,16 @@ QWidget* CToolbarCustomizeDlg::createToolbarsPage()
 {
     auto* page = new QWidget;
     toolbarList_ = namedList(QStringLiteral("toolbarList"), page);
-    newButton_ = pushButton(QStringLiteral("新規作成(&N)..."), page);
-    renameButton_ = pushButton(QStringLiteral("名前の変更(&M)..."), page);
-    deleteButton_ = pushButton(QStringLiteral("削除(&D)"), page);
-    resetButton_ = pushButton(QStringLiteral("リセット(&R)"), page);
+    newButton_ = pushButton(tr("新規作成(&N)..."), page);
+    renameButton_ = pushButton(tr("名前の変更(&M)..."), page);
+    deleteButton_ = pushButton(tr("削除(&D)"), page);
+    resetButton_ = pushButton(tr("リセット(&R)"), page);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {newButton_, renameButton_, deleteButton_, resetButton_})
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QGridLayout(page);
-    layout->addWidget(buddyLabel(QStringLiteral("ツール バー(&A):"), toolbarList_), 0, 0);
+    layout->addWidget(buddyLabel(tr("ツール バー(&A):"), toolbarList_), 0, 0);
     layout->addWidget(toolbarList_, 1, 0);
     layout->addLayout(buttons, 1, 1);
     connect(newButton_, &QPushButton::clicked, this, &CToolbarCustomizeDlg::onNewToolbar);
@@ -119,14 +119,14 @@ QWidget* CToolbarCustomizeDlg::createCommandsPage()
     toolbarChoice_->setObjectName(QStringLiteral("toolbarChoice"));
     commandList_ = namedList(QStringLiteral("commandList"), page);
     auto* toolbarSide = new QVBoxLayout;
-    toolbarSide->addWidget(buddyLabel(QStringLiteral("ツール バー(&B):"), toolbarChoice_));
+    toolbarSide->addWidget(buddyLabel(tr("ツール バー(&B):"), toolbarChoice_));
     toolbarSide->addWidget(toolbarChoice_);
     toolbarSide->addWidget(commandList_, 1);
     toolbarSide->addWidget(createImageChooser());
     auto* layout = new QGridLayout(page);
-    layout->addWidget(buddyLabel(QStringLiteral("分類(&G):"), categoryList_), 0, 0);
+    layout->addWidget(buddyLabel(tr("分類(&G):"), categoryList_), 0, 0);
     layout->addWidget(categoryList_, 1, 0);
-    layout->addWidget(buddyLabel(QStringLiteral("コマンド(&C):"), catalogList_), 0, 1);
+    layout->addWidget(buddyLabel(tr("コマンド(&C):"), catalogList_), 0, 1);
     layout->addWidget(catalogList_, 1, 1);
     layout->addWidget(createCommandButtons(), 1, 2);
     layout->addLayout(toolbarSide, 0, 3, 2, 1);
@@ -146,11 +146,11 @@ QWidget* CToolbarCustomizeDlg::createCommandsPage()
 QWidget* CToolbarCustomizeDlg::createCommandButtons()
 {
     auto* box = new QWidget;
-    addButton_ = pushButton(QStringLiteral("追加(&A) >>"), box);
-    auto* separatorButton = pushButton(QStringLiteral("区切り線の追加(&S)"), box);
-    upButton_ = pushButton(QStringLiteral("上へ(&U)"), box);
-    downButton_ = pushButton(QStringLiteral("下へ(&W)"), box);
-    removeButton_ = pushButton(QStringLiteral("<< 削除(&V)"), box);
+    addButton_ = pushButton(tr("追加(&A) >>"), box);
+    auto* separatorButton = pushButton(tr("区切り線の追加(&S)"), box);
+    upButton_ = pushButton(tr("上へ(&U)"), box);
+    downButton_ = pushButton(tr("下へ(&W)"), box);
+    removeButton_ = pushButton(tr("<< 削除(&V)"), box);
     auto* layout = new QVBoxLayout(box);
     for (QPushButton* button : {addButton_, separatorButton, upButton_, downButton_, removeButton_})
         layout->addWidget(button);
@@ -171,12 +171,12 @@ QWidget* CToolbarCustomizeDlg::createImageChooser()
     imageList_->setViewMode(QListView::IconMode);
     imageList_->setIconSize(QSize(kUserImageSize, kUserImageSize));
     imageList_->setMaximumHeight(72);
-    imageList_->addItem(QStringLiteral("既定"));
+    imageList_->addItem(tr("既定"));
     for (const QPixmap& image : toolbars_->userImages())
         imageList_->addItem(new QListWidgetItem(QIcon(image), QString()));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buddyLabel(QStringLiteral("ボタン イメージ(&I):"), imageList_));
+    layout->addWidget(buddyLabel(tr("ボタン イメージ(&I):"), imageList_));
     layout->addWidget(imageList_);
     box->setVisible(!toolbars_->userImages().isEmpty());
     connect(imageList_, &QListWidget::itemClicked, this,
@@ -332,12 +332,12 @@ void CToolbarCustomizeDlg::addCommand(QAction* command)
 
 void CToolbarCustomizeDlg::onNewToolbar()
 {
-    const QString name = askToolbarName(this, QStringLiteral("新しいツール バー"), toolbars_->proposedName());
+    const QString name = askToolbarName(this, tr("新しいツール バー"), toolbars_->proposedName());
     if (name.isEmpty())
         return;
     if (!createToolbar(name)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("ユーザー ツール バーは %1 個までしか作成できません。").arg(kMaxUserToolbars));
+                             tr("ユーザー ツール バーは %1 個までしか作成できません。").arg(kMaxUserToolbars));
     }
 }
 
@@ -346,7 +346,7 @@ void CToolbarCustomizeDlg::onRenameToolbar()
     QToolBar* toolbar = listedToolbar();
     if (!toolbar || !toolbars_->isUserToolbar(toolbar))
         return;
-    const QString name = askToolbarName(this, QStringLiteral("ツール バー名の変更"), toolbar->windowTitle());
+    const QString name = askToolbarName(this, tr("ツール バー名の変更"), toolbar->windowTitle());
     if (name.isEmpty())
         return;
     toolbars_->rename(toolbar, name);
@@ -358,8 +358,8 @@ void CToolbarCustomizeDlg::onDeleteToolbar()
     QToolBar* toolbar = listedToolbar();
     if (!toolbar || !toolbars_->isUserToolbar(toolbar))
         return;
-    const auto answer = QMessageBox::question(
-        this, windowTitle(), QStringLiteral("ツール バー '%1' を削除しますか?").arg(toolbar->windowTitle()));
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), tr("ツール バー '%1' を削除しますか?").arg(toolbar->windowTitle()));
     if (answer != QMessageBox::Yes)
         return;
     toolbars_->remove(toolbar);

@@ -1,18 +1,21 @@
 #include "app/unsaved_edits_question.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 #include <QPushButton>
 
 UnsavedEditsAnswer askAboutUnsavedEdits(QWidget* parent, const QString& documentTitle)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Brenno"),
-                    QStringLiteral("作業中のプログラムソースは変更されています。変更を保存しますか?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Brenno"),
+        QCoreApplication::translate("UnsavedEdits", "作業中のプログラムソースは変更されています。変更を保存しますか?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     if (!documentTitle.isEmpty())
         box.setInformativeText(documentTitle);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("UnsavedEdits", "保存"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("UnsavedEdits", "破棄"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("UnsavedEdits", "キャンセル"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -83,10 +83,7 @@ bool UserToolbars::isUserToolbar(const QToolBar* toolbar) const
     return userToolbars_.contains(const_cast<QToolBar*>(toolbar));
 }
 
-QString UserToolbars::proposedName() const
-{
-    return QStringLiteral("ユーザー ツール バー %1").arg(freeSlot() + 1);
-}
+QString UserToolbars::proposedName() const { return tr("ユーザー ツール バー %1").arg(freeSlot() + 1); }
 
 int UserToolbars::freeSlot() const
 {

@@ -32,6 +32,7 @@ void applySetup(const CliOptions& o, AnalysisSettings& s)
     s.useProgramTime = !bode && o.fromProgram ? 1 : 0;
     s.filtErrorEstimate = o.errorEstimate ? 1 : 0;
     s.filtTolerance = o.tolerance ? *o.tolerance : 0;
+    s.inversionMethod = o.inversionMethod;
 }
 
 void applyJobs(const CliOptions& o, WorkAreas& w)
@@ -58,4 +59,16 @@ void applyCanvas(const CliOptions& o, ViewData& view)
     // The graph rectangle stays where the view starts it, as the size dialog leaves it.
     if (o.imageSize)
         view.canvasSize = *o.imageSize;
+}
+
+bool parseInversionMethod(const std::string& word, int& method)
+{
+    const std::pair<const char*, InversionMethod> words[] = {
+        {"auto", INVERSION_AUTO}, {"filt", INVERSION_FILT}, {"fourier", INVERSION_FOURIER}};
+    for (const auto& [name, value] : words)
+        if (word == name) {
+            method = value;
+            return true;
+        }
+    return false;
 }

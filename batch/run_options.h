@@ -16,9 +16,10 @@ enum CliCurve { CURVE_NONE, CURVE_NYQUIST, CURVE_NICHOLS };
 
 // poles, zeros and stability: the probe's poles or zeros in a region, or the
 // closed loop's verdict with the probe as the loop, found after a Bode run.
-enum CliSearch { SEARCH_NONE, SEARCH_POLES, SEARCH_ZEROS, SEARCH_STABILITY };
+// rootlocus: the closed loop's poles in the region for each value of a varied constant.
+enum CliSearch { SEARCH_NONE, SEARCH_POLES, SEARCH_ZEROS, SEARCH_STABILITY, SEARCH_ROOT_LOCUS };
 
-// poles and zeros search this region unless --region gives another.
+// poles, zeros and rootlocus search this region unless --region gives another.
 constexpr std::array<double, 4> kDefaultRegion = {-10, 10, -10, 10};
 
 struct CliOptions {
@@ -32,6 +33,7 @@ struct CliOptions {
     std::optional<int> openLoopUnstable;
     CliSearch search = SEARCH_NONE;
     std::array<double, 4> region = kDefaultRegion;  // RE0, RE1, IM0, IM1
+    bool dampingGuides = false;  // poles, zeros, rootlocus --image: lines of constant damping ratio and arcs of ωn
     std::optional<int> wrapPhase;  // nichols --wrap: 1 on, 0 off; none: when the curve spans over two turns
     bool help = false;
     bool version = false;
@@ -48,6 +50,7 @@ struct CliOptions {
 
     bool errorEstimate = false;  // filt: estimate every level's error
     std::optional<double> tolerance;  // filt: choose the FILT parameters for this error estimate
+    int inversionMethod = 0;          // filt: an InversionMethod, see parseInversionMethod
 
     std::optional<int> radianUnits;
     std::optional<int> linearGain;
@@ -89,3 +92,6 @@ void applyDisplay(const CliOptions& options, BodeDisplaySettings& bode, FiltDisp
 // The canvas of the graph image, with the graph rectangle that a new view
 // would give it, or filling it.
 void applyCanvas(const CliOptions& options, ViewData& view);
+
+// "auto", "filt" or "fourier" as an InversionMethod; false for any other word.
+bool parseInversionMethod(const std::string& word, int& method);

@@ -185,6 +185,8 @@ const std::map<std::string, OptionRule>& optionTable()
          {FILT_ONLY, SETUP, true, [](CliOptions& o, OptionValue v) { return parseFourNumbers(v, o.filt); }}},
         {"--tolerance",
          {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseTolerance(v, o.tolerance); }}},
+        {"--method",
+         {FILT_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseInversionMethod(v, o.inversionMethod); }}},
         {"--error", {FILT_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.errorEstimate = true; }}},
         {"--units",
          {BODE_ONLY, NOT_SETUP, true,
@@ -223,6 +225,8 @@ const std::map<std::string, OptionRule>& optionTable()
           [](CliOptions& o, OptionValue v) { return parseUnstablePoles(v, o.openLoopUnstable); }}},
         {"--region",
          {REGION_SEARCH_ONLY, NOT_SETUP, true, [](CliOptions& o, OptionValue v) { return parseRegion(v, o.region); }}},
+        {"--damping",
+         {REGION_SEARCH_ONLY, NOT_SETUP, false, [](CliOptions& o, OptionValue) { return o.dampingGuides = true; }}},
         {"--wrap",
          {NICHOLS_ONLY, NOT_SETUP, true,
           [](CliOptions& o, OptionValue v) {
@@ -254,6 +258,7 @@ constexpr AnalysisWord kAnalysisWords[] = {
     {"zeros", CLI_BODE, false, CURVE_NONE, SEARCH_ZEROS},
     // The verdict is one of the readings, found with them.
     {"stability", CLI_BODE, true, CURVE_NONE, SEARCH_STABILITY},
+    {"rootlocus", CLI_BODE, false, CURVE_NONE, SEARCH_ROOT_LOCUS},
 };
 
 bool parseAnalysis(const std::string& word, CliOptions& options)
@@ -275,6 +280,7 @@ bool parseAnalysis(const std::string& word, CliOptions& options)
 bool takenByReadings(const std::string& option, const OptionRule& rule)
 {
     return rule.role == SETUP || option == "--from-program" || option == "--error" || option == "--tolerance" ||
+           option == "--method" ||
            option == "--jobs" || option == "--quiet" || option == "--probe" || option == "--vary";
 }
 
@@ -293,8 +299,12 @@ bool takenByCurves(const std::string& option, const OptionRule& rule)
 // threads, the progress switch and the region poles and zeros search.
 bool takenBySearch(const std::string& option, const CliOptions& options)
 {
-    const bool regionSearch = options.search == SEARCH_POLES || options.search == SEARCH_ZEROS;
-    return option == "--jobs" || option == "--quiet" || (option == "--region" && regionSearch);
+    const bool regionSearch = options.search != SEARCH_STABILITY;
+    const bool locus = options.search == SEARCH_ROOT_LOCUS;
+    const bool output = option == "--region" || option == "--csv" || option == "--image" || option == "--size" ||
+                        option == "--damping";
+    return option == "--jobs" || option == "--quiet" || (output && regionSearch) ||
+           (locus && (option == "--vary" || option == "--geo"));
 }
 
 bool applies(const std::string& option, const OptionRule& rule, const CliOptions& options)
@@ -347,6 +357,7 @@ const char* pictureOnlyOption(const CliOptions& o)
         {o.imageSize || o.pageMillimetres, "--size"}, {o.fitGraph, "--fit"},
         {o.style.has_value(), "--style"},          {o.phaseUnit.has_value(), "--phase"},
         {o.showMarkers.has_value(), "--markers"},  {o.wrapPhase.has_value(), "--wrap"},
+        {o.dampingGuides, "--damping"},
     };
     for (const auto& [given, name] : options)
         if (given)
@@ -496,6 +507,10 @@ constexpr CommandLineCheck kCommandLineChecks[] = {
     [](CliOptions& o, const CommandLine&) { return pageSizeMisuse(o); },
     [](CliOptions& o, const CommandLine& line) { return familyProblem(o, line.analysisWord); },
     [](CliOptions& o, const CommandLine&) { return summaryMisuse(o); },
+    [](CliOptions& o, const CommandLine&) {
+        const bool needsConstant = o.search == SEARCH_ROOT_LOCUS && o.family.constant.empty();
+        return needsConstant ? std::string("rootlocus needs --vary NAME=A..B:N") : std::string();
+    },
     programFileCount,
 };
 

@@ -12,6 +12,7 @@
 
 #include "plot/loop_graph.h"
 #include "plot/modern_graph.h"
+#include "plot/s_plane_graph.h"
 #include "view/image_export.h"
 
 namespace {
@@ -119,7 +120,28 @@ extern "C" bool brennoLoopImageBytes(const std::string& path, const LoopImage& i
     return takePicture(encoded, picture, reason, path, bytes, error);
 }
 
+// The s-plane graph exists in the modern style only.
+extern "C" bool brennoSPlaneImageBytes(const std::string& path, const SPlaneImage& image, const ImageRequest& request,
+                                       std::string& bytes, std::string& error)
+{
+    ensureGuiApplication(GRAPH_STYLE_MODERN);
+    SPlaneGraphContent content;
+    content.poles = image.poles;
+    content.zeros = image.zeros;
+    content.locus = image.locus;
+    content.constant = QString::fromStdString(image.constant);
+    content.region = image.region;
+    content.dampingGuides = image.dampingGuides;
+    QByteArray picture;
+    QString reason;
+    const bool encoded = encodeSPlaneGraph(QFile::decodeName(path.c_str()), content,
+                                           modernGraphSize(image.canvas, request), picture, reason);
+    return takePicture(encoded, picture, reason, path, bytes, error);
+}
+
 static_assert(std::is_same_v<decltype(&brennoGraphImageBytes), ImagePartEntry>,
               "the entry point has the type brenno-cli calls it by");
 static_assert(std::is_same_v<decltype(&brennoLoopImageBytes), LoopImagePartEntry>,
+              "the entry point has the type brenno-cli calls it by");
+static_assert(std::is_same_v<decltype(&brennoSPlaneImageBytes), SPlaneImagePartEntry>,
               "the entry point has the type brenno-cli calls it by");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/loop/nyquist_sampling.h"
+#include "analysis/loop/root_locus.h"
 #include "analysis/model/view_data.h"
 
 // The picture's style, and for a modern PDF or SVG picture a page size in
@@ -49,3 +50,22 @@ bool loopImageBytes(const std::string& path, const LoopImage& image, const Image
 constexpr const char* kLoopImagePartEntry = "brennoLoopImageBytes";
 using LoopImagePartEntry = bool (*)(const std::string& path, const LoopImage& image, const ImageRequest& request,
                                     std::string& bytes, std::string& error);
+
+// The s-plane graph of poles and zeros found in a region, or of a root locus
+// with its open loop's poles and zeros, always in the modern style.
+struct SPlaneImage {
+    std::vector<ZeroOrPole> poles;
+    std::vector<ZeroOrPole> zeros;
+    const RootLocus* locus = nullptr;
+    std::string constant;  // a locus's varied constant
+    SRegion region{};
+    bool dampingGuides = false;
+    CanvasSize canvas;
+};
+
+bool sPlaneImageBytes(const std::string& path, const SPlaneImage& image, const ImageRequest& request,
+                      std::string& bytes, std::string& error);
+
+constexpr const char* kSPlaneImagePartEntry = "brennoSPlaneImageBytes";
+using SPlaneImagePartEntry = bool (*)(const std::string& path, const SPlaneImage& image, const ImageRequest& request,
+                                      std::string& bytes, std::string& error);

@@ -63,3 +63,10 @@ bool loopImageBytes(const std::string& path, const LoopImage& image, const Image
     const auto draw = reinterpret_cast<LoopImagePartEntry>(loadImagePartEntry(kLoopImagePartEntry, error));
     return draw != nullptr && draw(path, image, request, bytes, error);
 }
+
+bool sPlaneImageBytes(const std::string& path, const SPlaneImage& image, const ImageRequest& request,
+                      std::string& bytes, std::string& error)
+{
+    const auto draw = reinterpret_cast<SPlaneImagePartEntry>(loadImagePartEntry(kSPlaneImagePartEntry, error));
+    return draw != nullptr && draw(path, image, request, bytes, error);
+}

@@ -25,6 +25,7 @@
 #include "cli/memory_failure.h"
 #include "cli/program_input.h"
 #include "cli/program_notes.h"
+#include "cli/root_locus_output.h"
 #include "cli/run_progress.h"
 #include "cli/search_output.h"
 #include "lang/workareas.h"
@@ -243,7 +244,7 @@ int runCommand(const CliOptions& options)
     RunProgress progress;
     const RunOutcome outcome =
         runFamily(areas, *view, hooks, bode ? GRAPH_BODE : GRAPH_FILT,
-                  bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.family),
+                  bode ? view->settings.useProgramFreq : view->settings.useProgramTime, familyCurves(options.search == SEARCH_ROOT_LOCUS ? FamilyRequest() : options.family),
                   interruptibleComputer(progress, !options.quiet && isatty(STDERR_FILENO)));
     if (progress.cancelRequested) {
         printError("interrupted; nothing was written");
@@ -254,6 +255,8 @@ int runCommand(const CliOptions& options)
     printSetupNotes(options, program, hooks.compileOutput, outcome == RUN_FAILED);
     if (outcome == RUN_FAILED)
         return kExitFailed;
+    if (options.search == SEARCH_ROOT_LOCUS)
+        return writeRootLocus(areas, options, program, outcome);
     if (options.search != SEARCH_NONE)
         return writeSearchResults(areas, options, *view, outcome);
     if (options.readings)

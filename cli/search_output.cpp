@@ -10,6 +10,7 @@
 #include "cli/exit_status.h"
 #include "cli/interrupts.h"
 #include "cli/run_progress.h"
+#include "cli/s_plane_picture.h"
 
 namespace {
 
@@ -61,8 +62,13 @@ int writeZerosOrPoles(WorkAreas& w, const CliOptions& options)
         return refuse(unresolvedRegionMessage(found));
     if (found.constant)
         printError(kConstantNote);
-    const bool written =
-        writeStandardOutput(zerosOrPolesCsv(options.search == SEARCH_POLES ? found.poles : found.zeros));
+    const bool poles = options.search == SEARCH_POLES;
+    const std::string csv = zerosOrPolesCsv(poles ? found.poles : found.zeros);
+    // The picture is the map of both, whichever the CSV lists.
+    SPlaneImage image = sPlaneImageOf(options);
+    image.poles = found.poles;
+    image.zeros = found.zeros;
+    const bool written = writeCommandOutput(options, csv, sPlanePicture(options, image), searchStandardOutput(options, csv));
     return written ? kExitClean : kExitFailed;
 }
 

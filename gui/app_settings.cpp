@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "gui/commands/command_ids.h"
+
 namespace {
 
 const char kGraphStyleKey[] = "GraphStyle";
+const char kPhaseUnitKey[] = "ModernGraph/PhaseUnit";
+const char kNicholsViewKey[] = "ModernGraph/NicholsView";
 
 }  // namespace
 
@@ -25,3 +29,19 @@ GraphStyle readGraphStyle(const QSettings& store)
 }
 
 void storeGraphStyle(QSettings& store, GraphStyle style) { store.setValue(QLatin1String(kGraphStyleKey), int(style)); }
+
+int readPhaseUnit(const QSettings& store)
+{
+    const int stored = store.value(QLatin1String(kPhaseUnitKey), PHASE_UNIT_PAIRED).toInt();
+    return stored == PHASE_UNIT_DEGREES || stored == PHASE_UNIT_RADIANS ? stored : PHASE_UNIT_PAIRED;
+}
+
+void storePhaseUnit(QSettings& store, int unit) { store.setValue(QLatin1String(kPhaseUnitKey), unit); }
+
+int readNicholsViewCommand(const QSettings& store)
+{
+    const int stored = store.value(QLatin1String(kNicholsViewKey), ID_NICHOLS_VIEW_AUTO).toInt();
+    return stored == ID_NICHOLS_VIEW_WRAPPED || stored == ID_NICHOLS_VIEW_UNWRAPPED ? stored : ID_NICHOLS_VIEW_AUTO;
+}
+
+void storeNicholsViewCommand(QSettings& store, int command) { store.setValue(QLatin1String(kNicholsViewKey), command); }

@@ -1,5 +1,6 @@
-// The settings store: window and pane layout, the application look and the
-// graph style, nothing else.
+// The settings store: window and pane layout, the application look, the
+// graph style, the modern graph's phase settings and the interface's
+// language, nothing else.
 #pragma once
 #include <QSettings>
 #include <memory>
@@ -15,3 +16,12 @@ int beginReadBoundedArray(QSettings& store, const QString& name, int limit);
 // The stored graph style; the modern one when none is stored or it is unknown.
 GraphStyle readGraphStyle(const QSettings& store);
 void storeGraphStyle(QSettings& store, GraphStyle style);
+
+// The modern graph's phase unit (a PhaseUnit); paired with the frequency unit
+// when none is stored or it is unknown.
+int readPhaseUnit(const QSettings& store);
+void storePhaseUnit(QSettings& store, int unit);
+
+// The Nichols chart's phase view as its command: automatic, wrapped or unwrapped.
+int readNicholsViewCommand(const QSettings& store);
+void storeNicholsViewCommand(QSettings& store, int command);

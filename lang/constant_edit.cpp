@@ -2,47 +2,12 @@
 #include "lang/constant_edit.h"
 
 #include <cstring>
-#include <initializer_list>
-#include <vector>
 
 #include "lang/scanner.h"
+#include "lang/statement_tokens.h"
 #include "lang/workareas.h"
 
 namespace {
-
-struct ScannedToken {
-    int token;
-    bool named;  // the name looked for
-    int start;
-    int end;
-};
-
-// The tokens of the next statement, its ";" included; none once the program ends.
-std::vector<ScannedToken> nextStatement(WorkAreas& w, const char* name)
-{
-    std::vector<ScannedToken> statement;
-    for (;;) {
-        const int token = scanToken(w);
-        if (token == TOKEN_END_OF_TEXT || token == TOKEN_END)
-            return statement;
-        const bool named = token == TOKEN_IDENT && std::strcmp(w.token, name) == 0;
-        statement.push_back({token, named, w.tokenStart, w.sourcePos});
-        if (token == TOKEN_SEMICOLON)
-            return statement;
-    }
-}
-
-bool tokensAre(const std::vector<ScannedToken>& statement, std::initializer_list<int> tokens)
-{
-    if (statement.size() < tokens.size())
-        return false;
-    size_t i = 0;
-    for (int token : tokens) {
-        if (statement[i++].token != token)
-            return false;
-    }
-    return true;
-}
 
 // NAME(s) = ...: the name is a function.
 bool definesFunction(const std::vector<ScannedToken>& statement)

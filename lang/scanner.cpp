@@ -197,6 +197,14 @@ int scanToken(WorkAreas& w)
     return token;
 }
 
+std::vector<const char*> scannerKeywords()
+{
+    std::vector<const char*> texts;
+    for (const Keyword& keyword : kKeywords)
+        texts.push_back(keyword.text);
+    return texts;
+}
+
 // An over-long name is entered, and found again, by its first 63 characters.
 int internIdentifier(WorkAreas& w)
 {

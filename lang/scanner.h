@@ -1,6 +1,8 @@
 // The scanner: program text in the source buffer to tokens, one per call.
 #pragma once
 
+#include <vector>
+
 struct WorkAreas;
 
 enum Token {
@@ -43,3 +45,7 @@ enum Token {
 
 int scanToken(WorkAreas& w);
 int internIdentifier(WorkAreas& w);
+
+// The keywords as the scanner compares them (upper case, longest first), for
+// the documentation that must name every one.
+std::vector<const char*> scannerKeywords();

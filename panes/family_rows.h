@@ -11,13 +11,19 @@ std::vector<GridRow<Record>> familyRows()
 {
     using Row = GridRow<Record>;
     return {
-        Row::group("曲線の比較"),
-        Row::text("比較する関数", "プローブの関数と並べて描く関数名(カンマ区切り、凡例では PROBE と名前)",
-                  &Record::compareFunctions),
-        Row::text("パラメータ変化", "定数を変えて曲線ごとに解析:K=1,2,5 または K=1..10:5(1 から 10 までの 5 値)",
-                  &Record::varyText),
-        Row::choice("パラメータ間隔", "等差", {{"等比", 1}, {"等差", 0}},
-                    "FROM..TO:N の値の間隔(等比は両端が正のとき)", &Record::varyGeometric),
+        Row::group(QT_TRANSLATE_NOOP("PaneRows", "曲線の比較")),
+        Row::text(
+            QT_TRANSLATE_NOOP("PaneRows", "比較する関数"),
+            QT_TRANSLATE_NOOP("PaneRows", "プローブの関数と並べて描く関数名(カンマ区切り、凡例では PROBE と名前)"),
+            &Record::compareFunctions),
+        Row::text(
+            QT_TRANSLATE_NOOP("PaneRows", "パラメータ変化"),
+            QT_TRANSLATE_NOOP("PaneRows", "定数を変えて曲線ごとに解析:K=1,2,5 または K=1..10:5(1 から 10 までの 5 値)"),
+            &Record::varyText),
+        Row::choice(QT_TRANSLATE_NOOP("PaneRows", "パラメータ間隔"), QT_TRANSLATE_NOOP("PaneRows", "等差"),
+                    {{QT_TRANSLATE_NOOP("PaneRows", "等比"), 1}, {QT_TRANSLATE_NOOP("PaneRows", "等差"), 0}},
+                    QT_TRANSLATE_NOOP("PaneRows", "FROM..TO:N の値の間隔(等比は両端が正のとき)"),
+                    &Record::varyGeometric),
     };
 }
 

@@ -30,6 +30,7 @@ struct FiltPaneValues {
     int lineWidth = 2;
     int filtErrorEstimate = 0;
     double filtTolerance = 0;
+    int inversionMethod = 0;  // an InversionMethod
     int graphStyle = GRAPH_STYLE_CLASSIC;
     QString compareFunctions;  // further functions, separated by commas
     QString varyText;          // NAME=V1,V2,... or NAME=FROM..TO:N

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTableWidget>
@@ -15,7 +17,7 @@
 
 namespace {
 
-const char kInitialCompileText[] = "コンパイル出力がここに表示されます。";
+const char kInitialCompileText[] = QT_TRANSLATE_NOOP("COutputWnd", "コンパイル出力がここに表示されます。");
 
 Listing emptyCodeListing()
 {
@@ -36,16 +38,34 @@ QTableWidget* newList(QWidget* parent)
     return list;
 }
 
-QTableWidgetItem* newCell(const std::string& text, int column)
+QTableWidgetItem* newCell(const QString& text, int column)
 {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    auto* item = new QTableWidgetItem(text);
     // Like a report list, only the first column's text can be edited in place.
     if (column != 0)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
 
-void showListing(QTableWidget* list, const Listing& listing)
+// A readings cell in the language of the interface. The analysis lists its
+// fixed texts in Japanese, a reading's name with its unit in brackets after it;
+// values and texts made of numbers stay as they are.
+QString shownReadingsCell(const std::string& cell)
+{
+    const QString text = QString::fromStdString(cell);
+    const QString whole = QCoreApplication::translate("Readings", cell.c_str());
+    if (whole != text)
+        return whole;
+    static const QRegularExpression withUnit(QStringLiteral("^(.+)( \\[[^\\]]*\\])$"));
+    const QRegularExpressionMatch match = withUnit.match(text);
+    if (!match.hasMatch())
+        return text;
+    return QCoreApplication::translate("Readings", match.captured(1).toUtf8().constData()) + match.captured(2);
+}
+
+QString asListed(const std::string& cell) { return QString::fromStdString(cell); }
+
+void showListing(QTableWidget* list, const Listing& listing, QString (*shown)(const std::string&) = asListed)
 {
     list->setUpdatesEnabled(false);
     list->clear();
@@ -53,7 +73,7 @@ void showListing(QTableWidget* list, const Listing& listing)
     list->setColumnCount(static_cast<int>(listing.columns.size()));
     for (int c = 0; c < list->columnCount(); ++c) {
         const ListingColumn& column = listing.columns[c];
-        list->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromStdString(column.heading)));
+        list->setHorizontalHeaderItem(c, new QTableWidgetItem(shown(column.heading)));
         list->setColumnWidth(c, column.width);
     }
     list->setRowCount(static_cast<int>(listing.rows.size()));
@@ -61,7 +81,7 @@ void showListing(QTableWidget* list, const Listing& listing)
         const std::vector<std::string>& cells = listing.rows[r];
         const int cellCount = std::min(static_cast<int>(cells.size()), list->columnCount());
         for (int c = 0; c < cellCount; ++c)
-            list->setItem(r, c, newCell(cells[c], c));
+            list->setItem(r, c, newCell(shown(cells[c]), c));
     }
     list->setUpdatesEnabled(true);
 }
@@ -83,14 +103,14 @@ COutputWnd::COutputWnd(QWidget* parent)
     compileEdit_->document()->setDocumentMargin(4);
     UpdateFonts();
 
-    tabs_->addTab(compileEdit_, QStringLiteral("コンパイル"));
-    tabs_->addTab(codeList_, QStringLiteral("内部コード"));
-    tabs_->addTab(resultList_, QStringLiteral("グラフデータ"));
-    tabs_->addTab(readingsList_, QStringLiteral("読み取り値"));
+    tabs_->addTab(compileEdit_, tr("コンパイル"));
+    tabs_->addTab(codeList_, tr("内部コード"));
+    tabs_->addTab(resultList_, tr("グラフデータ"));
+    tabs_->addTab(readingsList_, tr("読み取り値"));
     detachableTabs_ = new DetachableTabs(tabs_);
     setWidget(tabs_);
 
-    SetCompileOutput(QString::fromUtf8(kInitialCompileText));
+    SetCompileOutput(tr(kInitialCompileText));
     ResetCodeListing();
     ClearResultListing();
 }
@@ -124,7 +144,7 @@ void COutputWnd::ShowCodeListing(const Listing& listing) { showListing(codeList_
 
 void COutputWnd::ShowResultListing(const Listing& listing) { showListing(resultList_, listing); }
 
-void COutputWnd::ShowReadings(const Listing& listing) { showListing(readingsList_, listing); }
+void COutputWnd::ShowReadings(const Listing& listing) { showListing(readingsList_, listing, shownReadingsCell); }
 
 void COutputWnd::UpdateFonts()
 {

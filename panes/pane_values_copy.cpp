@@ -45,6 +45,7 @@ void copyFiltPaneValues(const FiltPaneValues& pane, ViewData& view)
     run.useProgramTime = pane.useProgramTime;
     run.filtErrorEstimate = pane.filtErrorEstimate;
     run.filtTolerance = pane.filtTolerance;
+    run.inversionMethod = pane.inversionMethod;
     graph.timeAxisMin = pane.timeAxisMin;
     graph.timeAxisMax = pane.timeAxisMax;
     graph.levelMin = pane.levelMin;

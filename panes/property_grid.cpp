@@ -86,9 +86,9 @@ QTreeWidgetItem* PropertyGrid::createRow(GridProperty& property)
     auto* row = new QTreeWidgetItem;
     rows_.insert(&property, row);
     row->setData(kNameColumn, kPropertyRole, QVariant::fromValue(static_cast<void*>(&property)));
-    row->setText(kNameColumn, property.name());
+    row->setText(kNameColumn, property.shownName());
     // The whole name, for a pane made narrower than its names.
-    row->setToolTip(kNameColumn, property.name());
+    row->setToolTip(kNameColumn, property.shownName());
     if (property.kind() == GridProperty::Kind::Group) {
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         row->setBackground(kNameColumn, palette().brush(QPalette::Button));
@@ -184,7 +184,7 @@ int PropertyGrid::widestNameCell(const std::function<QString(const QString&)>& s
     for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
         const GridProperty& property = *row.key();
         if (property.kind() != GridProperty::Kind::Group)
-            widest = std::max(widest, nameIndent(property) + cellWidth(shown(property.name()), false));
+            widest = std::max(widest, nameIndent(property) + cellWidth(shown(property.shownName()), false));
     }
     return widest;
 }
@@ -218,7 +218,9 @@ QSize PropertyGrid::sizeHint() const
     int widestValue = 0;
     for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
         const GridProperty& property = *row.key();
-        QStringList texts = property.choices();
+        QStringList texts;
+        for (const QString& choice : property.choices())
+            texts << paneRowText(choice);
         texts << property.displayText();
         const int icon = property.kind() == GridProperty::Kind::Colour ? list_->iconSize().width() + 4 : 0;
         for (const QString& text : texts)
@@ -281,9 +283,9 @@ void PropertyGrid::propertyChanged(GridProperty&) {}
 
 void PropertyGrid::describe(const GridProperty* property)
 {
-    descriptionName_->setText(property ? QStringLiteral("<b>%1</b>").arg(property->name().toHtmlEscaped())
+    descriptionName_->setText(property ? QStringLiteral("<b>%1</b>").arg(property->shownName().toHtmlEscaped())
                                        : QString());
-    descriptionText_->setText(property ? property->description() : QString());
+    descriptionText_->setText(property ? property->shownDescription() : QString());
 }
 
 QTreeWidget* PropertyGrid::list() const

@@ -108,7 +108,7 @@ QFrame* createPalette(ColourEditor* editor, Colorref automaticColour, std::optio
     auto* keys = new QButtonGroup(palette);
     keys->setExclusive(false);
 
-    QToolButton* automatic = textButton(kAutomaticColourLabel, palette);
+    QToolButton* automatic = textButton(automaticColourLabel(), palette);
     automatic->setIcon(colourSwatch(automaticColour));
     QObject::connect(automatic, &QToolButton::clicked, palette, [palette, pickAutomatic] {
         palette->close();
@@ -136,7 +136,7 @@ QFrame* createPalette(ColourEditor* editor, Colorref automaticColour, std::optio
     }
     layout->addLayout(colours);
 
-    QToolButton* other = textButton(kOtherColoursLabel, palette);
+    QToolButton* other = textButton(otherColoursLabel(), palette);
     QObject::connect(other, &QToolButton::clicked, palette, [palette, pickOther] {
         palette->close();
         pickOther();
@@ -204,8 +204,9 @@ QWidget* createPropertyEditor(const GridProperty& property, const GridDialogs& d
     }
     case GridProperty::Kind::Choice: {
         auto* box = new QComboBox(parent);
-        box->addItems(property.choices());
-        box->setCurrentText(property.text());
+        for (const QString& choice : property.choices())
+            box->addItem(paneRowText(choice), choice);
+        box->setCurrentIndex(std::max(0, box->findData(property.text())));
         return box;
     }
     case GridProperty::Kind::Colour:
@@ -225,7 +226,7 @@ void takeEditorValue(QWidget* editor, GridProperty& property)
         if (edit->text() != property.displayText())
             property.takeText(edit->text());
     } else if (auto* box = qobject_cast<QComboBox*>(editor))
-        property.takeText(box->currentText());
+        property.takeText(box->currentData().toString());
     else if (auto* colour = qobject_cast<ColourEditor*>(editor)) {
         if (colour->isAutomatic())
             property.setAutomatic();
@@ -311,7 +312,7 @@ void ColourEditor::pickOther()
 void ColourEditor::showValue()
 {
     swatch_->setPixmap(colourSwatch(colour_));
-    text_->setText(automatic_ ? kAutomaticColourLabel : showColour(colour_));
+    text_->setText(automatic_ ? automaticColourLabel() : showColour(colour_));
 }
 
 FontEditor::FontEditor(const GridProperty& property, const GridDialogs& dialogs, QWidget* parent)

@@ -66,11 +66,10 @@ QString GridProperty::displayText() const
         return showSingle(number());
     case Kind::Integer:
         return showInteger(integer());
-    case Kind::Choice:
+    case Kind::Choice: return paneRowText(text());
     case Kind::Text:
         return text();
-    case Kind::Colour:
-        return automatic_ ? kAutomaticColourLabel : showColour(colour());
+    case Kind::Colour: return automatic_ ? automaticColourLabel() : showColour(colour());
     case Kind::Font:
         return showFont(font());
     }

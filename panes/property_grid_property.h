@@ -1,6 +1,7 @@
 // One row of the property grid: a group, or a value of one kind with its name
 // and description line.
 #pragma once
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,13 @@
 #include <vector>
 
 #include "analysis/model/display_settings.h"
+
+// A row's name, description or choice as the interface shows it. The panes keep
+// their Japanese texts as keys and translate them only where they are shown.
+inline QString paneRowText(const QString& source)
+{
+    return QCoreApplication::translate("PaneRows", source.toUtf8().constData());
+}
 
 class GridProperty {
 public:
@@ -29,6 +37,9 @@ public:
     Kind kind() const { return kind_; }
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
+    // The name and description in the language of the interface; name() stays the row's key.
+    QString shownName() const { return paneRowText(name_); }
+    QString shownDescription() const { return paneRowText(description_); }
 
     GridProperty* add(std::unique_ptr<GridProperty> child);
     GridProperty* parent() const { return parent_; }
@@ -86,5 +97,5 @@ private:
 };
 
 // The label of the palette's automatic button, shown while it is chosen.
-inline const QString kAutomaticColourLabel = QStringLiteral("既定値");
-inline const QString kOtherColoursLabel = QStringLiteral("その他...");
+inline QString automaticColourLabel() { return QCoreApplication::translate("PaneRows", "既定値"); }
+inline QString otherColoursLabel() { return QCoreApplication::translate("PaneRows", "その他..."); }

@@ -120,7 +120,10 @@ struct GridRow {
 // "点", "線", "点 + 線", "点 + 番号": markers, lines, and numbers with markers.
 inline std::vector<GridChoice> dataDisplayChoices()
 {
-    return {{"点", 0}, {"線", 1}, {"点 + 線", 2}, {"点 + 番号", 3}};
+    return {{QT_TRANSLATE_NOOP("PaneRows", "点"), 0},
+            {QT_TRANSLATE_NOOP("PaneRows", "線"), 1},
+            {QT_TRANSLATE_NOOP("PaneRows", "点 + 線"), 2},
+            {QT_TRANSLATE_NOOP("PaneRows", "点 + 番号"), 3}};
 }
 
 template <class Record>
@@ -133,12 +136,13 @@ void applyDataDisplay(Record& record, int choice)
 }
 
 // The name of the graph style's row in both settings panes.
-inline const char kGraphStyleRow[] = "グラフスタイル";
+inline const char kGraphStyleRow[] = QT_TRANSLATE_NOOP("PaneRows", "グラフスタイル");
 
 // "クラシック", "モダン": the graph styles, by their values.
 inline std::vector<GridChoice> graphStyleChoices()
 {
-    return {{"クラシック", GRAPH_STYLE_CLASSIC}, {"モダン", GRAPH_STYLE_MODERN}};
+    return {{QT_TRANSLATE_NOOP("PaneRows", "クラシック"), GRAPH_STYLE_CLASSIC},
+            {QT_TRANSLATE_NOOP("PaneRows", "モダン"), GRAPH_STYLE_MODERN}};
 }
 
 // "1" to "5", each the pen width it reads as.

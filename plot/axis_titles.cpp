@@ -1,37 +1,30 @@
 #include "plot/axis_titles.h"
 
+#include <QCoreApplication>
+
 QString frequencyAxisTitle(bool radianUnits)
 {
-    return radianUnits ? QStringLiteral("角周波数 [rad/s]") : QStringLiteral("周波数 [Hz]");
+    return radianUnits ? QCoreApplication::translate("Graph", "角周波数 [rad/s]")
+                       : QCoreApplication::translate("Graph", "周波数 [Hz]");
 }
 
 // A linear gain is a ratio: it has no unit to show.
 QString gainAxisTitle(bool linearGain)
 {
-    return linearGain ? QStringLiteral("ゲイン") : QStringLiteral("ゲイン [dB]");
+    return linearGain ? QCoreApplication::translate("Graph", "ゲイン")
+                      : QCoreApplication::translate("Graph", "ゲイン [dB]");
 }
 
 QString phaseAxisTitle(bool radianUnits)
 {
-    return radianUnits ? QStringLiteral("位相 [rad]") : QStringLiteral("位相 [deg]");
+    return radianUnits ? QCoreApplication::translate("Graph", "位相 [rad]")
+                       : QCoreApplication::translate("Graph", "位相 [deg]");
 }
 
-QString timeAxisTitle()
-{
-    return QStringLiteral("時間 [s]");
-}
+QString timeAxisTitle() { return QCoreApplication::translate("Graph", "時間 [s]"); }
 
-QString levelAxisTitle()
-{
-    return QStringLiteral("振幅");
-}
+QString levelAxisTitle() { return QCoreApplication::translate("Graph", "振幅"); }
 
-QString realAxisTitle()
-{
-    return QStringLiteral("実部");
-}
+QString realAxisTitle() { return QCoreApplication::translate("Graph", "実部"); }
 
-QString imaginaryAxisTitle()
-{
-    return QStringLiteral("虚部");
-}
+QString imaginaryAxisTitle() { return QCoreApplication::translate("Graph", "虚部"); }

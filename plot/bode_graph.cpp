@@ -1,5 +1,7 @@
 #include "plot/bode_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "plot/axis_titles.h"
@@ -18,7 +20,7 @@ constexpr int kDecibelSteps = 8;
 
 QString coarsePhaseNote()
 {
-    return QStringLiteral("点が粗く、点の間で位相が 180° 以上回る区間があります");
+    return QCoreApplication::translate("Graph", "点が粗く、点の間で位相が 180° 以上回る区間があります");
 }
 
 bool anyCoarsePhase(const std::vector<NamedBodeCurves>& curves)

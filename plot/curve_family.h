@@ -2,6 +2,7 @@
 // the previous run kept lighter. Each curve carries what its legend says and
 // how it stands out from the others.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -28,7 +29,4 @@ struct NamedTimeCurve {
 };
 
 // The name the legend gives a previous run kept on the graph.
-inline QString previousRunName()
-{
-    return QStringLiteral("前回");
-}
+inline QString previousRunName() { return QCoreApplication::translate("Graph", "前回"); }

@@ -1,5 +1,7 @@
 #include "plot/family_graph.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "analysis/family/family_run.h"
@@ -10,7 +12,7 @@ namespace {
 // The run's curve among others that have names: a single Bode run has none of its own.
 QString currentRunName(const ViewData& view)
 {
-    return view.graphMode == GRAPH_FILT ? responseCurveName() : QStringLiteral("今回");
+    return view.graphMode == GRAPH_FILT ? responseCurveName() : QCoreApplication::translate("Graph", "今回");
 }
 
 QString previousCurveName(const CurveResult& curve)

@@ -1,5 +1,7 @@
 #include "plot/nichols_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -384,10 +386,7 @@ QString nicholsContourName(double gainDb)
     return QString::number(gainDb).replace('-', QChar(0x2212)) + QStringLiteral(" dB");
 }
 
-QString nicholsCurveName()
-{
-    return QStringLiteral("開ループ");
-}
+QString nicholsCurveName() { return QCoreApplication::translate("Graph", "開ループ"); }
 
 bool wrapsPhase(const std::vector<LoopTrace>& traces, NicholsPhaseView view)
 {

@@ -1,5 +1,7 @@
 #include "plot/nyquist_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -165,10 +167,7 @@ QString criticalPointName()
     return QStringLiteral("−1");
 }
 
-QString unitCircleName()
-{
-    return QStringLiteral("単位円");
-}
+QString unitCircleName() { return QCoreApplication::translate("Graph", "単位円"); }
 
 void NyquistGraph::draw(QCustomPlot& plot, const NyquistCurve& curve, const NyquistGraphOptions& options,
                         const PlotLook& look)

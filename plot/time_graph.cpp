@@ -1,5 +1,7 @@
 #include "plot/time_graph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,15 +78,9 @@ void setRanges(QCPAxis* time, QCPAxis* level, const StepTicker& timeTicker, cons
 
 }  // namespace
 
-QString responseCurveName()
-{
-    return QStringLiteral("応答");
-}
+QString responseCurveName() { return QCoreApplication::translate("Graph", "応答"); }
 
-QString errorBandName()
-{
-    return QStringLiteral("誤差帯");
-}
+QString errorBandName() { return QCoreApplication::translate("Graph", "誤差帯"); }
 
 void TimeGraph::draw(QCustomPlot& plot, const ViewData& view, const PlotLook& look)
 {

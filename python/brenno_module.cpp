@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"
+#include "python/root_locus_dict.h"
 
 namespace py = pybind11;
 
@@ -34,6 +37,7 @@ py::handle compileErrorType;
 py::handle runErrorType;
 py::handle divisionWarningType;
 py::handle toleranceWarningType;
+py::handle readingWarningType;
 
 // The core's texts are UTF-8; a byte that is not stays visible as U+FFFD.
 py::str decoded(const std::string& utf8)
@@ -65,6 +69,26 @@ void requireFinite(double value, const char* name)
 using Number = std::optional<double>;
 using Name = std::optional<std::string>;
 
+// A count as Python gives it: an int, or a float that is whole (80.0, as
+// numpy's arithmetic often makes one); None for none.
+std::optional<int> countOf(const py::object& count)
+{
+    if (count.is_none())
+        return std::nullopt;
+    if (PyFloat_Check(count.ptr())) {
+        const double value = count.cast<double>();
+        if (!(std::isfinite(value) && value == std::floor(value) && std::fabs(value) <= INT_MAX))
+            throw py::value_error("count must be a whole number, not " + shown(value));
+        return static_cast<int>(value);
+    }
+    if (!PyIndex_Check(count.ptr()) || PyBool_Check(count.ptr()))
+        throw py::type_error("count is an int, not " + std::string(Py_TYPE(count.ptr())->tp_name));
+    const long long value = count.cast<long long>();
+    if (std::llabs(value) > INT_MAX)
+        throw py::value_error("count must be at most " + std::to_string(INT_MAX) + ", not " + std::to_string(value));
+    return static_cast<int>(value);
+}
+
 // The curves of probe= and vary=, read as brenno-cli reads --probe and --vary.
 FamilyRequest familyOf(const Name& probe, const Name& vary, bool geometricRange)
 {
@@ -88,6 +112,15 @@ struct Range {
 
 // re0, re1, im0, im1: the rectangle of the s-plane a search covers.
 using Region = std::array<double, 4>;
+
+SRegion regionOf(const Region& region)
+{
+    for (double side : region)
+        requireFinite(side, "region");
+    if (!(region[0] < region[1] && region[2] < region[3]))
+        throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+    return SRegion{region[0], region[1], region[2], region[3]};
+}
 
 struct FiltParameters {
     Number a, b, k1, k2;
@@ -146,10 +179,12 @@ public:
         return curvesOf(run(bodeRequest(range, geo, hz, probe, vary, false)), bodeArrays);
     }
 
+    // step: the probe divided by s, whose time response is the probe's step response.
     py::object filt(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
-                    const Name& probe, const Name& vary, bool geo) const
+                    const std::string& method, const Name& probe, const Name& vary, bool geo, bool step) const
     {
-        const RunRequest request = filtRequest(range, parameters, error, tolerance, probe, vary, geo, false);
+        RunRequest request = filtRequest(range, parameters, error, tolerance, method, probe, vary, geo, false);
+        request.stepResponse = step;
         // The levels' error estimates come with them whenever the run took them, as in brenno-cli's CSV.
         return curvesOf(run(request), error || tolerance ? filtArraysWithError : filtArrays);
     }
@@ -177,17 +212,13 @@ public:
 
     py::array_t<std::complex<double>> zerosOrPoles(const Region& region, bool poles) const
     {
-        for (double side : region)
-            requireFinite(side, "region");
-        if (!(region[0] < region[1] && region[2] < region[3]))
-            throw py::value_error("region is (re0, re1, im0, im1) with re0 < re1 and im0 < im1");
+        const SRegion box = regionOf(region);
         RunProgress progress;
         ZerosAndPoles found;
         std::string error;
         bool searched = false;
         runInterruptibly(progress, [&] {
-            searched = searchProgram(program_, SRegion{region[0], region[1], region[2], region[3]}, progress, found,
-                                     error);
+            searched = searchProgram(program_, box, progress, found, error);
         });
         if (!searched)
             raise(runErrorType, error);
@@ -199,10 +230,36 @@ public:
         return py::array_t<std::complex<double>>(listed.size(), listed.data());
     }
 
-    py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
-                        const Name& probe, const Name& vary, bool geo) const
+    py::dict rootLocus(const std::string& vary, const Region& region, bool geo, const Name& probe) const
     {
-        return curvesOf(run(filtRequest(range, parameters, error, tolerance, probe, vary, geo, true)), stepInfoOf);
+        const FamilyRequest family = familyOf(probe, vary, geo);
+        if (family.constant.empty())
+            throw py::value_error("vary: a constant and its values, as K=0.1..100:50");
+        const SRegion searched = regionOf(region);
+        RunProgress progress;
+        RootLocus locus;
+        std::string error;
+        bool traced = false;
+        runInterruptibly(progress,
+                         [&] { traced = rootLocusOfProgram(program_, family, searched, progress, locus, error); });
+        if (!traced)
+            raise(runErrorType, error);
+        if (!locus.complete())
+            raise(runErrorType, family.constant + " = " + shortestNumberText(locus.troubleValue) + ": " +
+                                    locus.troubleText);
+        return rootLocusDict(locus);
+    }
+
+    py::object stepInfo(const Range& range, const FiltParameters& parameters, bool error, const Number& tolerance,
+                        const std::string& method, const Name& probe, const Name& vary, bool geo, bool step) const
+    {
+        RunRequest request = filtRequest(range, parameters, error, tolerance, method, probe, vary, geo, true);
+        request.stepResponse = step;
+        const RunResult result = run(request);
+        if (!step && settlesAtZero(result))
+            warn(readingWarningType, "the probe's time response settles at 0; step_info(step=True) reads the "
+                                     "figures of its step response");
+        return curvesOf(result, stepInfoOf);
     }
 
 private:
@@ -259,10 +316,12 @@ private:
     }
 
     static RunRequest filtRequest(const Range& range, const FiltParameters& parameters, bool error,
-                                  const Number& tolerance, const Name& probe, const Name& vary, bool geo,
-                                  bool readings)
+                                  const Number& tolerance, const std::string& method, const Name& probe,
+                                  const Name& vary, bool geo, bool readings)
     {
         CliOptions options = rangeOptions(CLI_FILT, range);
+        if (!parseInversionMethod(method, options.inversionMethod))
+            throw py::value_error("method must be 'auto', 'filt' or 'fourier', not '" + method + "'");
         options.filt = filtParametersOf(parameters, options.fromProgram);
         if (tolerance && !(std::isfinite(*tolerance) && *tolerance > 0))
             throw py::value_error("tolerance must be a positive finite number, not " + shown(*tolerance));
@@ -317,13 +376,25 @@ private:
             if (missed == 0)
                 continue;
             const AnalysisSettings& chosen = curve.settings;
+            const std::string method = curve.fourierOrder > 0
+                                           ? "the Fourier series inversion"
+                                           : "the best FILT found, A = " + shown(chosen.filtA) + ", K1 = " +
+                                                 shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2);
             warn(toleranceWarningType, (curve.legend.empty() ? "" : curve.legend + ": ") +
                                            "the error estimate is at or above the tolerance " + shown(tolerance) +
                                            ", or unknown, at " + std::to_string(missed) + " of " +
-                                           std::to_string(curve.levelErrors.size()) +
-                                           " times with the best FILT found, A = " + shown(chosen.filtA) +
-                                           ", K1 = " + shown(chosen.filtK1) + ", K2 = " + shown(chosen.filtK2));
+                                           std::to_string(curve.levelErrors.size()) + " times with " + method);
         }
+    }
+
+    // A transfer function's own time response (its impulse response) mostly
+    // settles at 0, where its step response has the figures asked for.
+    static bool settlesAtZero(const RunResult& result)
+    {
+        return std::any_of(result.curves.begin(), result.curves.end(), [](const CurveResult& curve) {
+            const Reading& finalValue = curve.readings.step.finalValue;
+            return curve.readings.state == READINGS_TAKEN && finalValue && *finalValue == 0;
+        });
     }
 
     static void warn(py::handle type, const std::string& message)
@@ -386,11 +457,17 @@ private:
     static py::object stepInfoOf(const CurveResult& curve) { return readingsDict(curve, stepReadingsDict); }
 
     // Readings exist after a clean run of a program whose value depends on s alone.
+    // Each None among them warns with its reason, as brenno-cli's notes say it.
     static py::object readingsDict(const CurveResult& curve, py::dict (*make)(const RunReadings&))
     {
         if (curve.readings.state != READINGS_TAKEN)
             raise(runErrorType, readingsNotTakenReason(curve.readings.state));
-        return make(curve.readings);
+        const py::dict readings = make(curve.readings);
+        const std::string curveName = curve.legend.empty() ? "" : curve.legend + ": ";
+        for (const auto& [key, reason] : py::dict(readings["reasons"]))
+            warn(readingWarningType,
+                 curveName + key.cast<std::string>() + " is None: " + reason.cast<std::string>());
+        return readings;
     }
 
     // Changed by every call, as the program's cells change, but no part of its value.
@@ -431,21 +508,40 @@ const Program& made(const py::handle& self)
 
 // A Bode call's arguments as Python passes them, gathered for method.
 template <py::object (Program::*method)(const Range&, bool, bool, const Name&, const Name&) const>
-py::object bodeCall(const py::object& program, Number start, Number end, std::optional<int> count, bool geo, bool hz,
+py::object bodeCall(const py::object& program, Number start, Number end, const py::object& count, bool geo, bool hz,
                     const Name& probe, const Name& vary)
 {
-    return (made(program).*method)(Range{start, end, count}, geo, hz, probe, vary);
+    return (made(program).*method)(Range{start, end, countOf(count)}, geo, hz, probe, vary);
 }
 
+using FiltMethod = py::object (Program::*)(const Range&, const FiltParameters&, bool, const Number&,
+                                           const std::string&, const Name&, const Name&, bool, bool) const;
+
 // A FILT call's arguments as Python passes them, gathered for method.
-template <py::object (Program::*method)(const Range&, const FiltParameters&, bool, const Number&, const Name&,
-                                        const Name&, bool) const>
-py::object filtCall(const py::object& program, Number start, Number end, std::optional<int> count, Number a, Number b,
-                    Number k1, Number k2, bool error, const Number& tolerance, const Name& probe, const Name& vary,
-                    bool geo)
+py::object filtCall(FiltMethod call, const py::object& program, Number start, Number end, const py::object& count,
+                    Number a, Number b, Number k1, Number k2, bool error, const Number& tolerance,
+                    const std::string& method, const Name& probe, const Name& vary, bool geo, bool step)
 {
-    return (made(program).*method)(Range{start, end, count}, FiltParameters{a, b, k1, k2}, error, tolerance, probe,
-                                   vary, geo);
+    return (made(program).*call)(Range{start, end, countOf(count)}, FiltParameters{a, b, k1, k2}, error, tolerance,
+                                 method, probe, vary, geo, step);
+}
+
+// filt (step false) and step (step true): the probe's time response, or its step response.
+template <bool step>
+py::object timeResponseCall(const py::object& program, Number start, Number end, const py::object& count, Number a,
+                            Number b, Number k1, Number k2, bool error, const Number& tolerance,
+                            const std::string& method, const Name& probe, const Name& vary, bool geo)
+{
+    return filtCall(&Program::filt, program, start, end, count, a, b, k1, k2, error, tolerance, method, probe, vary,
+                    geo, step);
+}
+
+py::object stepInfoCall(const py::object& program, Number start, Number end, const py::object& count, Number a,
+                        Number b, Number k1, Number k2, bool error, const Number& tolerance, const std::string& method,
+                        const Name& probe, const Name& vary, bool geo, bool step)
+{
+    return filtCall(&Program::stepInfo, program, start, end, count, a, b, k1, k2, error, tolerance, method, probe,
+                    vary, geo, step);
 }
 
 // brenno-cli's default region, as Python shows a default: a tuple.
@@ -477,6 +573,8 @@ void defineExceptions(py::module_& module)
     toleranceWarningType = newException(module, "ToleranceWarning",
                                         "A FILT run's error estimate stayed at or above its tolerance at some times.",
                                         PyExc_RuntimeWarning);
+    readingWarningType = newException(module, "ReadingWarning",
+                                      "A reading is None; the readings' reasons say why.", PyExc_UserWarning);
 }
 
 }  // namespace
@@ -506,13 +604,19 @@ PYBIND11_MODULE(_brenno, module)
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
              "A Bode run: (omega in rad/s, complex H); without a range, the program's FREQ or OMEGA.")
-        .def("filt", &filtCall<&Program::filt>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+        .def("filt", &timeResponseCall<false>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
-             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
-             py::arg("geo") = false,
+             py::arg("tolerance") = py::none(), py::arg("method") = "auto", py::arg("probe") = py::none(),
+             py::arg("vary") = py::none(), py::arg("geo") = true,
              "A FILT run: (t, level) or, with error or tolerance, (t, level, error estimate); without a range, "
              "the program's TIME and FILT.")
+        .def("step", &timeResponseCall<true>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+             py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
+             py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
+             py::arg("tolerance") = py::none(), py::arg("method") = "auto", py::arg("probe") = py::none(),
+             py::arg("vary") = py::none(), py::arg("geo") = true,
+             "The step response of the probe: a FILT run of the probe divided by s, as filt returns it.")
         .def("margins", &bodeCall<&Program::margins>, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("geo") = true, py::arg("hz") = false, py::kw_only(),
              py::arg("probe") = py::none(), py::arg("vary") = py::none(),
@@ -523,13 +627,20 @@ PYBIND11_MODULE(_brenno, module)
         .def("zeros", [](const Program& p, const Region& region) { return p.zerosOrPoles(region, false); },
              py::arg("region") = defaultRegion(),
              "The probe's zeros in region (re0, re1, im0, im1), each as often as its multiplicity.")
+        .def("root_locus", &Program::rootLocus, py::arg("vary"), py::arg("region") = defaultRegion(),
+             py::arg("geo") = true, py::arg("probe") = py::none(),
+             "The closed loop's poles in region for each value of the constant of vary (\"K=0.1..100:50\"), "
+             "joined into branches: Branches [(values, poles)], Crossings [(value, omega)], OpenLoopPoles, "
+             "OpenLoopZeros, InsertedValues.")
         .def("stability", &Program::stability,
              "The closed loop around the probe: Stable, UnstableClosedLoopPoles, OpenLoopUnstablePoles.")
-        .def("step_info", &filtCall<&Program::stepInfo>, py::arg("start") = py::none(), py::arg("end") = py::none(),
+        .def("step_info", &stepInfoCall, py::arg("start") = py::none(), py::arg("end") = py::none(),
              py::arg("count") = py::none(), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::arg("k1") = py::none(), py::arg("k2") = py::none(), py::arg("error") = false, py::kw_only(),
-             py::arg("tolerance") = py::none(), py::arg("probe") = py::none(), py::arg("vary") = py::none(),
-             py::arg("geo") = false, "The step-response figures of a FILT run, with python-control's keys.")
+             py::arg("tolerance") = py::none(), py::arg("method") = "auto", py::arg("probe") = py::none(),
+             py::arg("vary") = py::none(), py::arg("geo") = true, py::arg("step") = false,
+             "The step-response figures of a FILT run, with python-control's keys; with step, those of the "
+             "probe's step response (the run of step()).")
         .def("__repr__",
              [](const py::object& program) {
                  return "brenno.Program(" + py::repr(decoded(made(program).text())).cast<std::string>() + ")";

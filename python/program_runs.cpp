@@ -6,6 +6,7 @@
 #include "analysis/bode/bode_run.h"
 #include "analysis/engine/probed_function.h"
 #include "analysis/family/family_run.h"
+#include "analysis/loop/program_loop.h"
 #include "analysis/output/closed_loop_listing.h"
 #include "analysis/output/code_listing.h"
 #include "batch/batch_hooks.h"
@@ -135,6 +136,20 @@ bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& pr
     return true;
 }
 
+bool rootLocusOfProgram(ProgramState& program, const FamilyRequest& family, const SRegion& region,
+                        RunProgress& progress, RootLocus& locus, std::string& error)
+{
+    const std::lock_guard<std::mutex> lock(*program.busy);
+    if (!compileForEvaluation(program, error))
+        return false;
+    // Each value compiles the program anew: the areas hold the last of them.
+    program.ready = false;
+    const std::string function = family.functions.empty() ? std::string() : family.functions.front();
+    ProgramLoop loop(*program.areas, program.text, family.constant, function);
+    locus = findRootLocus(loop, family.values, region, {}, &progress);
+    return true;
+}
+
 RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress)
 {
     const std::lock_guard<std::mutex> lock(*program.busy);
@@ -151,8 +166,10 @@ RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgre
     RunResult result;
     const int useProgram =
         request.graphMode == GRAPH_BODE ? request.settings.useProgramFreq : request.settings.useProgramTime;
-    result.outcome = runFamily(*program.areas, *view, hooks, request.graphMode, useProgram,
-                               familyCurves(request.family), compute);
+    std::vector<CurveChoice> curves = familyCurves(request.family);
+    for (CurveChoice& curve : curves)
+        curve.dividedByS = request.stepResponse;
+    result.outcome = runFamily(*program.areas, *view, hooks, request.graphMode, useProgram, curves, compute);
     result.message = hooks.compileOutput.empty() ? hooks.stopMessage : hooks.compileOutput;
     result.curves = shownCurves(*view);
     if (result.outcome != RUN_STOPPED)

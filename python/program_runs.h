@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/family/family.h"
+#include "analysis/loop/root_locus.h"
 #include "analysis/loop/zero_pole_finder.h"
 #include "analysis/run/analysis_runs.h"
 #include "lang/value_cells.h"
@@ -66,6 +67,7 @@ struct RunRequest {
     AnalysisSettings settings;
     FamilyRequest family;  // empty: the program as written
     bool readings = false;
+    bool stepResponse = false;  // every curve's probe divided by s: its step response
 };
 
 struct RunResult {
@@ -82,6 +84,12 @@ struct RunResult {
 // not depend on s alone.
 bool searchProgram(ProgramState& program, const SRegion& region, RunProgress& progress, ZerosAndPoles& found,
                    std::string& error);
+
+// The root locus of the probe as the loop L over the family's constant, as
+// brenno-cli rootlocus finds it (the locus's trouble Cancelled when progress
+// asked it to stop). false with error set when the program does not compile.
+bool rootLocusOfProgram(ProgramState& program, const FamilyRequest& family, const SRegion& region,
+                        RunProgress& progress, RootLocus& locus, std::string& error);
 
 // RUN_STOPPED when progress asked the run to stop.
 RunResult runProgram(ProgramState& program, const RunRequest& request, RunProgress& progress);

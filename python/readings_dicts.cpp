@@ -5,37 +5,67 @@
 #include <cmath>
 
 #include "analysis/loop/closed_loop_stability.h"
+#include "analysis/output/closed_loop_listing.h"
 #include "analysis/output/readings_listing.h"
 
 namespace py = pybind11;
 
 namespace {
 
-py::object valueOf(const Reading& reading) { return reading ? py::object(py::float_(*reading)) : py::none(); }
+// A reading that nobody gave a reason for still says that it is missing.
+constexpr const char* kNoReasonGiven = "the run did not find it";
+
+// The readings under their keys, and beside them under "reasons" why each
+// None is None, in the words brenno-cli's notes use.
+class ReadingsDict {
+public:
+    void add(const char* key, const Reading& reading)
+    {
+        dict_[key] = reading ? py::object(py::float_(*reading)) : py::none();
+        if (!reading)
+            because(key, reading.whyEmpty() ? reading.whyEmpty() : kNoReasonGiven);
+    }
+    void because(const char* key, const std::string& reason) { reasons_[key] = reason; }
+    py::dict& dict() { return dict_; }
+    py::dict finish()
+    {
+        dict_["reasons"] = reasons_;
+        return dict_;
+    }
+
+private:
+    py::dict dict_;
+    py::dict reasons_;
+};
 
 // python-control gives the gain margin as a ratio, Brenno in dB.
 double ratioOfDecibels(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
+// An empty reading keeps its reason through the conversions.
 Reading gainRatio(const Reading& decibels)
 {
-    return decibels ? Reading(ratioOfDecibels(*decibels)) : Reading();
+    return decibels ? Reading(ratioOfDecibels(*decibels)) : decibels;
 }
 
 Reading reciprocal(const Reading& value)
 {
-    return value && *value != 0 ? Reading(1.0 / *value) : Reading();
+    if (value && *value == 0)
+        return Reading::none("the least distance from -1 is 0", nullptr);
+    return value ? Reading(1.0 / *value) : value;
 }
 
 // The peak's value: overshoot is a percentage of the final value.
 Reading peakLevel(const StepReadings& step)
 {
-    if (!step.finalValue || !step.overshoot)
-        return Reading();
+    if (!step.finalValue)
+        return step.finalValue;
+    if (!step.overshoot)
+        return step.overshoot;
     return Reading(*step.finalValue * (1 + *step.overshoot / 100));
 }
 
 // Each value with its frequency as two lists, the values converted.
-void addCrossings(py::dict& dict, const char* values, const char* frequencies, const std::vector<MarginAt>& margins,
+void addCrossings(py::dict dict, const char* values, const char* frequencies, const std::vector<MarginAt>& margins,
                   double (*convert)(double))
 {
     py::list valueList;
@@ -72,25 +102,28 @@ py::object stableValue(StabilityVerdict verdict)
 py::dict bodeReadingsDict(const RunReadings& readings)
 {
     const BodeReadings& r = readings.bode;
-    py::dict dict;
-    dict["gm"] = valueOf(gainRatio(r.gainMargin));
-    dict["gm_db"] = valueOf(r.gainMargin);
-    dict["pm"] = valueOf(r.phaseMargin);
-    dict["wpc"] = valueOf(r.phaseCrossover);
-    dict["wgc"] = valueOf(r.gainCrossover);
-    dict["wb"] = valueOf(r.bandwidth);
-    dict["sm"] = valueOf(r.stabilityMargin);
-    dict["wms"] = valueOf(r.stabilityMarginOmega);
-    dict["ms"] = valueOf(reciprocal(r.stabilityMargin));
-    dict["dm"] = valueOf(r.delayMargin);
-    dict["mr_db"] = valueOf(r.peakGain);
-    dict["wr"] = valueOf(r.peakOmega);
+    ReadingsDict readingsDict;
+    readingsDict.add("gm", gainRatio(r.gainMargin));
+    readingsDict.add("gm_db", r.gainMargin);
+    readingsDict.add("pm", r.phaseMargin);
+    readingsDict.add("wpc", r.phaseCrossover);
+    readingsDict.add("wgc", r.gainCrossover);
+    readingsDict.add("wb", r.bandwidth);
+    readingsDict.add("sm", r.stabilityMargin);
+    readingsDict.add("wms", r.stabilityMarginOmega);
+    readingsDict.add("ms", reciprocal(r.stabilityMargin));
+    readingsDict.add("dm", r.delayMargin);
+    readingsDict.add("mr_db", r.peakGain);
+    readingsDict.add("wr", r.peakOmega);
+    py::dict& dict = readingsDict.dict();
     addCrossings(dict, "GainMargin", "GMFrequency", r.gainMargins, ratioOfDecibels);
     addCrossings(dict, "PhaseMargin", "PMFrequency", r.phaseMargins, asIs);
     addCrossings(dict, "DelayMargin", "DMFrequency", r.delayMargins, asIs);
     dict["Stable"] = r.closedLoop ? stableValue(r.closedLoop->verdict) : py::none();
+    if (dict["Stable"].is_none())
+        readingsDict.because("Stable", r.closedLoop ? undecidedLoopMessage(*r.closedLoop) : kNoReasonGiven);
     dict["UnstableClosedLoopPoles"] = r.closedLoop ? polesList(r.closedLoop->unstableClosedLoopPoles) : py::list();
-    return dict;
+    return readingsDict.finish();
 }
 
 py::dict stabilityDict(const ClosedLoopStability& closedLoop)
@@ -105,16 +138,16 @@ py::dict stabilityDict(const ClosedLoopStability& closedLoop)
 py::dict stepReadingsDict(const RunReadings& readings)
 {
     const StepReadings& r = readings.step;
-    py::dict dict;
-    dict["RiseTime"] = valueOf(r.riseTime);
-    dict["SettlingTime"] = valueOf(r.settlingTime);
-    dict["Overshoot"] = valueOf(r.overshoot);
-    dict["Peak"] = valueOf(peakLevel(r));
-    dict["PeakTime"] = valueOf(r.peakTime);
-    dict["SteadyStateValue"] = valueOf(r.finalValue);
+    ReadingsDict readingsDict;
+    readingsDict.add("RiseTime", r.riseTime);
+    readingsDict.add("SettlingTime", r.settlingTime);
+    readingsDict.add("Overshoot", r.overshoot);
+    readingsDict.add("Peak", peakLevel(r));
+    readingsDict.add("PeakTime", r.peakTime);
+    readingsDict.add("SteadyStateValue", r.finalValue);
     if (r.maxErrorEstimate)
-        dict["ErrorEstimate"] = *r.maxErrorEstimate;
-    return dict;
+        readingsDict.dict()["ErrorEstimate"] = *r.maxErrorEstimate;
+    return readingsDict.finish();
 }
 
 std::string readingsNotTakenReason(ReadingsState state)

@@ -1,6 +1,7 @@
 // A run's readings as dicts keyed as python-control keys them, so that code
 // written for its stability_margins and step_info reads Brenno's readings.
-// A reading that does not exist is None.
+// A reading that does not exist is None, and the dict's "reasons" maps its
+// key to why, in the words of brenno-cli's notes.
 #pragma once
 #include <pybind11/pybind11.h>
 

@@ -80,6 +80,10 @@ bool CBrennoView::OnCommand(int id)
         routeEditCommand(id, editFocus());
         return true;
     }
+    if (isPhaseSettingCommand(id)) {
+        ChoosePhaseSetting(id);
+        return true;
+    }
     switch (id) {
     case ID_FILE_NEW: OnFileNew(); break;
     case ID_FILE_OPEN: OpenSourceFile(); break;
@@ -178,6 +182,8 @@ std::optional<bool> CBrennoView::CommandEnabled(int id) const
 
 std::optional<bool> CBrennoView::CommandChecked(int id) const
 {
+    if (isPhaseSettingCommand(id))
+        return PhaseSettingChecked(id);
     switch (id) {
     case ID_GRAPH_STYLE_CLASSIC: return !modernStyle();
     case ID_GRAPH_STYLE_MODERN: return modernStyle();

@@ -45,6 +45,9 @@ public:
     void ShowGraphStyle(GraphStyle style);
     // The user's choice: shown, and kept in the settings store.
     void ChooseGraphStyle(GraphStyle style);
+    // The modern graph's phase unit (a PhaseUnit) and the Nichols chart's
+    // phase view (its command), applied to the graph at once.
+    void ShowPhaseSettings(int phaseUnit, int nicholsViewCommand);
 
     // False when the command is not the view's.
     bool OnCommand(int id);
@@ -52,6 +55,7 @@ public:
     std::optional<bool> CommandEnabled(int id) const;
     // No value for a command that is no choice of the view's.
     std::optional<bool> CommandChecked(int id) const;
+    static bool isPhaseSettingCommand(int id);
 
     void OnFileNew();
     void OpenSourceFile();
@@ -129,6 +133,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The user's choice of a phase setting: shown, and kept in the settings store.
+    void ChoosePhaseSetting(int id);
+    std::optional<bool> PhaseSettingChecked(int id) const;
     // Everything the screen, the printer and image files show of the view.
     void paintCanvas(QPainter& painter);
     void showEditMenu(const QPoint& globalPos);

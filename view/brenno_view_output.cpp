@@ -19,7 +19,7 @@
 
 namespace {
 
-const char kUntitled[] = "無題";
+const char kUntitled[] = QT_TRANSLATE_NOOP("CBrennoView", "無題");
 
 }  // namespace
 
@@ -45,7 +45,7 @@ PrintoutHeading CBrennoView::printoutHeading() const
 {
     const ViewHost* frame = mainFrame();
     const QString title = frame ? frame->document()->Title() : QString();
-    return PrintoutHeading{title.isEmpty() ? QString::fromUtf8(kUntitled) : title, QDate::currentDate()};
+    return PrintoutHeading{title.isEmpty() ? CBrennoView::tr(kUntitled) : title, QDate::currentDate()};
 }
 
 void CBrennoView::PrintView()

@@ -22,16 +22,21 @@ namespace {
 // The classic graph has room for one curve.
 QString classicFamilyNote(size_t curves)
 {
-    return QStringLiteral("クラシックのスタイルは最初の曲線だけを描きます(%1 本すべてはモダンのスタイルで)")
+    return CBrennoView::tr("クラシックのスタイルは最初の曲線だけを描きます(%1 本すべてはモダンのスタイルで)")
         .arg(curves);
 }
 
-const char kLoopGraphsAreModern[] = "ナイキスト線図とニコルス線図はモダン スタイルで描きます";
+const char kLoopGraphsAreModern[] =
+    QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図はモダン スタイルで描きます");
 const char kLoopNeedsPureProgram[] =
-    "ナイキスト線図とニコルス線図は s だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます";
-const char kLoopNeedsPoints[] = "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります";
+    QT_TRANSLATE_NOOP("CBrennoView",
+                      "ナイキスト線図とニコルス線図は s "
+                      "だけで値が決まるプログラムにだけ描きます。このプログラムは以前の評価で残った値を読みます");
+const char kLoopNeedsPoints[] =
+    QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図には 2 点以上の解析データが要ります");
 // A run that divided by zero keeps its points but not its code, which the curve is evaluated from.
-const char kLoopNeedsCleanRun[] = "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます";
+const char kLoopNeedsCleanRun[] =
+    QT_TRANSLATE_NOOP("CBrennoView", "ナイキスト線図とニコルス線図はエラーなく終わった解析からだけ描きます");
 
 }  // namespace
 
@@ -80,7 +85,7 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
     const bool familyKeepsCleanCurves = outcome == RUN_DIVIDED_BY_ZERO && !data_.curves.empty();
     if (outcome != RUN_CLEAN && !familyKeepsCleanCurves) {
         if (outcome == RUN_DIVIDED_BY_ZERO)
-            output->AppendCompileLine(QString::fromUtf8(kLoopNeedsCleanRun));
+            output->AppendCompileLine(tr(kLoopNeedsCleanRun));
         return false;
     }
     const int unstablePoles = std::max(0, mainFrame()->propertiesWndBode()->values().openLoopUnstablePoles);
@@ -93,10 +98,10 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         const std::string named = loop.legend.empty() ? "" : loop.legend + ": ";
         const LoopCurveRefusal refusal = loop.run.refusal;
         if (refusal == LoopCurveRefusal::NotClean) {
-            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(kLoopNeedsCleanRun));
+            output->AppendCompileLine(QString::fromStdString(named) + tr(kLoopNeedsCleanRun));
         } else if (refusal != LoopCurveRefusal::None || !loop.run.curve) {
             const char* why = refusal == LoopCurveRefusal::NotPure ? kLoopNeedsPureProgram : kLoopNeedsPoints;
-            output->AppendCompileLine(QString::fromStdString(named) + QString::fromUtf8(why));
+            output->AppendCompileLine(QString::fromStdString(named) + tr(why));
             return false;
         } else {
             loops.push_back(std::move(loop));
@@ -112,7 +117,7 @@ bool CBrennoView::showLoopOfRun(LoopGraphKind kind, RunOutcome outcome)
         shown.push_back({std::move(*loop.run.curve), loop.legend, loop.heading});
     modernGraph_->showLoop(std::move(shown), LoopGraphRequest{kind, data_.bode, false});
     if (!modernStyle()) {
-        output->AppendCompileLine(QString::fromUtf8(kLoopGraphsAreModern));
+        output->AppendCompileLine(tr(kLoopGraphsAreModern));
         ShowGraphStyle(GRAPH_STYLE_MODERN);
     }
     RepaintView();

@@ -24,7 +24,7 @@ void CBrennoView::OnFileNew()
     } else {
         document->OnNewDocument();
         const auto answer = QMessageBox::question(this, QString::fromUtf8(kApplicationName),
-                                                  QStringLiteral("作業中のプログラムソースを破棄しますか."),
+                                                  tr("作業中のプログラムソースを破棄しますか."),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return;

@@ -114,6 +114,7 @@ LoopGraphRequest ModernGraphHost::shownLoopRequest(const ViewData& view) const
     LoopGraphRequest request = loop_->request;
     request.bode = view.bode;
     request.closedLoopCircles = closedLoopCircles_;
+    request.nicholsView = nicholsView_;
     return request;
 }
 

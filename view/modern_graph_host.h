@@ -60,6 +60,9 @@ public:
     // gain, from its next redraw on.
     void setClosedLoopCircles(bool shown) { closedLoopCircles_ = shown; }
     bool closedLoopCircles() const { return closedLoopCircles_; }
+    // How the Nichols chart shows the phase, from its next redraw on.
+    void setNicholsView(NicholsPhaseView view) { nicholsView_ = view; }
+    NicholsPhaseView nicholsView() const { return nicholsView_; }
     // The graph as shown, as an image and as SVG.
     void copyToClipboard(const ViewData& view) const;
     // size: pixels for raster formats, points for PDF and SVG.
@@ -90,4 +93,5 @@ private:
     std::optional<ShownLoop> loop_;
     std::optional<GraphPlacement> placement_;  // of the last redraw
     bool closedLoopCircles_ = false;
+    NicholsPhaseView nicholsView_ = NicholsPhaseView::Auto;
 };

@@ -62,11 +62,11 @@ PictureSizePanel::PictureSizePanel(const PictureSize& start, QWidget* parent)
       widthMillimetres_(millimetreBox("pictureWidthMillimetres", start.millimetres.width(), this)),
       heightMillimetres_(millimetreBox("pictureHeightMillimetres", start.millimetres.height(), this))
 {
-    units_->addWidget(sizeRow(widthPixels_, heightPixels_, QStringLiteral("ピクセル")));
+    units_->addWidget(sizeRow(widthPixels_, heightPixels_, tr("ピクセル")));
     units_->addWidget(sizeRow(widthMillimetres_, heightMillimetres_, QStringLiteral("mm")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("画像サイズ:"), this));
+    layout->addWidget(new QLabel(tr("画像サイズ:"), this));
     layout->addWidget(units_, 1);
 }
 

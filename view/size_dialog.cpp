@@ -30,11 +30,11 @@ constexpr DialogBox kHeightBox{148, 7, 40, 14};
 constexpr DialogBox kOkButton{85, 37, 50, 14};
 constexpr DialogBox kCancelButton{138, 37, 50, 14};
 constexpr DialogBox kFitBox{7, 55, 181, 10};
-const char kFitText[] = "グラフを画像いっぱいに広げる(&F)";
+const char kFitText[] = QT_TRANSLATE_NOOP("CDialogExSize", "グラフを画像いっぱいに広げる(&F)");
 constexpr DialogLabel kLabels[] = {
-    {{7, 10, 43, 19}, "水平方向(H)\n400～2000"},
-    {{103, 10, 42, 23}, "垂直方向(V)\n300～2000"},
-    {{7, 40, 60, 8}, "（保存画像サイズ）"},
+    {{7, 10, 43, 19}, QT_TRANSLATE_NOOP("CDialogExSize", "水平方向(H)\n400～2000")},
+    {{103, 10, 42, 23}, QT_TRANSLATE_NOOP("CDialogExSize", "垂直方向(V)\n300～2000")},
+    {{7, 40, 60, 8}, QT_TRANSLATE_NOOP("CDialogExSize", "（保存画像サイズ）")},
 };
 
 // Pixels per four units across and per eight down. The units grow where a
@@ -49,7 +49,7 @@ DialogUnits dialogUnits(const QFontMetrics& metrics)
 {
     DialogUnits units{metrics.averageCharWidth(), metrics.height()};
     for (const DialogLabel& label : kLabels) {
-        const QSize needed = metrics.size(0, QString::fromUtf8(label.text));
+        const QSize needed = metrics.size(0, CDialogExSize::tr(label.text));
         units.across = std::max(units.across, (4 * needed.width() + label.box.width - 1) / label.box.width);
         units.down = std::max(units.down, (8 * needed.height() + label.box.height - 1) / label.box.height);
     }
@@ -81,13 +81,13 @@ bool isDecimalInteger(const QString& text)
 bool readImageSide(const QString& text, int minimum, int maximum, int& value, QString& problem)
 {
     if (!isDecimalInteger(text)) {
-        problem = QStringLiteral("整数を入力してください。");
+        problem = CDialogExSize::tr("整数を入力してください。");
         return false;
     }
     bool inRange = false;
     const qlonglong number = text.trimmed().toLongLong(&inRange);
     if (!inRange || number < minimum || number > maximum) {
-        problem = QStringLiteral("%1 から %2 までの整数を入力してください。").arg(minimum).arg(maximum);
+        problem = CDialogExSize::tr("%1 から %2 までの整数を入力してください。").arg(minimum).arg(maximum);
         return false;
     }
     value = static_cast<int>(number);
@@ -95,22 +95,21 @@ bool readImageSide(const QString& text, int minimum, int maximum, int& value, QS
 }
 
 CDialogExSize::CDialogExSize(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       widthBox_(new QLineEdit(this)),
       heightBox_(new QLineEdit(this)),
-      fitBox_(new QCheckBox(QString::fromUtf8(kFitText), this))
+      fitBox_(new QCheckBox(tr(kFitText), this))
 {
-    setWindowTitle(QStringLiteral("サイズ変更"));
+    setWindowTitle(tr("サイズ変更"));
     const DialogUnits units = dialogUnits(QFontMetrics(font()));
     auto place = [&](QWidget* widget, const DialogBox& box) { widget->setGeometry(toPixels(box, units)); };
     for (const DialogLabel& label : kLabels)
-        place(new QLabel(QString::fromUtf8(label.text), this), label.box);
+        place(new QLabel(CDialogExSize::tr(label.text), this), label.box);
     place(widthBox_, kWidthBox);
     place(heightBox_, kHeightBox);
     place(fitBox_, kFitBox);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto* cancel = new QPushButton(tr("キャンセル"), this);
     place(ok, kOkButton);
     place(cancel, kCancelButton);
     ok->setDefault(true);

@@ -7,6 +7,7 @@
 #include "analysis/engine/limit_at_zero.h"
 #include "common/numeric/angles.h"
 #include "common/numeric/root_finding.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
@@ -22,25 +23,28 @@ constexpr size_t kUnityGainRun = 3;
 
 // EmptyReason a reading is empty.
 constexpr EmptyReason kNoFiniteValue{"the probed function is not finite at any frequency of the sweep",
-                             "掃引範囲のどの周波数でも値が有限でない"};
-constexpr EmptyReason kSearchCapped{"H changes too fast in the swept range for the readings' search to follow",
-                            "掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない"};
+                                     TRANSLATABLE("Readings", "掃引範囲のどの周波数でも値が有限でない")};
+constexpr EmptyReason kSearchCapped{
+    "H changes too fast in the swept range for the readings' search to follow",
+    TRANSLATABLE("Readings", "掃引範囲で H の変化が速すぎ、読み取り値の探索で追えない")};
 constexpr EmptyReason kNoGainCrossing{"the gain does not cross 0 dB in the swept range",
-                              "掃引範囲でゲインが 0 dB を横切らない"};
+                                      TRANSLATABLE("Readings", "掃引範囲でゲインが 0 dB を横切らない")};
 constexpr EmptyReason kUnityGainStretch{
     "the gain is 0 dB over a stretch of the swept range (a loop gain of 1): no single frequency is the crossover",
-    "掃引範囲の一区間でゲインが 0 dB のまま (ループゲイン 1) で、交差周波数が一つに決まらない"};
+    TRANSLATABLE("Readings",
+                 "掃引範囲の一区間でゲインが 0 dB のまま (ループゲイン 1) で、交差周波数が一つに決まらない")};
 constexpr EmptyReason kNoPhaseCrossing{"the phase does not cross -180 degrees in the swept range",
-                               "掃引範囲で位相が -180° を横切らない"};
+                                       TRANSLATABLE("Readings", "掃引範囲で位相が -180° を横切らない")};
 constexpr EmptyReason kNoGainAtZero{"the gain has no finite limit as s goes to 0",
-                            "s→0 でゲインが有限の値に収束しない"};
-constexpr EmptyReason kZeroGainAtZero{"the gain at s = 0 is 0", "s = 0 でのゲインが 0"};
-constexpr EmptyReason kStartsBelowBandwidth{"the gain is already 3 dB below its value at s = 0 where the sweep starts",
-                                    "掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い"};
+                                    TRANSLATABLE("Readings", "s→0 でゲインが有限の値に収束しない")};
+constexpr EmptyReason kZeroGainAtZero{"the gain at s = 0 is 0", TRANSLATABLE("Readings", "s = 0 でのゲインが 0")};
+constexpr EmptyReason kStartsBelowBandwidth{
+    "the gain is already 3 dB below its value at s = 0 where the sweep starts",
+    TRANSLATABLE("Readings", "掃引の始点ですでにゲインが s = 0 での値より 3 dB 以上低い")};
 constexpr EmptyReason kNoBandwidthFall{"the gain does not fall 3 dB below its value at s = 0 in the swept range",
-                               "掃引範囲でゲインが s = 0 での値より 3 dB 下がらない"};
+                                       TRANSLATABLE("Readings", "掃引範囲でゲインが s = 0 での値より 3 dB 下がらない")};
 constexpr EmptyReason kNoPeak{"the gain has no local maximum inside the swept range",
-                      "掃引範囲の内側にゲインの極大がない"};
+                              TRANSLATABLE("Readings", "掃引範囲の内側にゲインの極大がない")};
 
 using Samples = std::vector<FrequencySample>;
 

@@ -9,4 +9,5 @@ struct CurveChoice {
     std::string numberText;  // the number written in its place, as the scanner reads it
     std::string legend;      // "K = 2" or the function's name; empty for the program as written
     std::string heading;     // the same in column headings: "K=2" or the function's name
+    bool dividedByS = false; // the probe divided by s: FILT gives its step response
 };

@@ -59,6 +59,8 @@ CurveResult takeCurve(const ViewData& run, const CurveChoice& curve, std::string
     result.errorEstimateTaken = run.errorEstimateTaken;
     if (run.errorEstimateTaken)
         result.levelErrors.assign(run.levelErrors.begin(), run.levelErrors.begin() + count);
+    result.fourierOrder = run.fourierOrder;
+    result.inversionNote = run.inversionNote;
     result.readings = run.readings;
     result.sweepPhase = run.sweepPhase;
     result.settings = run.settings;
@@ -200,6 +202,8 @@ void showCurve(const ViewData& view, const CurveResult& curve, ViewData& shown)
     std::copy(curve.timePoints.begin(), curve.timePoints.end(), shown.timePoints.begin());
     shown.errorEstimateTaken = curve.errorEstimateTaken;
     std::copy(curve.levelErrors.begin(), curve.levelErrors.end(), shown.levelErrors.begin());
+    shown.fourierOrder = curve.fourierOrder;
+    shown.inversionNote = curve.inversionNote;
     shown.readings = curve.readings;
     shown.sweepPhase = curve.sweepPhase;
 }

@@ -16,14 +16,12 @@ static_assert(2 * kFiltTermCap + kTailTerms <= kPointEvaluationCapacity, "a capp
 // The times start + i h of the points, and their terms.
 class FiltPlan : public EvaluationPlan {
 public:
-    FiltPlan(TimePoint* points, int count, double start, double h, double a, double b, double k1, double k2)
+    // The points' times are placed.
+    FiltPlan(TimePoint* points, int count, double a, double b, double k1, double k2)
         : points_(points), count_(count), a_(a), b_(b), k1_(k1), k2_(k2)
     {
-        for (int i = 0; i < count; ++i) {
-            TimePoint& point = points[i];
-            point.t = start + i * h;
-            pairs_[i] = filtPointAt(point.t, a, b, k1, k2).pairs;
-        }
+        for (int i = 0; i < count; ++i)
+            pairs_[i] = filtPointAt(points[i].t, a, b, k1, k2).pairs;
     }
 
     int pointCount() const override { return count_; }
@@ -108,20 +106,27 @@ double filtLevel(const FiltPoint& point, const double* imF)
     return -(tail + sum) * point.scale;
 }
 
-int filtInverse(WorkAreas& w, int probe, double start, double end, int count, double a, double b, double k1,
-                double k2, RunProgress* progress, EvaluationTally* tally, AsidePlan* aside)
+int placeFiltTimes(TimePoint* points, double start, double end, int count)
 {
-    w.divZeroCount = 0;
     if (start <= 0)
         start = kFiltMinimumTime;
     if (end <= 0)
         end = kFiltMinimumTime;
     const int n = std::max(count, 2);
     const int stored = filtStoredPoints(count);
-
     // The divisor is n, not n - 1: the last time lies one step before the end.
     const double h = (end - start) / n;
-    FiltPlan plan(w.filtPoints, stored, start, h, a, b, k1, k2);
+    for (int i = 0; i < stored; ++i)
+        points[i].t = start + i * h;
+    return stored;
+}
+
+int filtInverse(WorkAreas& w, int probe, double start, double end, int count, double a, double b, double k1,
+                double k2, RunProgress* progress, EvaluationTally* tally, AsidePlan* aside)
+{
+    w.divZeroCount = 0;
+    const int stored = placeFiltTimes(w.filtPoints, start, end, count);
+    FiltPlan plan(w.filtPoints, stored, a, b, k1, k2);
     if (aside != nullptr && !evaluateAside(w, *aside, probe, progress, evaluationCount(plan)))
         return stored;
     evaluatePlan(w, plan, probe, progress, tally);

@@ -5,6 +5,7 @@
 struct AsidePlan;
 struct EvaluationTally;
 struct RunProgress;
+struct TimePoint;
 struct WorkAreas;
 
 // Times of 0 or less are replaced by this before the steps are computed.
@@ -25,6 +26,10 @@ int filtInverse(WorkAreas& w, int probe, double start, double end, int count, do
 
 // How many of count points a run computes and stores.
 int filtStoredPoints(int count);
+
+// Sets the times of a run's stored points, start + i (end - start) / max(count, 2)
+// after times of 0 or less are replaced, and returns how many they are.
+int placeFiltTimes(TimePoint* points, double start, double end, int count);
 
 // One time point of the sum: where its terms lie and what they are weighed with.
 struct FiltPoint {

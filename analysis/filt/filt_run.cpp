@@ -5,8 +5,10 @@
 #include "analysis/filt/filt_inverse.h"
 #include "analysis/filt/filt_parameter_check.h"
 #include "analysis/filt/filt_second_inversion.h"
+#include "analysis/filt/fourier_points.h"
 #include "analysis/run/run_bounds.h"
 #include "analysis/run/run_messages.h"
+#include "analysis/run/run_notes.h"
 #include "analysis/run/run_readings.h"
 #include "analysis/run/run_steps.h"
 #include "analysis/run/settings_readers.h"
@@ -62,6 +64,16 @@ void pushToFiltPane(ViewData& view, AnalysisHooks& hooks)
 
 }  // namespace
 
+namespace {
+
+// By hand, or for a tolerance unless FILT is chosen by hand.
+bool triesFourier(const AnalysisSettings& s)
+{
+    return s.inversionMethod == INVERSION_FOURIER || (s.inversionMethod == INVERSION_AUTO && s.filtTolerance > 0);
+}
+
+}  // namespace
+
 // An empty text compiles to no code and ends at the probe test.
 RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int useProgram, const CurveChoice& curve)
 {
@@ -87,6 +99,8 @@ RunPlan prepareFiltRun(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int u
         plan.settings.filtErrorEstimate = 1;
         plan.filtChoice = std::make_shared<FiltChoice>();
     }
+    if (triesFourier(plan.settings))
+        plan.fourier = std::make_shared<FourierRun>();
     planLevelErrors(plan);
     return plan;
 }
@@ -129,8 +143,29 @@ int computeChosenFiltPoints(const RunPlan& plan, RunProgress* progress)
 
 }  // namespace
 
+namespace {
+
+// The Fourier series inversion; for a tolerance it chose by itself, FILT's
+// search where the inversion cannot vouch for every level.
+int computeFourierPoints(const RunPlan& plan, RunProgress* progress)
+{
+    FourierRun& fourier = *plan.fourier;
+    *plan.pointsTally = EvaluationTally();
+    const int count = fourierInverse(*plan.areas, plan.probe, plan.settings, progress, *plan.pointsTally,
+                                     fourier.errors.data(), fourier.choice);
+    const bool chosenByHand = plan.settings.inversionMethod == INVERSION_FOURIER;
+    if (count == 0 || chosenByHand || fourier.choice.reached)
+        return count;
+    fourier.fellBack = true;
+    return computeChosenFiltPoints(plan, progress);
+}
+
+}  // namespace
+
 int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
 {
+    if (plan.fourier)
+        return computeFourierPoints(plan, progress);
     if (plan.filtChoice)
         return computeChosenFiltPoints(plan, progress);
     return computeFiltPointsWith(plan, plan.settings, progress);
@@ -138,11 +173,17 @@ int computeFiltPoints(const RunPlan& plan, RunProgress* progress)
 
 RunOutcome finishFiltRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, int count)
 {
-    if (plan.filtChoice && plan.filtChoice->trials > 0)
+    if (plan.filtChoice && plan.filtChoice->trials > 0 && !fourierLevelsTaken(plan))
         applyFiltChoice(*plan.filtChoice, view.settings);
     const WorkAreas& w = *plan.areas;
     takeTimePoints(w, view, count);
-    takeLevelErrors(view, plan);
+    view.inversionNote = inversionNote(plan);
+    if (fourierLevelsTaken(plan)) {
+        view.fourierOrder = plan.fourier->choice.mostOrder;
+        takeFourierLevelErrors(view, plan.fourier->errors);
+    } else {
+        takeLevelErrors(view, plan);
+    }
     hooks.RepaintView();
     if (w.divZeroCount != 0)
         return dividedByZero(view, hooks, plan);

@@ -7,6 +7,7 @@
 #include "analysis/filt/level_error_at.h"
 #include "analysis/engine/limit_at_zero.h"
 #include "common/numeric/root_finding.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
@@ -15,45 +16,36 @@ constexpr double kRiseEnd = 0.9;
 constexpr double kSettlingBand = 0.02;
 
 // Why a reading is empty.
-constexpr EmptyReason kNoFinalValue{
-    "s F(s) has no finite limit as s goes to 0",
-    "s→0 で s F(s) が有限の値に収束しない"};
-constexpr EmptyReason kNothingToMeasureAgainst{
-    "there is no final value to measure the response against",
-    "応答を測る基準となる最終値がない"};
-constexpr EmptyReason kZeroFinalValue{
-    "the final value is 0, so the response cannot be measured relative to it",
-    "最終値が 0 のため、応答を最終値に対して測れない"};
-constexpr EmptyReason kStartsAboveRiseStart{
-    "the response starts at or above 10 % of the final value",
-    "応答が最終値の 10 % 以上から始まる"};
-constexpr EmptyReason kNeverReachesRiseStart{
-    "the response does not reach 10 % of the final value in the time range",
-    "時間範囲内で応答が最終値の 10 % に達しない"};
-constexpr EmptyReason kNeverReachesRiseEnd{
-    "the response does not reach 90 % of the final value in the time range",
-    "時間範囲内で応答が最終値の 90 % に達しない"};
-constexpr EmptyReason kNotSettled{
-    "the response is outside 2 % of the final value at the end of the time range",
-    "時間範囲の終わりで応答が最終値の 2 % の範囲外にある"};
+constexpr EmptyReason kNoFinalValue{"s F(s) has no finite limit as s goes to 0",
+                                    TRANSLATABLE("Readings", "s→0 で s F(s) が有限の値に収束しない")};
+constexpr EmptyReason kNothingToMeasureAgainst{"there is no final value to measure the response against",
+                                               TRANSLATABLE("Readings", "応答を測る基準となる最終値がない")};
+constexpr EmptyReason kZeroFinalValue{"the final value is 0, so the response cannot be measured relative to it",
+                                      TRANSLATABLE("Readings", "最終値が 0 のため、応答を最終値に対して測れない")};
+constexpr EmptyReason kStartsAboveRiseStart{"the response starts at or above 10 % of the final value",
+                                            TRANSLATABLE("Readings", "応答が最終値の 10 % 以上から始まる")};
+constexpr EmptyReason kNeverReachesRiseStart{"the response does not reach 10 % of the final value in the time range",
+                                             TRANSLATABLE("Readings", "時間範囲内で応答が最終値の 10 % に達しない")};
+constexpr EmptyReason kNeverReachesRiseEnd{"the response does not reach 90 % of the final value in the time range",
+                                           TRANSLATABLE("Readings", "時間範囲内で応答が最終値の 90 % に達しない")};
+constexpr EmptyReason kNotSettled{"the response is outside 2 % of the final value at the end of the time range",
+                                  TRANSLATABLE("Readings", "時間範囲の終わりで応答が最終値の 2 % の範囲外にある")};
 constexpr EmptyReason kGrows{
     "the response grows away from s F(s) at 0 through the end of the time range, so it has no final value",
-    "応答が時間範囲の終わりまで s = 0 での s F(s) から離れ続けるため、最終値がない"};
+    TRANSLATABLE("Readings", "応答が時間範囲の終わりまで s = 0 での s F(s) から離れ続けるため、最終値がない")};
 constexpr EmptyReason kUnresolvedAtEnd{
     "the inversion cannot resolve the response at the end of the time range (its error estimate is unknown there)",
-    "時間範囲の終わりでは逆変換で応答を求めきれない（誤差推定が不明）"};
-constexpr EmptyReason kPeakAtEnd{
-    "the largest value lies at the end of the time range, so it is no peak",
-    "最大値が時間範囲の終わりにあるため、ピークではない"};
+    TRANSLATABLE("Readings", "時間範囲の終わりでは逆変換で応答を求めきれない（誤差推定が不明）")};
+constexpr EmptyReason kPeakAtEnd{"the largest value lies at the end of the time range, so it is no peak",
+                                 TRANSLATABLE("Readings", "最大値が時間範囲の終わりにあるため、ピークではない")};
 constexpr EmptyReason kPeakWithinError{
     "the response does not rise above its final value by more than the error estimate",
-    "応答が最終値を誤差推定より大きく上回らない"};
+    TRANSLATABLE("Readings", "応答が最終値を誤差推定より大きく上回らない")};
 constexpr EmptyReason kLeavesBandWithinError{
     "where the response last leaves 2 % of the final value, the error estimate is 2 % of it or more",
-    "応答が最終値の 2 % の範囲を最後に出る所で、誤差推定が最終値の 2 % 以上ある"};
-constexpr EmptyReason kPeakUnresolved{
-    "the inversion cannot resolve the response at its largest value",
-    "最大値の所では逆変換で応答を求めきれない"};
+    TRANSLATABLE("Readings", "応答が最終値の 2 % の範囲を最後に出る所で、誤差推定が最終値の 2 % 以上ある")};
+constexpr EmptyReason kPeakUnresolved{"the inversion cannot resolve the response at its largest value",
+                                      TRANSLATABLE("Readings", "最大値の所では逆変換で応答を求めきれない")};
 
 // A response whose distance from the final value at the end is this many
 // times the largest distance over the first half of the range grows away from it.
@@ -63,16 +55,19 @@ constexpr double kGrowthOverFirstHalf = 2;
 class NormalisedResponse {
 public:
     NormalisedResponse(const TimePoint* points, int count, const AnalysisSettings& s, ProbedFunction& h,
-                       double finalValue)
-        : points_(points), count_(count), h_(h), parameters_{s.filtA, s.filtB, s.filtK1, s.filtK2},
-          finalValue_(finalValue)
+                       double finalValue, const LevelAt& levelAt)
+        : points_(points), count_(count), levelAt_(levelAt), finalValue_(finalValue)
     {
+        if (!levelAt_) {
+            const FiltParameters parameters{s.filtA, s.filtB, s.filtK1, s.filtK2};
+            levelAt_ = [&h, parameters](double t) { return filtLevelAt(h, t, parameters).level; };
+        }
     }
 
     int count() const { return count_; }
     double time(int i) const { return points_[i].t; }
     double at(int i) const { return points_[i].level / finalValue_; }
-    double between(double t) { return filtLevelAt(h_, t, parameters_).level / finalValue_; }
+    double between(double t) { return levelAt_(t) / finalValue_; }
 
     // Where the response crosses level between points i - 1 and i.
     double crossing(int i, double level)
@@ -84,8 +79,7 @@ public:
 private:
     const TimePoint* points_;
     int count_;
-    ProbedFunction& h_;
-    FiltParameters parameters_;
+    LevelAt levelAt_;
     double finalValue_;
 };
 
@@ -185,7 +179,7 @@ Reading settlingTime(NormalisedResponse& y, LevelErrorAt& errorAt, double finalV
 }  // namespace
 
 StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h,
-                          const double* levelErrors)
+                          const double* levelErrors, const LevelAt& levelAt)
 {
     const std::optional<q_complex> limit = sTimesValueAtZero(h);
     LevelErrorAt errorAt(points, count, settings, h, levelErrors);
@@ -203,7 +197,7 @@ StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSett
         return noFigures(kZeroFinalValue, 0.0);
     StepReadings readings;
     readings.finalValue = limit->re;
-    NormalisedResponse y(points, count, settings, h, limit->re);
+    NormalisedResponse y(points, count, settings, h, limit->re, levelAt);
     readings.riseTime = riseTime(y);
     findPeak(y, errorAt, limit->re, readings);
     readings.settlingTime = settlingTime(y, errorAt, limit->re);

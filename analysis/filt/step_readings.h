@@ -3,6 +3,8 @@
 // on the response relative to it. Crossings are located on the run's time
 // points and refined on the FILT inverse itself between them.
 #pragma once
+#include <functional>
+
 #include "analysis/model/analysis_settings.h"
 #include "analysis/engine/probed_function.h"
 #include "analysis/model/readings.h"
@@ -14,5 +16,8 @@
 // with a final value of 0, for a response that grows away from s F(s) at 0
 // or one the inversion cannot resolve at the end of the range, the figures
 // are empty; a peak or overshoot within the error estimate is none.
+// levelAt: the level between the points by the run's inversion; empty for
+// FILT with settings' parameters.
+using LevelAt = std::function<double(double)>;
 StepReadings stepReadings(const TimePoint* points, int count, const AnalysisSettings& settings, ProbedFunction& h,
-                          const double* levelErrors);
+                          const double* levelErrors, const LevelAt& levelAt = LevelAt());

@@ -6,25 +6,28 @@
 #include "common/numeric/angles.h"
 #include "common/numeric/phase_unwrap.h"
 #include "common/numeric/root_finding.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
 constexpr EmptyReason kNoCurve{"the loop is not finite at any frequency of the contour",
-                               "周回路のどの周波数でもループの値が有限でない"};
+                               TRANSLATABLE("Readings", "周回路のどの周波数でもループの値が有限でない")};
 constexpr EmptyReason kNotFromZero{"the loop is not finite at omega = 0, where the contour crosses the real axis",
-                                   "周回路が実軸を横切る ω = 0 でループの値が有限でない"};
+                                   TRANSLATABLE("Readings", "周回路が実軸を横切る ω = 0 でループの値が有限でない")};
 constexpr EmptyReason kNotFinite{"the loop is not finite at some frequencies of the contour",
-                                 "周回路の一部の周波数でループの値が有限でない"};
+                                 TRANSLATABLE("Readings", "周回路の一部の周波数でループの値が有限でない")};
 constexpr EmptyReason kCapped{"the curve turns too fast to follow with 100000 points",
-                              "曲線の回転が速すぎ、100000 点では追えない"};
+                              TRANSLATABLE("Readings", "曲線の回転が速すぎ、100000 点では追えない")};
 constexpr EmptyReason kJumps{"the curve jumps between neighbouring frequencies (a pole or a zero on the contour)",
-                             "隣り合う周波数の間で曲線が飛ぶ (周回路上の極または零点)"};
+                             TRANSLATABLE("Readings", "隣り合う周波数の間で曲線が飛ぶ (周回路上の極または零点)")};
 constexpr EmptyReason kTooNear{"the curve passes within 0.001 of -1",
-                               "曲線が -1 から 0.001 以内を通る"};
-constexpr EmptyReason kNotWhole{"the count is not a whole number: the curve has not come back near its limit "
-                                "by the end of the range (widen the range)",
-                                "回数が整数にならない: 範囲の終わりまでに曲線が極限の近くに戻らない "
-                                "(範囲を広げる)"};
+                               TRANSLATABLE("Readings", "曲線が -1 から 0.001 以内を通る")};
+constexpr EmptyReason kNotWhole{
+    "the count is not a whole number: the curve has not come back near its limit "
+    "by the end of the range (widen the range)",
+    TRANSLATABLE("Readings",
+                 "回数が整数にならない: 範囲の終わりまでに曲線が極限の近くに戻らない "
+                 "(範囲を広げる)")};
 
 // Why the curve cannot be counted, or null.
 const EmptyReason* whyNotCounted(const NyquistCurve& curve)

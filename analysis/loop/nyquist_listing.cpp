@@ -4,19 +4,21 @@
 
 #include "analysis/family/family_run.h"
 #include "analysis/output/readings_listing.h"
+#include "analysis/output/translatable.h"
 
 const char* closedLoopVerdict(const NyquistSummary& summary)
 {
     if (summary.stability) {
         switch (summary.stability->verdict) {
-        case StabilityVerdict::Stable: return "安定";
-        case StabilityVerdict::Unstable: return "不安定";
+        case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
+        case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
         case StabilityVerdict::CannotDecide: break;
         }
     }
     if (!summary.unstableClosedLoopPoles)
-        return summary.stability ? "判定できない" : "";
-    return *summary.unstableClosedLoopPoles == 0 ? "安定" : "不安定";
+        return summary.stability ? TRANSLATABLE("Readings", "判定できない") : "";
+    return *summary.unstableClosedLoopPoles == 0 ? TRANSLATABLE("Readings", "安定")
+                                                 : TRANSLATABLE("Readings", "不安定");
 }
 
 Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& view)
@@ -29,11 +31,12 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
     // The verdict stands right after Z, the count it is read from.
     const size_t afterCount = nyquistSummaryLines(summary).size();
     listing.rows.insert(listing.rows.begin() + static_cast<std::ptrdiff_t>(afterCount),
-                        {"閉ループの安定性", closedLoopVerdict(summary), ""});
+                        {TRANSLATABLE("Readings", "閉ループの安定性"), closedLoopVerdict(summary), ""});
     if (summary.shift > 0)
-        listing.rows.push_back({"注記", "", "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
+        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "",
+                                "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
     for (const SearchNote& note : searchNotes(summary))
-        listing.rows.push_back({"注記", "", note.japanese});
+        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "", note.japanese});
     return listing;
 }
 

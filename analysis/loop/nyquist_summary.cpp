@@ -3,13 +3,16 @@
 #include <string>
 
 #include "analysis/output/number_format.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
-constexpr EmptyReason kNotFallingOff{"|L(s)| does not fall below 0.5 far out in the right half-plane (the loop is "
-                                     "not strictly proper), so the search for poles has no bound",
-                                     "右半平面の遠方で |L(s)| が 0.5 を下回らない (厳密にプロパーでない) ため、"
-                                     "極の探索範囲を限れない"};
+constexpr EmptyReason kNotFallingOff{
+    "|L(s)| does not fall below 0.5 far out in the right half-plane (the loop is "
+    "not strictly proper), so the search for poles has no bound",
+    TRANSLATABLE("Readings",
+                 "右半平面の遠方で |L(s)| が 0.5 を下回らない (厳密にプロパーでない) ため、"
+                 "極の探索範囲を限れない")};
 
 // The P the search found, or why it found none.
 Reading foundOpenLoopUnstable(const ClosedLoopStability& stability)
@@ -50,16 +53,16 @@ std::vector<ReadingLine> nyquistSummaryLines(const NyquistSummary& summary)
 {
     const Encirclements& e = summary.encirclements;
     std::vector<ReadingLine> lines = {
-        {"encirclements_cw", "-1 の時計回りの周回数 N", e.clockwise},
-        {"min_distance", "-1 からの最小距離 (1/Ms)", e.leastDistance},
-        {"min_distance_rad_s", "最小距離の周波数", e.leastDistanceOmega, QUANTITY_FREQUENCY},
+        {"encirclements_cw", TRANSLATABLE("Readings", "-1 の時計回りの周回数 N"), e.clockwise},
+        {"min_distance", TRANSLATABLE("Readings", "-1 からの最小距離 (1/Ms)"), e.leastDistance},
+        {"min_distance_rad_s", TRANSLATABLE("Readings", "最小距離の周波数"), e.leastDistanceOmega, QUANTITY_FREQUENCY},
     };
     if (summary.stability)
-        lines.push_back({"open_loop_unstable_poles", "開ループの不安定極の数 P (探索による)",
+        lines.push_back({"open_loop_unstable_poles", TRANSLATABLE("Readings", "開ループの不安定極の数 P (探索による)"),
                          summary.foundOpenLoopUnstablePoles});
     if (summary.openLoopUnstablePoles)
-        lines.push_back(
-            {"unstable_closed_loop_poles", "閉ループの不安定極の数 Z = N + P", summary.unstableClosedLoopPoles});
+        lines.push_back({"unstable_closed_loop_poles", TRANSLATABLE("Readings", "閉ループの不安定極の数 Z = N + P"),
+                         summary.unstableClosedLoopPoles});
     return lines;
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/loop/cell_boundary.h"
 #include "common/numeric/angles.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
@@ -460,23 +461,25 @@ FinderReason finderReason(FinderTrouble trouble)
     switch (trouble) {
     case FinderTrouble::None: return {"", ""};
     case FinderTrouble::BadRegion:
-        return {"the region is empty or not finite", "領域が空か有限でない"};
+        return {"the region is empty or not finite", TRANSLATABLE("Readings", "領域が空か有限でない")};
     case FinderTrouble::EvaluationCap:
-        return {"the search reached its cap on evaluations", "探索が評価回数の上限に達した"};
+        return {"the search reached its cap on evaluations", TRANSLATABLE("Readings", "探索が評価回数の上限に達した")};
     case FinderTrouble::NotFinite:
         return {"the function is not finite on a boundary however it is moved",
-                "境界を動かしても関数の値が有限でない"};
+                TRANSLATABLE("Readings", "境界を動かしても関数の値が有限でない")};
     case FinderTrouble::BranchCut:
-        return {"the region crosses a branch cut: the function jumps across a line, so no count holds; "
-                "search a region on one side of it",
-                "領域が分岐線を横切る: 関数の値が線を挟んで飛ぶため数えられない。片側の領域を探索すること"};
+        return {
+            "the region crosses a branch cut: the function jumps across a line, so no count holds; "
+            "search a region on one side of it",
+            TRANSLATABLE("Readings",
+                         "領域が分岐線を横切る: 関数の値が線を挟んで飛ぶため数えられない。片側の領域を探索すること")};
     case FinderTrouble::Unfollowable:
         return {"the function turns too fast along a boundary to be followed, however it is moved",
-                "境界を動かしても関数の偏角の変化が速すぎて追えない"};
+                TRANSLATABLE("Readings", "境界を動かしても関数の偏角の変化が速すぎて追えない")};
     case FinderTrouble::IdenticallyZero:
         return {"the function is zero over the region: its zeros cannot be counted",
-                "関数が領域全体で 0 のため零点を数えられない"};
-    case FinderTrouble::Cancelled: return {"the search was stopped", "探索が中止された"};
+                TRANSLATABLE("Readings", "関数が領域全体で 0 のため零点を数えられない")};
+    case FinderTrouble::Cancelled: return {"the search was stopped", TRANSLATABLE("Readings", "探索が中止された")};
     }
     return {"", ""};
 }

@@ -19,7 +19,12 @@ struct AnalysisSettings {
     int useProgramTime = 0;    // 1: a FILT run takes the seven fields above from TIME and FILT
     int filtErrorEstimate = 0; // 1: a FILT run also estimates the error of every level
     double filtTolerance = 0;  // above 0: a FILT run chooses A, K1 and K2 for this error estimate
+    int inversionMethod = 0;   // an InversionMethod
 };
+
+// How a time run inverts: by default FILT, unless a tolerance asks for an
+// accuracy that the Fourier series inversion is tried for first.
+enum InversionMethod { INVERSION_AUTO = 0, INVERSION_FILT = 1, INVERSION_FOURIER = 2 };
 
 // Probe values besides identifier numbers (0 or more).
 constexpr int kNoProbe = -2;

@@ -48,6 +48,8 @@ struct CurveResult {
     std::vector<TimePoint> timePoints;            // a FILT run's points
     int errorEstimateTaken = 0;
     std::vector<double> levelErrors;
+    int fourierOrder = 0;       // as ViewData's
+    std::string inversionNote;  // as ViewData's
     RunReadings readings;
     SweepPhase sweepPhase;
     AnalysisSettings settings;  // as the run settled them (FILT parameters chosen for a tolerance)
@@ -66,6 +68,12 @@ struct ViewData {
     RunReadings readings;
     int errorEstimateTaken = 0;
     std::array<double, kResultCapacity> levelErrors{};
+    // Above 0: the levels are the Fourier series inversion's, not FILT's, and
+    // the readings refine between them with this order (M of 2M + 1 terms).
+    int fourierOrder = 0;
+    // After a time run whose method was chosen by hand or for a tolerance: the
+    // note saying which one it took, also the CSV's first line; empty otherwise.
+    std::string inversionNote;
     // After a clean Bode run: the phase as H turns between the points, which the graph draws.
     SweepPhase sweepPhase;
 

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "analysis/output/number_format.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
-constexpr const char* kNotFallingOffInJapanese =
-    "右半平面の遠方で |L(s)| が 0.5 より小さくならず (厳密にプロパーでないループ)、閉ループ極の探索範囲を限れない";
+constexpr const char* kNotFallingOffInJapanese = TRANSLATABLE(
+    "Readings",
+    "右半平面の遠方で |L(s)| が 0.5 より小さくならず (厳密にプロパーでないループ)、閉ループ極の探索範囲を限れない");
 
 const char* stableWord(const ClosedLoopStability* closedLoop)
 {
@@ -62,11 +64,11 @@ std::string verdictReasonInJapanese(const ClosedLoopStability& closedLoop)
 const char* verdictInJapanese(StabilityVerdict verdict)
 {
     switch (verdict) {
-    case StabilityVerdict::Stable: return "安定";
-    case StabilityVerdict::Unstable: return "不安定";
-    case StabilityVerdict::CannotDecide: break;
+        case StabilityVerdict::Stable: return TRANSLATABLE("Readings", "安定");
+        case StabilityVerdict::Unstable: return TRANSLATABLE("Readings", "不安定");
+        case StabilityVerdict::CannotDecide: break;
     }
-    return "判定できない";
+    return TRANSLATABLE("Readings", "判定できない");
 }
 
 // -1.5+2.25j, 6 significant digits.
@@ -117,9 +119,11 @@ void appendClosedLoopRows(Listing& listing, const ClosedLoopStability* closedLoo
 {
     if (!closedLoop)
         return;
-    listing.rows.push_back({"閉ループの安定性", verdictInJapanese(closedLoop->verdict), verdictReasonInJapanese(*closedLoop)});
+    listing.rows.push_back({TRANSLATABLE("Readings", "閉ループの安定性"), verdictInJapanese(closedLoop->verdict),
+                            verdictReasonInJapanese(*closedLoop)});
     for (const ZeroOrPole& pole : closedLoop->unstableClosedLoopPoles)
-        listing.rows.push_back({"不安定な閉ループ極", complexText(pole.s), "重複度 " + std::to_string(pole.multiplicity)});
+        listing.rows.push_back({TRANSLATABLE("Readings", "不安定な閉ループ極"), complexText(pole.s),
+                                "重複度 " + std::to_string(pole.multiplicity)});
 }
 
 std::string zerosOrPolesCsv(const std::vector<ZeroOrPole>& found)

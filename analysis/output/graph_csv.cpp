@@ -33,11 +33,12 @@ std::string bodeCsv(const ViewData& view)
     return text;
 }
 
-// With the error estimate shown, each line gains a third number.
+// With the error estimate shown, each line gains a third number; a run whose
+// inversion was chosen by hand or for a tolerance says which above the heading.
 std::string filtCsv(const ViewData& view)
 {
     const bool errors = levelErrorsShown(view);
-    std::string text = "time[sec], amplitude[linear]";
+    std::string text = view.inversionNote + "time[sec], amplitude[linear]";
     if (errors)
         text += ", error[linear]";
     text += kLineEnd;

@@ -3,6 +3,7 @@
 #include "analysis/output/closed_loop_listing.h"
 #include "analysis/output/crossings_listing.h"
 #include "analysis/output/number_format.h"
+#include "analysis/output/translatable.h"
 
 namespace {
 
@@ -13,16 +14,17 @@ constexpr int kReasonWidth = 360;
 std::vector<ReadingLine> bodeLines(const BodeReadings& r)
 {
     return {
-        {"gain_crossover_rad_s", "ゲイン交差周波数", r.gainCrossover, QUANTITY_FREQUENCY},
-        {"phase_margin_deg", "位相余裕", r.phaseMargin, QUANTITY_PHASE},
-        {"phase_crossover_rad_s", "位相交差周波数", r.phaseCrossover, QUANTITY_FREQUENCY},
-        {"gain_margin_db", "ゲイン余裕", r.gainMargin, QUANTITY_GAIN},
-        {"bandwidth_rad_s", "帯域幅 (-3dB)", r.bandwidth, QUANTITY_FREQUENCY},
-        {"peak_gain_db", "ピークゲイン", r.peakGain, QUANTITY_GAIN},
-        {"peak_rad_s", "ピーク周波数", r.peakOmega, QUANTITY_FREQUENCY},
-        {"delay_margin_s", "むだ時間余裕 [sec]", r.delayMargin},
-        {"stability_margin", "-1 からの最小距離 (1/Ms)", r.stabilityMargin},
-        {"stability_margin_rad_s", "最小距離の周波数", r.stabilityMarginOmega, QUANTITY_FREQUENCY},
+        {"gain_crossover_rad_s", TRANSLATABLE("Readings", "ゲイン交差周波数"), r.gainCrossover, QUANTITY_FREQUENCY},
+        {"phase_margin_deg", TRANSLATABLE("Readings", "位相余裕"), r.phaseMargin, QUANTITY_PHASE},
+        {"phase_crossover_rad_s", TRANSLATABLE("Readings", "位相交差周波数"), r.phaseCrossover, QUANTITY_FREQUENCY},
+        {"gain_margin_db", TRANSLATABLE("Readings", "ゲイン余裕"), r.gainMargin, QUANTITY_GAIN},
+        {"bandwidth_rad_s", TRANSLATABLE("Readings", "帯域幅 (-3dB)"), r.bandwidth, QUANTITY_FREQUENCY},
+        {"peak_gain_db", TRANSLATABLE("Readings", "ピークゲイン"), r.peakGain, QUANTITY_GAIN},
+        {"peak_rad_s", TRANSLATABLE("Readings", "ピーク周波数"), r.peakOmega, QUANTITY_FREQUENCY},
+        {"delay_margin_s", TRANSLATABLE("Readings", "むだ時間余裕 [sec]"), r.delayMargin},
+        {"stability_margin", TRANSLATABLE("Readings", "-1 からの最小距離 (1/Ms)"), r.stabilityMargin},
+        {"stability_margin_rad_s", TRANSLATABLE("Readings", "最小距離の周波数"), r.stabilityMarginOmega,
+         QUANTITY_FREQUENCY},
     };
 }
 
@@ -40,14 +42,14 @@ std::vector<std::string> paneRow(const ReadingLine& line, const BodeDisplaySetti
 std::vector<ReadingLine> stepLines(const StepReadings& r, bool withErrorEstimate)
 {
     std::vector<ReadingLine> lines = {
-        {"final_value", "最終値 (s→0 の s·F(s))", r.finalValue},
-        {"rise_time_s", "立ち上がり時間 10-90% [sec]", r.riseTime},
-        {"overshoot_percent", "オーバーシュート [%]", r.overshoot},
-        {"peak_time_s", "ピーク時間 [sec]", r.peakTime},
-        {"settling_time_s", "整定時間 2% [sec]", r.settlingTime},
+        {"final_value", TRANSLATABLE("Readings", "最終値 (s→0 の s·F(s))"), r.finalValue},
+        {"rise_time_s", TRANSLATABLE("Readings", "立ち上がり時間 10-90% [sec]"), r.riseTime},
+        {"overshoot_percent", TRANSLATABLE("Readings", "オーバーシュート [%]"), r.overshoot},
+        {"peak_time_s", TRANSLATABLE("Readings", "ピーク時間 [sec]"), r.peakTime},
+        {"settling_time_s", TRANSLATABLE("Readings", "整定時間 2% [sec]"), r.settlingTime},
     };
     if (withErrorEstimate)
-        lines.push_back({"max_error_estimate", "FILT 誤差推定の最大値", r.maxErrorEstimate});
+        lines.push_back({"max_error_estimate", TRANSLATABLE("Readings", "FILT 誤差推定の最大値"), r.maxErrorEstimate});
     return lines;
 }
 
@@ -107,7 +109,9 @@ std::string runReadingsText(const ViewData& view)
 Listing readingsPaneListing(const std::vector<ReadingLine>& lines, const BodeDisplaySettings& bode)
 {
     Listing listing;
-    listing.columns = {{"読み取り値", kDescriptionWidth}, {"値", kValueWidth}, {"備考", kReasonWidth}};
+    listing.columns = {{TRANSLATABLE("Readings", "読み取り値"), kDescriptionWidth},
+                       {TRANSLATABLE("Readings", "値"), kValueWidth},
+                       {TRANSLATABLE("Readings", "備考"), kReasonWidth}};
     for (const ReadingLine& line : lines)
         listing.rows.push_back(paneRow(line, bode));
     return listing;
@@ -119,7 +123,7 @@ Listing readingsListing(const ViewData& view)
         return readingsPaneListing({}, view.bode);
     Listing listing = readingsPaneListing(readingLines(view), view.bode);
     if (view.readings.state == READINGS_NOT_PURE)
-        listing.rows.push_back({"注記", "", kReadingsNotPureNoteInJapanese});
+        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "", kReadingsNotPureNoteInJapanese});
     if (view.graphMode == GRAPH_BODE)
         appendClosedLoopRows(listing, view.readings.bode.closedLoop.get());
     return listing;

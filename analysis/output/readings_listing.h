@@ -7,6 +7,7 @@
 #include "analysis/output/listing.h"
 #include "analysis/bode/reading_units.h"
 #include "analysis/model/view_data.h"
+#include "analysis/output/translatable.h"
 
 struct ReadingLine {
     const char* name;         // as brenno-cli prints it
@@ -20,8 +21,9 @@ constexpr const char* kReadingsNotPureNote =
     "note: readings are taken only for a program whose value depends on s alone; "
     "this one reads a value left by an earlier evaluation";
 constexpr const char* kReadingsNotTakenNote = "note: readings are taken only after a clean run";
-constexpr const char* kReadingsNotPureNoteInJapanese =
-    "読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます";
+constexpr const char* kReadingsNotPureNoteInJapanese = TRANSLATABLE(
+    "Readings",
+    "読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます");
 
 // The lines of the view's graph mode, without values where the run took none.
 std::vector<ReadingLine> readingLines(const ViewData& view);

@@ -35,7 +35,22 @@ std::string engineNotes(const RunPlan& plan)
     if (estimate.nearZero != 0)
         notes += "note: the error estimate's second inversion divided by zero " +
                  std::to_string(estimate.nearZero) + " times; the estimate is not reliable" + kNoteEnd;
+    return notes + inversionNote(plan);
+}
+
+bool fourierLevelsTaken(const RunPlan& plan) { return plan.fourier && !plan.fourier->fellBack; }
+
+std::string inversionNote(const RunPlan& plan)
+{
+    const double tolerance = plan.settings.filtTolerance;
+    std::string note;
+    if (plan.fourier)
+        note = fourierChoiceNote(plan.fourier->choice, tolerance, fourierLevelsTaken(plan));
+    if (fourierLevelsTaken(plan))
+        return note;
     if (plan.filtChoice && plan.filtChoice->trials > 0)
-        notes += filtChoiceNote(*plan.filtChoice, plan.settings.filtTolerance);
-    return notes;
+        return note + filtChoiceNote(*plan.filtChoice, tolerance);
+    if (plan.settings.inversionMethod == INVERSION_FILT)
+        return note + std::string("note: the run inverted by FILT, chosen by hand") + kNoteEnd;
+    return note;
 }

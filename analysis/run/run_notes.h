@@ -16,3 +16,9 @@ std::string unassignedNamesNote(const RunPlan& plan);
 // After the engine: values of the probed function that are not finite, and
 // the error estimate's own divisions by zero, which the run does not count.
 std::string engineNotes(const RunPlan& plan);
+
+// The levels are the Fourier series inversion's.
+bool fourierLevelsTaken(const RunPlan& plan);
+// Which inversion the run took and why, when it was chosen by hand or for a
+// tolerance; empty otherwise.
+std::string inversionNote(const RunPlan& plan);

@@ -9,6 +9,7 @@
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/filt/filt_second_inversion.h"
 #include "analysis/filt/filt_tolerance.h"
+#include "analysis/filt/fourier_points.h"
 #include "analysis/model/analysis_settings.h"
 #include "analysis/model/view_data.h"
 #include "lang/value_cells.h"
@@ -41,6 +42,8 @@ struct RunPlan {
     std::shared_ptr<EvaluationTally> estimateTally = std::make_shared<EvaluationTally>();
     // The FILT parameters chosen for an error tolerance, filled while the run computes.
     std::shared_ptr<FiltChoice> filtChoice;
+    // The Fourier series inversion, when the method or the tolerance asks for it.
+    std::shared_ptr<FourierRun> fourier;
     // A Bode run's closed-loop verdict for its readings, searched while the run computes.
     std::shared_ptr<ClosedLoopStability> closedLoop;
 };

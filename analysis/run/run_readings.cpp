@@ -7,6 +7,7 @@
 #include "analysis/bode/followed_phase.h"
 #include "analysis/engine/probed_function.h"
 #include "analysis/filt/filt_error_estimate.h"
+#include "analysis/filt/fourier_inverse.h"
 #include "analysis/filt/step_readings.h"
 #include "analysis/loop/closed_loop_stability.h"
 #include "analysis/loop/s_plane_function.h"
@@ -17,6 +18,8 @@ void clearReadings(ViewData& view, AnalysisHooks& hooks)
     view.readings = RunReadings{};
     view.sweepPhase = SweepPhase{};
     view.errorEstimateTaken = 0;
+    view.fourierOrder = 0;
+    view.inversionNote.clear();
     if (hooks.TakesReadings())
         hooks.ShowReadings(readingsListing(view));
 }
@@ -118,6 +121,12 @@ void takeLevelErrors(ViewData& view, const RunPlan& plan)
     view.errorEstimateTaken = 1;
 }
 
+void takeFourierLevelErrors(ViewData& view, const std::vector<double>& errors)
+{
+    std::copy(errors.begin(), errors.begin() + validPointCount(view), view.levelErrors.begin());
+    view.errorEstimateTaken = 1;
+}
+
 // The largest error estimate is the run's, there for any program; none when
 // the estimate is unknown at some time.
 void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int probe)
@@ -127,7 +136,10 @@ void takeStepReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int pr
     const int count = validPointCount(view);
     const double* errors = view.errorEstimateTaken ? view.levelErrors.data() : nullptr;
     takeReadings(w, view, probe, [&view, count, errors](ProbedFunction& h) {
-        view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors);
+        const int order = view.fourierOrder;
+        const LevelAt fourier = [&h, order](double t) { return fourierLevelAt(h, t, order); };
+        view.readings.step = stepReadings(view.timePoints.data(), count, view.settings, h, errors,
+                                          order > 0 ? fourier : LevelAt());
     });
     if (view.errorEstimateTaken)
         view.readings.step.maxErrorEstimate = largestLevelError(view.levelErrors.data(), count);

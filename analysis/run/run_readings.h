@@ -29,6 +29,8 @@ void takeBodeReadings(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, const 
 // filled (the graph-data list and the CSV show it).
 void planLevelErrors(RunPlan& plan);
 void takeLevelErrors(ViewData& view, const RunPlan& plan);
+// The Fourier series inversion's estimate, which it always makes.
+void takeFourierLevelErrors(ViewData& view, const std::vector<double>& errors);
 
 // Final value, rise, overshoot, peak and settling of the view's time points,
 // with the largest error estimate when there is one.

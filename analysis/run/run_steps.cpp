@@ -10,6 +10,7 @@
 #include "lang/constant_edit.h"
 #include "lang/encoding.h"
 #include "lang/parser.h"
+#include "lang/probe_division.h"
 #include "lang/source_text.h"
 #include "lang/workareas.h"
 
@@ -86,12 +87,8 @@ bool writeCurveNumber(RunPlan& plan, const CurveChoice& curve)
     return false;
 }
 
-}  // namespace
-
-bool compileSource(RunPlan& plan, const CurveChoice& curve)
+bool compileEditedSource(RunPlan& plan)
 {
-    if (!curve.constant.empty() && !writeCurveNumber(plan, curve))
-        return false;
     WorkAreas& w = *plan.areas;
     compileProgram(w);
     if (w.errorCount == 0)
@@ -100,12 +97,35 @@ bool compileSource(RunPlan& plan, const CurveChoice& curve)
     return false;
 }
 
+// The source as if the user had divided the probe by s, compiled; the quotient is the probe.
+bool divideProbe(RunPlan& plan)
+{
+    WorkAreas& w = *plan.areas;
+    if (!divideProbeByS(w, plan.probe)) {
+        endPlan(plan, PlanEnding::Failed, "error: the program divided by s does not fit the source buffer \r\n");
+        return false;
+    }
+    if (!compileEditedSource(plan))
+        return false;
+    plan.probe = findProbe(w);
+    return true;
+}
+
+}  // namespace
+
+bool compileSource(RunPlan& plan, const CurveChoice& curve)
+{
+    if (!curve.constant.empty() && !writeCurveNumber(plan, curve))
+        return false;
+    return compileEditedSource(plan);
+}
+
 bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage)
 {
     const WorkAreas& w = *plan.areas;
     plan.probe = curve.function.empty() ? findProbe(w) : findFunction(w, curve.function.c_str());
     if (plan.probe != kNoProbe)
-        return true;
+        return !curve.dividedByS || divideProbe(plan);
     const std::string message =
         curve.function.empty() ? noProbeMessage : "error: " + curve.function + " is not a function of the program \r\n";
     endPlan(plan, PlanEnding::Failed, message);

@@ -11,7 +11,8 @@ RunPlan startPlan(WorkAreas& w, ViewData& view, AnalysisHooks& hooks, int graphM
 // Compiles the source buffer, with the curve's number written in place of
 // its constant's; false after errors, which end the plan.
 bool compileSource(RunPlan& plan, const CurveChoice& curve);
-// The program's probe, or the curve's function; false, the plan ended, when
+// The program's probe, or the curve's function, divided by s when the curve asks
+// (the source edited and compiled again); false, the plan ended, when
 // there is none (noProbeMessage) or the curve names no function of the program.
 bool chooseProbe(RunPlan& plan, const CurveChoice& curve, const char* noProbeMessage);
 // The plan ends without its engine; handed on as the caller's result.

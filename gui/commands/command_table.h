@@ -20,6 +20,8 @@ struct CommandInfo {
 const CommandInfo* findCommand(int id);
 QList<int> allCommandIds();
 
+// The menu text in the language of the interface.
+QString commandText(const CommandInfo& command);
 QString commandStatusTip(const CommandInfo& command);
 QString commandToolTip(const CommandInfo& command);
 QIcon commandIcon(int id);

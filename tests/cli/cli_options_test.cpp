@@ -87,6 +87,13 @@ TEST(CliOptions, CommandLinesBecomeOptions)
              EXPECT_DOUBLE_EQ(o.family.values[1], 2);
              EXPECT_DOUBLE_EQ(o.family.values[3], 8);
          }},
+        {"stepinfo --tolerance 1e-12 --method fourier prog",
+         [](const CliOptions& o) {
+             EXPECT_EQ(o.tolerance, 1e-12);
+             EXPECT_EQ(o.inversionMethod, INVERSION_FOURIER);
+         }},
+        {"filt --method filt prog", [](const CliOptions& o) { EXPECT_EQ(o.inversionMethod, INVERSION_FILT); }},
+        {"filt prog", [](const CliOptions& o) { EXPECT_EQ(o.inversionMethod, INVERSION_AUTO); }},
         // --help and --version answer alone, wherever they stand.
         {"--help", [](const CliOptions& o) { EXPECT_TRUE(o.help); }},
         {"filt --start 1 --version", [](const CliOptions& o) { EXPECT_TRUE(o.version); }},
@@ -118,6 +125,8 @@ TEST(CliOptions, MisusesAreRefusedWithTheirReason)
         {"bode --csv - --code prog", "--csv - and --code would both write to standard output"},
         {"nyquist --open-loop-unstable 1 prog", "--open-loop-unstable needs --summary"},
         {"filt --geo prog", "--geo does not apply to filt without a --vary range"},
+        {"filt --method talbot prog", "invalid value \"talbot\" for --method"},
+        {"bode --method filt prog", "--method does not apply to bode"},
     };
     for (const auto& [words, error] : cases) {
         const Parsed parsed = parse(words);

@@ -225,6 +225,10 @@ TEST(Cli, UsageErrors)
         "zeros --region 0,1,2 " + file,
         "poles --start 1 " + file,
         "stability --vary K=1,2 " + file,
+        "rootlocus " + file,
+        "rootlocus --vary K=1,2 --units rad " + file,
+        "stability --image x.png " + file,
+        "poles --damping " + file,
         "bode --phase grad --image x.png " + file,
         "bode --phase deg " + file,
         "filt --phase deg --image x.png " + file,
@@ -395,6 +399,32 @@ TEST(Cli, PolesZerosAndStabilityOfTheProbe)
             });
             EXPECT_TRUE(listed) << expected << "\n" << r.out;
         }
+    }
+}
+
+// rootlocus lists every branch's points under the constant's name and notes
+// the imaginary-axis crossings: s^3 + 3s^2 + 2s + K crosses at K = 6, w = sqrt 2.
+// The s-plane pictures are drawn for poles, zeros and rootlocus alike.
+TEST(Cli, RootLocusAndTheSPlanePictures)
+{
+    const char* loop = "K = 1; L(s) = K/(s*(s+1)*(s+2)); PROBE L(s);";
+    const CliResult r = runCli("rootlocus --vary K=0.5..10:12 --region -4,1,-3,3 --quiet -", loop);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(firstLine(r.out), "K, re, im, branch\n");
+    EXPECT_GE(lineCount(r.out), 1 + 3 * 12);
+    const std::string note = "imaginary-axis crossing: K = ";
+    const size_t at = r.err.find(note);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_NEAR(std::strtod(r.err.c_str() + at + note.size(), nullptr), 6, 1e-9) << r.err;
+    EXPECT_NE(r.err.find("omega = 1.4142135623731"), std::string::npos) << r.err;
+    for (const std::string args : {"rootlocus --vary K=0.5..10:12 --region -4,1,-3,3 --damping",
+                                   "poles --region -4,1,-3,3", "zeros --region -4,1,-3,3"}) {
+        const std::string image = tempPath("s_plane.png");
+        const CliResult drawn = runCli(args + " --quiet --image " + image + " -", loop);
+        EXPECT_EQ(drawn.status, 0) << args << ": " << drawn.err;
+        EXPECT_EQ(drawn.out, "") << args;
+        EXPECT_EQ(readFile(image).substr(0, 4), "\x89PNG") << args;
+        std::remove(image.c_str());
     }
 }
 

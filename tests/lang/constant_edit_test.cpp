@@ -28,8 +28,9 @@ TEST_F(ConstantEditTest, FindsOnlyAPlainNumberAssignedOnce)
         compile(c.program);
         const ConstantPlace place = findConstantNumber(workAreas, "K");
         EXPECT_EQ(place.assignment, c.assignment) << c.program;
-        if (place.assignment == CONSTANT_NUMBER)
+        if (place.assignment == CONSTANT_NUMBER) {
             EXPECT_EQ(std::string(c.program).substr(place.start, place.end - place.start), c.number) << c.program;
+        }
         EXPECT_EQ(workAreas.identCount, 1) << "the compiler is left reset: " << c.program;
     }
 }

@@ -23,6 +23,7 @@ check_contents() {
   local contents file
   contents=$(dpkg-deb -c "$work"/brenno_*.deb | awk '{print $6}')
   for file in ./usr/share/man/man1/brenno.1.gz ./usr/share/man/man1/brenno-cli.1.gz \
+              ./usr/share/man/man7/brenno-language.7.gz ./usr/share/doc/brenno/examples/delay-loop.bn3 \
               ./usr/share/doc/brenno/copyright ./usr/share/doc/brenno/changelog.gz \
               ./usr/share/metainfo/drux.brenno.apptype003.metainfo.xml \
               ./usr/bin/brenno ./usr/bin/brenno-cli; do
@@ -33,7 +34,7 @@ check_contents() {
 # The pages are pages: man reads them without a warning.
 check_pages() {
   local page warnings
-  for page in "$root"/usr/share/man/man1/*.1.gz; do
+  for page in "$root"/usr/share/man/man1/*.1.gz "$root"/usr/share/man/man7/*.7.gz; do
     warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
     [[ -z "$warnings" ]] || fail "$(basename "$page"): $warnings"
   done

@@ -315,8 +315,8 @@ TEST(GraphExplorer, LoopReadoutReadsTheNearestOfSeveralCurves)
     single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(-1.5)});
     EXPECT_EQ(single.readout, "角周波数 1 rad/s   " + readoutLine(real, 1.5) + "   " + readoutLine(imaginary, -1.5));
     // The dashed mirror above the real axis is the curve at negative omega. Its
-    // top is the panel's edge: the cursor reads it from just inside.
-    single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(1.5) + 2});
+    // top is the panel's edge, and the cursor reads it right there.
+    single.moveTo({single.key(0)->coordToPixel(1.5), single.value(0)->coordToPixel(1.5)});
     EXPECT_EQ(single.readout, "角周波数 −1 rad/s   " + readoutLine(real, 1.5) + "   " + readoutLine(imaginary, 1.5));
 }
 

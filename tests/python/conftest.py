@@ -13,8 +13,9 @@ class CliRun:
         self.err = completed.stderr.decode()
 
     def columns(self):
-        """The CSV's columns as float arrays, headed by their names."""
-        lines = self.out.splitlines()
+        """The CSV's columns as float arrays, headed by their names (after the
+        notes a run with a tolerance or a method writes above the heading)."""
+        lines = [line for line in self.out.splitlines() if not line.startswith("note: ")]
         names = [name.strip() for name in lines[0].split(",")]
         rows = np.array([[float(cell) for cell in line.split(",")] for line in lines[1:]])
         return dict(zip(names, rows.T))

@@ -82,6 +82,9 @@ SET_UP = ("F(s) = 4/(s*(s*s + 2*s + 4)); TIME 0.2, 6, 30; FILT 5, 0, 6, 0.3;\n"
     (STEP, lambda p: p.filt(0.1, 4, 20, a=6, tolerance=1e-9),
      "filt --start 0.1 --end 4 --count 20 --filt 6,0,4,0.2 --tolerance 1e-9"),
     (STEP, lambda p: p.filt(0.1, 4, 20, k2=0.5), "filt --start 0.1 --end 4 --count 20 --filt 4,0,4,0.5"),
+    (STEP, lambda p: p.filt(0.1, 4, 20, tolerance=1e-12), "filt --start 0.1 --end 4 --count 20 --tolerance 1e-12"),
+    (STEP, lambda p: p.filt(0.1, 4, 20, tolerance=1e-9, method="filt"),
+     "filt --start 0.1 --end 4 --count 20 --tolerance 1e-9 --method filt"),
 ])
 def test_filt_with_the_programs_setup_or_a_tolerance_gives_the_csv_numbers(cli, program, call, arguments):
     ours = call(brenno.Program(program))

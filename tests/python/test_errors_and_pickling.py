@@ -35,6 +35,7 @@ LAG = "K = 2; G(s) = K/(s+1); H(s) = 1/(s+2); PROBE G(s);"
     (lambda p: p.filt(0.1, 4, 5, tolerance=0), ValueError, "tolerance must be a positive finite number, not 0.0"),
     (lambda p: p.filt(0.1, 4, 5, tolerance=float("inf")), ValueError, "tolerance must be a positive finite"),
     (lambda p: p.filt(0.1, 4, 5, a=float("nan")), ValueError, "a must be a finite number, not nan"),
+    (lambda p: p.filt(0.1, 4, 5, method="talbot"), ValueError, "method must be 'auto', 'filt' or 'fourier', not 'talbot'"),
 ])
 def test_bad_calls_raise_clear_exceptions(call, error, message):
     with pytest.raises(error, match=message):

@@ -49,8 +49,8 @@ def stub_methods():
     return {node.name: node for node in program.body if isinstance(node, ast.FunctionDef)}
 
 
-@pytest.mark.parametrize("name", ["evaluate", "bode", "filt", "margins", "step_info", "code", "poles", "zeros",
-                                  "stability"])
+@pytest.mark.parametrize("name", ["evaluate", "bode", "filt", "step", "margins", "step_info", "code", "poles", "zeros",
+                                  "root_locus", "stability"])
 def test_the_stubs_parameters_are_the_bindings(name):
     # pybind11 writes each method's signature, defaults included, as its docstring's first line.
     declared = inspect.getdoc(getattr(brenno.Program, name)).splitlines()[0]

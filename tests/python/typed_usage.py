@@ -18,3 +18,6 @@ rise = program.step_info(0.1, 4, 40)["RiseTime"]
 family = program.bode(0.1, 10, 20, vary="K=1,2")
 if isinstance(family, dict):
     curves: dict[str, tuple[npt.NDArray[np.float64], npt.NDArray[np.complex128]]] = family
+t, level = program.step(0.1, 4, 40.0)
+settling = program.step_info(0.1, 4, 40, step=True)["SettlingTime"]
+why: dict[str, str] = program.margins(0.01, 100, 50)["reasons"]

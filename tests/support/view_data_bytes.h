@@ -26,6 +26,8 @@ inline void appendCurveBytes(std::string& bytes, const CurveResult& curve)
     appendVectorBytes(bytes, curve.timePoints);
     appendBytes(bytes, curve.errorEstimateTaken);
     appendVectorBytes(bytes, curve.levelErrors);
+    appendBytes(bytes, curve.fourierOrder);
+    bytes += curve.inversionNote + '\0';
     appendBytes(bytes, curve.readings);
     appendBytes(bytes, curve.settings);
 }
@@ -44,6 +46,8 @@ inline std::string viewDataBytes(const ViewData& view)
     appendBytes(bytes, view.readings);
     appendBytes(bytes, view.errorEstimateTaken);
     appendBytes(bytes, view.levelErrors);
+    appendBytes(bytes, view.fourierOrder);
+    bytes += view.inversionNote + '\0';
     appendBytes(bytes, view.curves.size());
     for (const CurveResult& curve : view.curves)
         appendCurveBytes(bytes, curve);

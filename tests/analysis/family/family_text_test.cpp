@@ -44,7 +44,7 @@ TEST(FamilyText, PaneTextsMakeTheirRequest)
         {"geometric range", {"", "K=1..100:3", true}, {}, "K", {1, 10, 100}},
         {"geometric needs positive ends", {"", "K=-1..1:3", true}, {}, "K", {-1, 0, 1}},
         // Read as every option reads numbers: hexadecimal, and an underflow to zero.
-        {"as strtod reads them", {"", "K=0x1p-4, 1e-999, 1e-330", false}, {}, "K", {0.0625, 0, 1e-330}},
+        {"as strtod reads them", {"", "K=0x1p-4, 1e-999, 1e-330", false}, {}, "K", {0.0625, 0, 0}},
         // Ends whose ratio overflows or underflows, though every value between them is finite.
         {"geometric from a subnormal end", {"", "K=1e-310..1:3", true}, {}, "K", {1e-310, 1e-155, 1}},
         {"geometric down over all numbers", {"", "K=1e300..1e-300:3", true}, {}, "K", {1e300, 1, 1e-300}},

@@ -37,6 +37,7 @@ protected:
         view.settings.timeEnd = 10;
         view.settings.timeCount = 100;
         view.settings.filtTolerance = kTolerance;
+        view.settings.inversionMethod = INVERSION_FILT;  // FILT's own search, not the method tried before it
     }
 };
 

@@ -303,8 +303,10 @@ TEST_F(AtomicFileWriteTest, ASaveRemovesWhatAKilledSaveLeft)
     }
     FileWriteFailure failure;
     ASSERT_TRUE(writeFileAtomically(path("new.txt"), kNew, failure)) << failure.reason;
-    for (const Case& c : cases)
-        if (applies(c))
+    for (const Case& c : cases) {
+        if (applies(c)) {
             EXPECT_EQ(access(path(c.name).c_str(), F_OK) != 0, c.removed) << c.why;
+        }
+    }
     EXPECT_EQ(read(path("new.txt")), kNew);
 }

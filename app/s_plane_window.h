@@ -1,0 +1,67 @@
+// The window of the s-plane graphs: the probe's poles and zeros, the closed
+// loop's poles around it, or with a varied constant its root locus. The
+// region is typed in its top row; the search runs on a worker thread with
+// the program compiled into work areas of its own, its progress shown and
+// stoppable, the window staying responsive. The readout names the pole or
+// zero nearest the cursor with its damping ratio and natural frequency.
+#pragma once
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "analysis/loop/s_plane_search.h"
+
+class QCheckBox;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
+
+class SPlaneWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit SPlaneWindow(QWidget* parent = nullptr);
+    ~SPlaneWindow() override;
+
+    // Searches the program as kind asks, over the family's constant when it
+    // varies one; a search under way is stopped first.
+    void search(SPlaneSearchKind kind, const std::string& program, const FamilyRequest& family);
+    // Hears the closed loop's verdict once a search of its poles found it.
+    void onVerdict(std::function<void(const ClosedLoopStability&)> hear) { hearVerdict_ = std::move(hear); }
+
+    bool searching() const { return worker_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start();
+    void stop();
+    void finished();
+    void showProgress();
+    void draw();
+    void readAt(QPointF pixel);
+    bool readRegion(SRegion& region);
+    void copyGraph();
+
+    QLineEdit* regionEdits_[4];
+    QCheckBox* dampingBox_;
+    QPushButton* runButton_;
+    QPushButton* stopButton_;
+    QPushButton* copyButton_;
+    QProgressBar* progressBar_;
+    QLabel* message_;
+    QCustomPlot* plot_;
+    QLabel* readout_;
+    QTimer* progressTimer_;
+
+    SPlaneSearch request_;
+    std::unique_ptr<RunProgress> progress_;
+    std::shared_ptr<SPlaneFindings> running_;
+    QThread* worker_ = nullptr;
+    SPlaneFindings shown_;
+    std::function<void(const ClosedLoopStability&)> hearVerdict_;
+};
