@@ -101,13 +101,13 @@ void ProgramMarks::showRunNotes()
     const std::vector<ProgramToken> tokens = programTokens(program);
     if (data.graphMode == GRAPH_BODE && !data.settings.useProgramFreq) {
         if (hasStatement(tokens, TOKEN_FREQ))
-            appendLine(translated("プログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
+            appendLine(translated(QT_TRANSLATE_NOOP("ProgramMarks", "プログラムの FREQ 文は使っていません(ソース内指定 が 無効)")));
         if (hasStatement(tokens, TOKEN_OMEGA))
-            appendLine(translated("プログラムの OMEGA 文は使っていません(ソース内指定 が 無効)"));
+            appendLine(translated(QT_TRANSLATE_NOOP("ProgramMarks", "プログラムの OMEGA 文は使っていません(ソース内指定 が 無効)")));
     }
     if (data.graphMode == GRAPH_FILT && !data.settings.useProgramTime &&
         (hasStatement(tokens, TOKEN_TIME) || hasStatement(tokens, TOKEN_FILT)))
-        appendLine(translated("プログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)"));
+        appendLine(translated(QT_TRANSLATE_NOOP("ProgramMarks", "プログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)")));
 }
 
 // A placed line names its place; a message's own lines (its [LINE] too) and a
