@@ -42,6 +42,7 @@
 #include "panes/tuning_wnd.h"
 #include "view/background_run.h"
 #include "view/brenno_view.h"
+#include "view/program_marks.h"
 #include "view/edit_routing.h"
 #include "view/modern_graph_host.h"
 
@@ -94,6 +95,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     dockPanes();
     followRuns();
     followTuning();
+    new ProgramMarks(editTextWnd_->editor(), outputWnd_, view_, this);
     ApplyLook(appLook_);
     restoreLayout();
 

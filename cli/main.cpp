@@ -24,6 +24,7 @@
 #include "batch/listing_text.h"
 #include "cli/memory_failure.h"
 #include "cli/program_input.h"
+#include "cli/program_notes.h"
 #include "cli/root_locus_output.h"
 #include "cli/run_progress.h"
 #include "cli/search_output.h"
@@ -250,6 +251,8 @@ int runCommand(const CliOptions& options)
         return exitStatusOfInterrupt(receivedInterrupt());
     }
     printRunMessages(hooks, *view);
+    printCompilePlaces(options.file, program);
+    printSetupNotes(options, program, hooks.compileOutput, outcome == RUN_FAILED);
     if (outcome == RUN_FAILED)
         return kExitFailed;
     if (options.search == SEARCH_ROOT_LOCUS)

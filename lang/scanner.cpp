@@ -187,6 +187,7 @@ int scanToken(WorkAreas& w)
     int pos = w.sourcePos;
     if (!skipBlanksAndComments(text, pos)) {
         w.sourcePos = pos;
+        w.tokenStart = pos;
         return TOKEN_END_OF_TEXT;
     }
     updateLineText(w, text, pos);

@@ -120,6 +120,19 @@ void resetCompiler(WorkAreas& w)
     w.lineSearchedTo = 0;
 }
 
+namespace {
+
+// The message's own words: both formats put them first, after at most one blank.
+void recordMessageSpot(WorkAreas& w, const char* written)
+{
+    const char* text = written[0] == ' ' ? written + 1 : written;
+    const char* end = std::strstr(text, " \r\n");
+    w.messageSpots->push_back(
+        MessageSpot{w.tokenStart, end == nullptr ? std::string(text) : std::string(text, end)});
+}
+
+}  // namespace
+
 void appendDiagnostic(WorkAreas& w, const char* format, ...)
 {
     if (w.diagLength >= kDiagnosticsCap)
@@ -131,6 +144,8 @@ void appendDiagnostic(WorkAreas& w, const char* format, ...)
     va_start(args, format);
     const int written = std::vsnprintf(w.diagnostics + w.diagLength, static_cast<size_t>(room), format, args);
     va_end(args);
+    if (w.messageSpots != nullptr)
+        recordMessageSpot(w, w.diagnostics + w.diagLength);
     if (written > 0)
         w.diagLength += written < room ? written : room - 1;
 }

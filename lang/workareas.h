@@ -3,6 +3,8 @@
 // programs may be held, compiled and run at once, one thread each.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "lang/complex.h"
 #include "lang/instruction.h"
@@ -54,6 +56,13 @@ struct StageState {
     virtual ~StageState() = default;
 };
 
+// Where a compile message was raised: the start of the token read last (the
+// end of the text once it has been reached) and the message's text.
+struct MessageSpot {
+    int tokenStart = 0;
+    std::string text;
+};
+
 struct WorkAreas {
     WorkAreas() = default;
     ~WorkAreas();  // the areas are released with their program
@@ -99,6 +108,8 @@ struct WorkAreas {
     // last code they ran.
     unsigned compiles = 0;
     std::unique_ptr<StageState> engine;
+    // Kept only by the compiles that place the messages for the user.
+    std::vector<MessageSpot>* messageSpots = nullptr;
 };
 
 // Returns the number of areas that could not be obtained; 0 means all are held.

@@ -18,6 +18,7 @@
 #include "analysis/family/family_text.h"
 #include "analysis/output/closed_loop_listing.h"
 #include "batch/run_options.h"
+#include "lang/unassigned_names.h"
 #include "python/interruptible_call.h"
 #include "python/program_runs.h"
 #include "python/readings_dicts.h"
@@ -138,6 +139,9 @@ public:
             raise(PyExc_MemoryError, check.stopMessage);
         if (!check.compiled())
             raise(compileErrorType, check.compileOutput);
+        // The compile accepts them and they read as 0: said, not refused.
+        for (const UnassignedName& name : unassignedNames(program_.text))
+            warn(PyExc_UserWarning, name.note);
     }
 
     const std::string& text() const { return program_.text; }

@@ -304,6 +304,45 @@
     </message>
 </context>
 <context>
+    <name>CTuningWnd</name>
+    <message>
+        <source>前回の結果を重ねる</source>
+        <translation>Overlay Previous Result</translation>
+    </message>
+    <message>
+        <source>定数がありません。定数は数値を一度だけ代入した名前です(K = 2; など)</source>
+        <translation>No constants. A constant is a name assigned a number once (K = 2; for example)</translation>
+    </message>
+    <message>
+        <source>チューニング</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>スライダーを動かす前の曲線を薄く描いたままにします</source>
+        <translation>Keeps the curve from before the slider moved, drawn lighter</translation>
+    </message>
+    <message>
+        <source>値を入力して Enter でプログラムに書き込みます</source>
+        <translation>Type a value and press Enter to write it into the program</translation>
+    </message>
+    <message>
+        <source>スライダーの左端の値</source>
+        <translation>Value at the slider&apos;s left end</translation>
+    </message>
+    <message>
+        <source>スライダーの右端の値</source>
+        <translation>Value at the slider&apos;s right end</translation>
+    </message>
+    <message>
+        <source>対数</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>対数目盛(両端が正のとき)</source>
+        <translation>Logarithmic scale (when both ends are positive)</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>新規作成(&amp;N)</source>
@@ -698,6 +737,26 @@ Nichols phase: wrapped</translation>
 ニコルス線図の位相: 連続</source>
         <translation>Show the Nichols chart&apos;s phase continuous, without wrapping
 Nichols phase: unwrapped</translation>
+    </message>
+    <message>
+        <source>極・零点配置 ...</source>
+        <translation>Pole-Zero Map ...</translation>
+    </message>
+    <message>
+        <source>プローブの極と零点を s 平面の領域に描く
+極・零点配置</source>
+        <translation>Draw the probe&apos;s poles and zeros in a region of the s-plane
+Pole-zero map</translation>
+    </message>
+    <message>
+        <source>閉ループ極 ...</source>
+        <translation>Closed-Loop Poles ...</translation>
+    </message>
+    <message>
+        <source>プローブをループ L とした閉ループの極 (1 + L の零点) を描き安定性を判定、パラメータ変化があれば根軌跡を描く
+閉ループ極</source>
+        <translation>Draw the poles of the closed loop around the probe as L (the zeros of 1 + L) and judge its stability; with a parameter variation, draw the root locus
+Closed-loop poles</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1214,6 @@ Nichols phase: unwrapped</translation>
         <translation>Target accuracy</translation>
     </message>
     <message>
-        <source>0 より大きいとき、各点の誤差推定がこの値を下回るよう FILT A、K1、K2 を選んで解析し、選んだ値をここに表示(0:指定の値で解析)</source>
-        <translation>When above 0, FILT A, K1 and K2 are chosen so that every point&apos;s error estimate falls below this value, and the chosen values are shown here (0: analyse with the values given)</translation>
-    </message>
-    <message>
         <source>最小時間</source>
         <translation>Minimum time</translation>
     </message>
@@ -1226,6 +1281,26 @@ Nichols phase: unwrapped</translation>
         <source>モダン</source>
         <translation>Modern</translation>
     </message>
+    <message>
+        <source>0 より大きいとき、各点の誤差推定がこの値を下回るよう解析し(FILT では A、K1、K2 を選び)、選んだ値をここに表示(0:指定の値で解析)</source>
+        <translation>When above 0, the analysis keeps every point&apos;s error estimate below this value (with FILT, A, K1 and K2 are chosen), and the chosen values are shown here (0: analyse with the values given)</translation>
+    </message>
+    <message>
+        <source>逆変換法</source>
+        <translation>Inversion method</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>フーリエ級数</source>
+        <translation>Fourier series</translation>
+    </message>
+    <message>
+        <source>自動:目標精度があればフーリエ級数法を先に試し、誤差を保証できない所があれば FILT／FILT／フーリエ級数法(de Hoog の加速、独自の誤差推定)</source>
+        <translation>Automatic: with a target accuracy, try the Fourier series method first and keep FILT where it cannot vouch for the error / FILT / the Fourier series method (de Hoog&apos;s acceleration, with its own error estimate)</translation>
+    </message>
 </context>
 <context>
     <name>PaneTitleBar</name>
@@ -1251,6 +1326,21 @@ Nichols phase: unwrapped</translation>
     <message>
         <source>画像サイズ:</source>
         <translation>Image size:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMarks</name>
+    <message>
+        <source>プログラムの FREQ 文は使っていません(ソース内指定 が 無効)</source>
+        <translation>The program&apos;s FREQ statement is not used (Settings in source is Off)</translation>
+    </message>
+    <message>
+        <source>プログラムの OMEGA 文は使っていません(ソース内指定 が 無効)</source>
+        <translation>The program&apos;s OMEGA statement is not used (Settings in source is Off)</translation>
+    </message>
+    <message>
+        <source>プログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)</source>
+        <translation>The program&apos;s TIME and FILT statements are not used (Settings in source is Off)</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1631,69 @@ Nichols phase: unwrapped</translation>
     <message>
         <source>解析を中止します (Esc)</source>
         <translation>Stop the analysis (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>SPlaneWindow</name>
+    <message>
+        <source>根軌跡</source>
+        <translation>Root Locus</translation>
+    </message>
+    <message>
+        <source>極・零点配置</source>
+        <translation>Pole-Zero Map</translation>
+    </message>
+    <message>
+        <source>閉ループ極</source>
+        <translation>Closed-Loop Poles</translation>
+    </message>
+    <message>
+        <source>減衰比の線と ωn の円弧</source>
+        <translation>Damping-ratio lines and ωn arcs</translation>
+    </message>
+    <message>
+        <source>探索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>グラフをコピー</source>
+        <translation>Copy Graph</translation>
+    </message>
+    <message>
+        <source>領域は Re 最小 &lt; Re 最大、Im 最小 &lt; Im 最大 の有限な数で与えます</source>
+        <translation>Give the region as finite numbers with Re min &lt; Re max and Im min &lt; Im max</translation>
+    </message>
+    <message>
+        <source>探索中 ...</source>
+        <translation>Searching ...</translation>
+    </message>
+    <message>
+        <source>探索を中止しました</source>
+        <translation>Search stopped</translation>
+    </message>
+    <message>
+        <source>探索できません: </source>
+        <translation>Cannot search: </translation>
+    </message>
+    <message>
+        <source>%1 個の値 (うち %2 個は枝の飛びを埋めるため追加)、枝 %3 本、虚軸との交点 %4 個</source>
+        <translation>%1 values (%2 of them added to fill a branch&apos;s jump), %3 branches, %4 imaginary-axis crossings</translation>
+    </message>
+    <message>
+        <source>閉ループ: 安定</source>
+        <translation>Closed loop: stable</translation>
+    </message>
+    <message>
+        <source>閉ループ: 不安定</source>
+        <translation>Closed loop: unstable</translation>
+    </message>
+    <message>
+        <source>閉ループ: 判定できない</source>
+        <translation>Closed loop: cannot decide</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "lang/unassigned_names.h"
 #include "lang/workareas.h"
 
 namespace {
@@ -16,6 +17,11 @@ std::string sourceCutNote(const WorkAreas& w, const ViewData& view)
         return std::string();
     return "note: only the first " + std::to_string(std::strlen(w.source)) +
            " bytes of the program were compiled" + kNoteEnd;
+}
+
+std::string unassignedNamesNote(const RunPlan& plan)
+{
+    return unassignedNamesText(unassignedNames(plan.sourceText));
 }
 
 std::string engineNotes(const RunPlan& plan)

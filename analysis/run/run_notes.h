@@ -10,6 +10,9 @@
 // When only the start of the program fitted the source buffer.
 std::string sourceCutNote(const WorkAreas& w, const ViewData& view);
 
+// The names the program reads but never assigns, which read as 0.
+std::string unassignedNamesNote(const RunPlan& plan);
+
 // After the engine: values of the probed function that are not finite, and
 // the error estimate's own divisions by zero, which the run does not count.
 std::string engineNotes(const RunPlan& plan);

@@ -31,10 +31,10 @@ bool obtainWorkAreas(WorkAreas& w, ViewData& view, AnalysisHooks& hooks)
 }
 
 // The run's message in the compile output, with the notes below it on lines of their own.
-void showOutcome(const WorkAreas& w, const ViewData& view, AnalysisHooks& hooks, const std::string& message,
+void showOutcome(const RunPlan& plan, const ViewData& view, AnalysisHooks& hooks, const std::string& message,
                  const std::string& engineNotes = std::string())
 {
-    const std::string notes = sourceCutNote(w, view) + engineNotes;
+    const std::string notes = sourceCutNote(*plan.areas, view) + unassignedNamesNote(plan) + engineNotes;
     if (notes.empty()) {
         hooks.SetCompileOutput(message);
         return;
@@ -142,7 +142,7 @@ RunPlan&& endPlan(RunPlan& plan, PlanEnding ending, std::string message)
 RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
     WorkAreas& w = *plan.areas;
-    showOutcome(w, view, hooks, plan.message);
+    showOutcome(plan, view, hooks, plan.message);
     view.pointCount = 0;
     FillResultListing(view, hooks);
     w.codeCount = 0;
@@ -153,14 +153,14 @@ RunOutcome failRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 
 RunOutcome missingSetup(const ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(*plan.areas, view, hooks, plan.message);
+    showOutcome(plan, view, hooks, plan.message);
     hooks.RepaintView();
     return RUN_FAILED;
 }
 
 RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan)
 {
-    showOutcome(*plan.areas, view, hooks, kDividedByZeroMessage, engineNotes(plan));
+    showOutcome(plan, view, hooks, kDividedByZeroMessage, engineNotes(plan));
     RefreshListings(*plan.areas, view, hooks);
     return RUN_DIVIDED_BY_ZERO;
 }
@@ -168,7 +168,7 @@ RunOutcome dividedByZero(ViewData& view, AnalysisHooks& hooks, const RunPlan& pl
 void showCleanRun(ViewData& view, AnalysisHooks& hooks, const RunPlan& plan, const char* message,
                   const std::string& runNotes)
 {
-    showOutcome(*plan.areas, view, hooks, message, engineNotes(plan) + runNotes);
+    showOutcome(plan, view, hooks, message, engineNotes(plan) + runNotes);
     FillCodeListing(*plan.areas, hooks);
     FillResultListing(view, hooks);
 }

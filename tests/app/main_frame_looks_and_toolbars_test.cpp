@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(restored->windowTitle(), QStringLiteral("よく使う"));
         QTest::mouseClick(restored->widgetForAction(frame_->commandAction(ID_BODE_ANALYSIS)), Qt::LeftButton);
         QVERIFY(runEnded(*frame_));
-        QCOMPARE(frame_->outputWnd()->CompileOutput(), QStringLiteral("syntax: OK"));
+        QCOMPARE(frame_->outputWnd()->CompileOutput(),
+                 QStringLiteral("syntax: OK\nプログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
         QTest::mouseClick(restored->widgetForAction(frame_->commandAction(ID_VIEW_STATUS_BAR)), Qt::LeftButton);
         QVERIFY(frame_->statusBar()->isHidden());
         QVERIFY(isCustomizeButton(restored->actions().last()));

@@ -257,7 +257,9 @@ private slots:
         frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
         QVERIFY(runEnded(*frame_));
         COutputWnd* output = frame_->outputWnd();
-        QCOMPARE(output->CompileOutput(), QStringLiteral("syntax: OK"));
+        // The pane's own sweep, not the sample's FREQ, and the run says so.
+        QCOMPARE(output->CompileOutput(),
+                 QStringLiteral("syntax: OK\nプログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
         QCOMPARE(output->codeList()->rowCount(), 22);
         QCOMPARE(output->codeList()->item(0, 0)->text(), QStringLiteral("0"));
         QCOMPARE(output->resultList()->rowCount(), 80);
@@ -290,7 +292,8 @@ private slots:
         command->trigger();
         QVERIFY(runEnded(*frame_));
         COutputWnd* output = frame_->outputWnd();
-        QCOMPARE(output->CompileOutput(), QStringLiteral("syntax: OK \n"));
+        QCOMPARE(output->CompileOutput(),
+                 QStringLiteral("syntax: OK \nプログラムの TIME 文と FILT 文は使っていません(ソース内指定 が 無効)\n"));
         QCOMPARE(output->codeList()->rowCount(), 22);
         QCOMPARE(output->resultList()->rowCount(), 40);
         QCOMPARE(headingsOf(output->resultList()), (QStringList{"No.", "time[sec]", "amplitude[linear]", ""}));

@@ -1092,3 +1092,46 @@ TEST(Cli, ACoarseSweepIsNotedWhereTheGraphIsDrawnAndTheCsvKeepsThePointsPhase)
         << drawn.err;
 #endif
 }
+
+// Below the run's message: names that read as 0, each compile message placed
+// as FILE:LINE:COLUMN, and the setup a run lacks or leaves unused. The CSV and
+// the exit status are what they were without them.
+TEST(Cli, NotesPointAtTheProgram)
+{
+    struct Case {
+        const char* args;
+        const char* program;
+        int status;
+        const char* err;
+        long csvLines;
+    };
+    const Case cases[] = {
+        {"bode -", "k = 2; H(s) = K/(s+1); PROBE H(s);", 0,
+         "syntax: OK\r\nnote: K is read but never assigned; it reads as 0; did you mean k? \r\n", 81},
+        {"bode -", "H(s) = erfc(s); PROBE H(s);", 0,
+         "syntax: OK\r\nnote: erfc is not a function of the program; erfc(...) reads as 0; the functions are EXP, "
+         "LOG, LN, SQRT, SIN, COS, TAN, SINH, COSH, TANH \r\n", 81},
+        {"bode -", "H(s) = 1/(s^2+s+1);\nPROBE H(s);", 1,
+         "WORD OR CHARACTER INVALID \r\n syntax error \r\n [LINE] H(s) = 1/(s^2+s+1); \r\n"
+         "<stdin>:1:12: WORD OR CHARACTER INVALID at \"^\"; use ** for a power\n"
+         "<stdin>:1:12: syntax error at \"^\"; use ** for a power\n", 0},
+        {"margins --from-program -", "H(s) = 1/(s+1); PROBE H(s);", 1,
+         "Error : Not exist FREQ or OMEGA statement \r\n"
+         "brenno-cli: note: add a FREQ or OMEGA statement to the program, or leave out --from-program and give --start, --end "
+         "and --count\n", 0},
+        {"bode -", "H(s) = 1/(s+1); PROBE H(s); FREQ 0.1, 10, 80, GEO;", 0,
+         "syntax: OK\nbrenno-cli: note: the program's FREQ statement is not used; --from-program uses it\n", 81},
+        {"filt -", "H(s) = 1/(s+1); PROBE H(s); TIME 0.1, 5, 10;", 0,
+         "syntax: OK \r\nbrenno-cli: note: the program's TIME and FILT statements are not used; --from-program uses them\n",
+         41},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.args, c.program);
+        EXPECT_EQ(r.status, c.status) << c.program;
+        EXPECT_EQ(r.err, c.err) << c.program;
+        EXPECT_EQ(lineCount(r.out), c.csvLines) << c.program;
+    }
+    // The place names the file as given.
+    const std::string file = writeFile("power.txt", "H(s) = s^2;");
+    EXPECT_NE(runCli("bode " + file).err.find(file + ":1:9: WORD OR CHARACTER INVALID at \"^\""), std::string::npos);
+}

@@ -226,7 +226,10 @@ def test_a_compile_error_carries_the_compile_output(cli, program):
     run = cli("bode", program)
     assert run.status == 1
     message = str(raised.value)
-    assert run.err == message if message.endswith("\n") else run.err == message + "\n"
+    message = message if message.endswith("\n") else message + "\n"
+    # brenno-cli places each compile message below, as compilers do.
+    assert run.err.startswith(message)
+    assert all(line.startswith("<stdin>:") for line in run.err[len(message):].splitlines())
 
 
 def test_code_is_brenno_clis_listing(cli):
