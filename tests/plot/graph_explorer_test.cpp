@@ -367,6 +367,27 @@ TEST(GraphExplorer, ExportedPicturesLeaveTheCursorMarksOut)
     EXPECT_TRUE(graph.plot.layer(QString::fromLatin1(kScreenOnlyLayer))->visible());
 }
 
+// A graph drawn again under a readout: the marks go without a replot of the
+// explorer's own, and the screen then shows what a graph drawn afresh shows.
+TEST(GraphExplorer, GraphDrawnAgainDropsTheReadoutWithoutAReplotOfItsOwn)
+{
+    auto view = thirdOrderBodeRun(121);
+    ExploredGraph fresh(*view);
+    const QImage expected = fresh.plot.grab().toImage();
+
+    ExploredGraph graph(*view);
+    graph.moveTo(graph.middleOf(0));
+    ASSERT_FALSE(graph.readout.isEmpty());
+    int replots = 0;
+    QObject::connect(&graph.plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    drawModernGraph(graph.plot, *view, PlotLook{});
+    graph.explorer.graphDrawn(*view);
+    EXPECT_EQ(replots, 0);
+    EXPECT_TRUE(graph.readout.isEmpty());
+    graph.plot.replot();
+    EXPECT_EQ(graph.plot.grab().toImage(), expected);
+}
+
 TEST(CursorReadout, NumbersAndLinesReadLikeTheAxes)
 {
     const std::pair<double, QString> numbers[] = {
