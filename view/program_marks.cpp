@@ -59,7 +59,8 @@ bool isMessageLine(const QString& line, const MessagePlace& place)
 }  // namespace
 
 ProgramMarks::ProgramMarks(QPlainTextEdit* editor, COutputWnd* output, CBrennoView* view, QObject* parent)
-    : QObject(parent), editor_(editor), output_(output), compileOutput_(output->compileEdit()), view_(view)
+    : QObject(parent), editor_(editor), output_(output), compileOutput_(output->compileEdit()),
+      editorViewport_(editor->viewport()), compileViewport_(compileOutput_->viewport()), view_(view)
 {
     markTimer_.setSingleShot(true);
     markTimer_.setInterval(kMarkDelayMs);
@@ -69,8 +70,8 @@ ProgramMarks::ProgramMarks(QPlainTextEdit* editor, COutputWnd* output, CBrennoVi
         showRunNotes();
         markUnassignedNames();
     });
-    editor_->viewport()->installEventFilter(this);
-    compileOutput_->viewport()->installEventFilter(this);
+    editorViewport_->installEventFilter(this);
+    compileViewport_->installEventFilter(this);
     markUnassignedNames();
 }
 
@@ -145,11 +146,11 @@ bool ProgramMarks::goToPlaceOfLine(int line)
 
 bool ProgramMarks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == editorViewport_ && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         return showNoteAt(help->pos(), help->globalPos());
     }
-    if (watched == compileOutput_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == compileViewport_ && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int line = compileOutput_->cursorForPosition(mouse->position().toPoint()).blockNumber();
         return goToPlaceOfLine(line);

@@ -35,6 +35,10 @@ private:
     QPlainTextEdit* editor_;
     COutputWnd* output_;
     QPlainTextEdit* compileOutput_;
+    // The viewports watched, kept apart: while a pane is destroyed its
+    // viewport still sends events, when its editor is no longer whole.
+    QObject* editorViewport_;
+    QObject* compileViewport_;
     CBrennoView* view_;
     QTimer markTimer_;
 };
