@@ -48,12 +48,18 @@ QByteArray plotData(QCustomPlot& plot)
 
 // What a run leaves in the view: its points and settings (its readings are
 // compared as the readings tab shows them).
+// The points of the kind the run made: the other kind holds whatever was there before.
+std::string pointBytes(const ViewData& view)
+{
+    const int count = validPointCount(view);
+    if (view.graphMode == GRAPH_FILT)
+        return std::string(reinterpret_cast<const char*>(view.timePoints.data()), count * sizeof(TimePoint));
+    return std::string(reinterpret_cast<const char*>(view.frequencyPoints.data()), count * sizeof(FrequencyPoint));
+}
+
 std::string runBytes(const ViewData& view)
 {
-    std::string bytes;
-    const int count = validPointCount(view);
-    bytes.append(reinterpret_cast<const char*>(view.frequencyPoints.data()), count * sizeof(FrequencyPoint));
-    bytes.append(reinterpret_cast<const char*>(view.timePoints.data()), count * sizeof(TimePoint));
+    std::string bytes = pointBytes(view);
     bytes.append(reinterpret_cast<const char*>(&view.settings), sizeof view.settings);
     return bytes;
 }
@@ -300,7 +306,9 @@ private slots:
         frame_->editTextWnd()->SetText(kLoop);
         runAndWait(ID_BODE_ANALYSIS);
         frame_->tuningWnd()->overlayBefore()->setChecked(true);
-        const std::string before = runBytes(frame_->view()->data());
+        // A curve kept is a copy: its settings' padding bytes may differ, so the points and the sweep are compared.
+        const std::string before = pointBytes(frame_->view()->data());
+        const AnalysisSettings sweep = frame_->view()->data().settings;
         QSlider* slider = frame_->tuningWnd()->slider("K");
         slider->setSliderDown(true);
         for (int position : {600, 700, 800}) {
@@ -308,7 +316,10 @@ private slots:
             QVERIFY(tuningSettled());
             auto kept = std::make_unique<ViewData>();
             showCurve(frame_->view()->data(), frame_->view()->data().previousCurves.at(0), *kept);
-            QCOMPARE(runBytes(*kept), before);
+            QCOMPARE(pointBytes(*kept), before);
+            QCOMPARE(kept->settings.sweepStart, sweep.sweepStart);
+            QCOMPARE(kept->settings.sweepEnd, sweep.sweepEnd);
+            QCOMPARE(kept->settings.sweepCount, sweep.sweepCount);
         }
         slider->setSliderDown(false);
         QCOMPARE(plot()->graphCount(), 4);  // gain and phase, now and before

@@ -40,7 +40,7 @@ def test_root_locus_branches_are_roots_of_the_characteristic_polynomial():
 
 def test_root_locus_is_brenno_clis(cli):
     locus = brenno.Program(THIRD_ORDER).root_locus("K=0.5..10:12", region=(-4, 1, -3, 3))
-    run = cli("rootlocus --vary K=0.5..10:12 --region -4,1,-3,3", THIRD_ORDER)
+    run = cli("rootlocus --vary K=0.5..10:12 --geo --region -4,1,-3,3", THIRD_ORDER)
     assert run.status == 0, run.err
     columns = run.columns()
     for branch, (values, poles) in enumerate(locus["Branches"]):

@@ -146,7 +146,8 @@ void ModernGraphViewTest::copyPutsAnImageAndSvgOnTheClipboard()
     QVERIFY(copied && copied->hasImage());
     QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), plot()->size());
     const QByteArray svg = copied->data("image/svg+xml");
-    QVERIFY2(svg.contains("<svg") && svg.contains(">時間<"), svg.left(200).constData());
+    // The title is carried as text; how Qt splits it into runs depends on the fonts the locale prefers.
+    QVERIFY2(svg.contains("<svg") && svg.contains("時間"), svg.left(200).constData());
 }
 
 void ModernGraphViewTest::savedPictureHasTheChosenSizeInTheTypesUnit_data()
