@@ -6,9 +6,8 @@
 // is under 10 ms), the engine's threads not counted.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSlider>
-#include <QStandardPaths>
 #include <ctime>
 
 #include "app/main_frame.h"
@@ -77,19 +76,3 @@ BENCHMARK(bodeWithReadings)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 BENCHMARK(filtStep)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
-
-// The window needs an application, off-screen when there is no display, and
-// settings of its own rather than the user's.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 // compare in one run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <cmath>
 #include <complex>
@@ -102,17 +101,3 @@ BENCHMARK(classicRunToGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(modernRunToGraph)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The plot is a widget: it needs an application, off-screen when there is no display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
