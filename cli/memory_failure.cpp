@@ -13,14 +13,8 @@
 
 namespace {
 
-// A fault is put down to want of memory when not even this much more can be had.
-constexpr size_t kFaultProbeBytes = size_t{64} << 20;
-// The fault handler runs on a stack of its own, should the fault be the stack's.
-constexpr size_t kHandlerStackBytes = size_t{64} << 10;
-
 int failureStatus = 1;
 std::terminate_handler defaultEnding = nullptr;
-alignas(16) char handlerStack[kHandlerStackBytes];
 
 // Async-signal-safe: nothing allocated, the line written in its parts.
 [[noreturn]] void endForWantOfMemory()
@@ -52,6 +46,13 @@ bool thrownForWantOfMemory()
     std::abort();
 }
 
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer reports faults itself
+// A fault is put down to want of memory when not even this much more can be had.
+constexpr size_t kFaultProbeBytes = size_t{64} << 20;
+// The fault handler runs on a stack of its own, should the fault be the stack's.
+constexpr size_t kHandlerStackBytes = size_t{64} << 10;
+alignas(16) char handlerStack[kHandlerStackBytes];
+
 bool memoryIsShort()
 {
     void* probe = ::mmap(nullptr, kFaultProbeBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
@@ -70,13 +71,8 @@ void onFault(int)
         endForWantOfMemory();
 }
 
-}  // namespace
-
-void endOnMemoryFailureWith(int status)
+void catchFaults()
 {
-    failureStatus = status;
-    defaultEnding = std::set_terminate(onTerminate);
-#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer reports faults itself
     stack_t stack{};
     stack.ss_sp = handlerStack;
     stack.ss_size = sizeof handlerStack;
@@ -87,5 +83,16 @@ void endOnMemoryFailureWith(int status)
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
     for (int fault : {SIGSEGV, SIGBUS})
         sigaction(fault, &action, nullptr);
+}
+#else
+void catchFaults() {}
 #endif
+
+}  // namespace
+
+void endOnMemoryFailureWith(int status)
+{
+    failureStatus = status;
+    defaultEnding = std::set_terminate(onTerminate);
+    catchFaults();
 }
