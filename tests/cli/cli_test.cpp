@@ -417,6 +417,7 @@ TEST(Cli, RootLocusAndTheSPlanePictures)
     ASSERT_NE(at, std::string::npos) << r.err;
     EXPECT_NEAR(std::strtod(r.err.c_str() + at + note.size(), nullptr), 6, 1e-9) << r.err;
     EXPECT_NE(r.err.find("omega = 1.4142135623731"), std::string::npos) << r.err;
+#ifdef BRENNO_CLI_IMAGES
     for (const std::string args : {"rootlocus --vary K=0.5..10:12 --region -4,1,-3,3 --damping",
                                    "poles --region -4,1,-3,3", "zeros --region -4,1,-3,3"}) {
         const std::string image = tempPath("s_plane.png");
@@ -426,6 +427,7 @@ TEST(Cli, RootLocusAndTheSPlanePictures)
         EXPECT_EQ(readFile(image).substr(0, 4), "\x89PNG") << args;
         std::remove(image.c_str());
     }
+#endif
 }
 
 // What cannot be searched or decided is said, with status 1.
