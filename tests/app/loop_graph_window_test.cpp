@@ -14,6 +14,7 @@
 #include "gui/commands/command_ids.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
+#include "readings_table.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd_bode.h"
@@ -26,16 +27,6 @@ namespace {
 
 // Unstable in closed loop: K = 3 lies above 2.262, so -1 is encircled twice.
 const char kDelayLoop[] = "K = 3; L(s) = K*exp(-s)/(s+1); PROBE L(s);";
-
-// The value beside a reading's description in the output pane, or nothing.
-std::optional<QString> readingValue(const CMainFrame& frame, const QString& descriptionStart)
-{
-    QTableWidget* list = frame.outputWnd()->readingsList();
-    for (int row = 0; row < list->rowCount(); ++row)
-        if (list->item(row, 0) && list->item(row, 0)->text().startsWith(descriptionStart))
-            return list->item(row, 1)->text();
-    return std::nullopt;
-}
 
 QString bottomTitle(const CMainFrame& frame)
 {

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/s_plane_window.h"
 #include "app_test_support.h"
+#include "readings_table.h"
 #include "gui/commands/command_ids.h"
 #include "panes/edit_text_wnd.h"
 #include "panes/output_wnd.h"
@@ -23,15 +24,6 @@ namespace {
 const char kDelayLoop[] = "K = 3; L(s) = K*exp(-s)/(s+1); PROBE L(s);";
 const char kRational[] = "H(s) = (s+3)/((s+1)*(s+1)*(s+2)); PROBE H(s);";
 constexpr int kSearchMilliseconds = 60000;
-
-std::optional<QString> readingValue(const CMainFrame& frame, const QString& descriptionStart)
-{
-    QTableWidget* list = frame.outputWnd()->readingsList();
-    for (int row = 0; row < list->rowCount(); ++row)
-        if (list->item(row, 0) && list->item(row, 0)->text().startsWith(descriptionStart))
-            return list->item(row, 1)->text();
-    return std::nullopt;
-}
 
 QCPCurve* curveNamed(QCustomPlot& plot, const QString& name)
 {
