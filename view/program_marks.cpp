@@ -66,10 +66,8 @@ ProgramMarks::ProgramMarks(QPlainTextEdit* editor, COutputWnd* output, CBrennoVi
     markTimer_.setInterval(kMarkDelayMs);
     connect(&markTimer_, &QTimer::timeout, this, &ProgramMarks::markUnassignedNames);
     connect(editor_, &QPlainTextEdit::textChanged, &markTimer_, qOverload<>(&QTimer::start));
-    connect(view_, &CBrennoView::runEndShown, this, [this] {
-        showRunNotes();
-        markUnassignedNames();
-    });
+    // The marks follow the text alone, which a run leaves as it is.
+    connect(view_, &CBrennoView::runEndShown, this, &ProgramMarks::showRunNotes);
     editorViewport_->installEventFilter(this);
     compileViewport_->installEventFilter(this);
     markUnassignedNames();
