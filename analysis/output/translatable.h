@@ -9,7 +9,7 @@
 
 // A Japanese text with numbers in it: a TRANSLATABLE template whose %1, %2 ...
 // take the numbers in turn. The numbers are plain decimals (an optional minus,
-// digits, a point, an exponent such as E-03), so that the window can put %1,
+// digits, a point, an exponent such as E-003), so that the window can put %1,
 // %2 ... back in their places, look the template up and fill in its
 // translation with the same numbers.
 std::string withNumbers(const char* japaneseTemplate, std::initializer_list<std::string> numbers);

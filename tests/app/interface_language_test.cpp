@@ -218,7 +218,7 @@ private slots:
                                         "closed-loop poles in the right half-plane: 2. Margins measure the distance to "
                                         "instability only for a stable loop",
                                         "multiplicity 2",
-                                        "evaluated along s = 1.000000E-03 + j omega, which passes the poles on the "
+                                        "evaluated along s = 1.000000E-003 + j omega, which passes the poles on the "
                                         "imaginary axis on their right",
                                         "the given number of unstable open-loop poles, P = 1, differs from the 0 the "
                                         "search finds right of the imaginary axis",
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("Japanese") << int(InterfaceLanguage::Japanese)
                                   << QStringList{"右半平面の閉ループ極 2 個。余裕は安定なループでのみ不安定までの距離を表す",
                                                  "重複度 2",
-                                                 "虚軸上の極を右に避け、s = 1.000000E-03 + j omega の経路で評価",
+                                                 "虚軸上の極を右に避け、s = 1.000000E-003 + j omega の経路で評価",
                                                  "指定の開ループ不安定極の数 P = 1 は、探索で虚軸の右に見つけた 0 個と異なる",
                                                  "探索で虚軸上または虚軸の右に見つけた閉ループの極: 2 個"};
     }
