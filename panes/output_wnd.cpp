@@ -47,7 +47,10 @@ QTableWidgetItem* newCell(const QString& text, int column)
     return item;
 }
 
-QString translatedReading(const QString& text) { return QCoreApplication::translate("Readings", text.toUtf8().constData()); }
+QString translatedReading(const QString& text)
+{
+    return QCoreApplication::translate("Readings", text.toUtf8().constData());
+}
 
 // A text the analysis filled with numbers (withNumbers): the numbers turn back
 // into %1, %2 ... to look the template up, and its translation takes them again.
