@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "lang/message_places.h"
 #include "lang/scanner.h"
 #include "lang/unassigned_names.h"
 #include "panes/output_wnd.h"
@@ -66,6 +65,7 @@ ProgramMarks::ProgramMarks(QPlainTextEdit* editor, COutputWnd* output, CBrennoVi
     markTimer_.setInterval(kMarkDelayMs);
     connect(&markTimer_, &QTimer::timeout, this, &ProgramMarks::markUnassignedNames);
     connect(editor_, &QPlainTextEdit::textChanged, &markTimer_, qOverload<>(&QTimer::start));
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] { programRead_ = false; });
     // The marks follow the text alone, which a run leaves as it is.
     connect(view_, &CBrennoView::runEndShown, this, &ProgramMarks::showRunNotes);
     editorViewport_->installEventFilter(this);
@@ -89,15 +89,25 @@ void ProgramMarks::markUnassignedNames()
     editor_->setExtraSelections(marks);
 }
 
+void ProgramMarks::readProgram()
+{
+    if (programRead_)
+        return;
+    const std::string program = programOf(editor_);
+    places_ = compileMessagePlaces(program);
+    tokens_ = programTokens(program);
+    programRead_ = true;
+}
+
 void ProgramMarks::showRunNotes()
 {
-    const std::string program = programOf(editor_);
-    for (const MessagePlace& place : compileMessagePlaces(program))
+    readProgram();
+    for (const MessagePlace& place : places_)
         appendLine(placeLine(place));
     const ViewData& data = view_->data();
     if (view_->backgroundRun()->outcome() == RUN_FAILED)
         return;
-    const std::vector<ProgramToken> tokens = programTokens(program);
+    const std::vector<ProgramToken>& tokens = tokens_;
     if (data.graphMode == GRAPH_BODE && !data.settings.useProgramFreq) {
         if (hasStatement(tokens, TOKEN_FREQ))
             appendLine(translated(QT_TRANSLATE_NOOP("ProgramMarks", "プログラムの FREQ 文は使っていません(ソース内指定 が 無効)")));
@@ -128,7 +138,8 @@ bool ProgramMarks::goToPlaceOfLine(int line)
             return true;
         }
     }
-    const std::vector<MessagePlace> places = compileMessagePlaces(program);
+    readProgram();
+    const std::vector<MessagePlace>& places = places_;
     size_t met = 0;  // the messages met up to this line
     for (QTextBlock b = compileOutput_->document()->begin(); b.isValid(); b = b.next()) {
         const bool ownLine = met < places.size() && isMessageLine(b.text(), places[met]);

@@ -6,6 +6,10 @@
 #pragma once
 #include <QObject>
 #include <QTimer>
+#include <vector>
+
+#include "lang/message_places.h"
+#include "lang/program_tokens.h"
 
 class CBrennoView;
 class COutputWnd;
@@ -31,6 +35,9 @@ private:
     bool showNoteAt(const QPoint& viewportPoint, const QPoint& globalPoint);
     void appendLine(const QString& line);
     void goTo(int line, int column);
+    // What the program's compile placed and its statements, read again only
+    // after the text has changed: a tuning slider's runs leave it as it is.
+    void readProgram();
 
     QPlainTextEdit* editor_;
     COutputWnd* output_;
@@ -41,4 +48,7 @@ private:
     QObject* compileViewport_;
     CBrennoView* view_;
     QTimer markTimer_;
+    bool programRead_ = false;
+    std::vector<MessagePlace> places_;
+    std::vector<ProgramToken> tokens_;
 };

@@ -70,6 +70,11 @@ private slots:
         QVERIFY(runEnded(*frame_));
         QCOMPARE(frame_->outputWnd()->CompileOutput(),
                  QStringLiteral("syntax: OK\nプログラムの FREQ 文は使っていません(ソース内指定 が 無効)"));
+        // The program read for the notes follows an edit of the text.
+        frame_->editTextWnd()->SetText(QStringLiteral("H(s) = 1/(s+1); PROBE H(s);"));
+        frame_->commandAction(ID_BODE_ANALYSIS)->trigger();
+        QVERIFY(runEnded(*frame_));
+        QCOMPARE(frame_->outputWnd()->CompileOutput(), QStringLiteral("syntax: OK"));
     }
 
 private:
