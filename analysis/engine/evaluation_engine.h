@@ -73,6 +73,14 @@ struct EvaluationTally {
     long long values = 0;     // evaluations, one value each
     long long notFinite = 0;  // values with an infinite or not-a-number part
     int nearZero = 0;         // divisors near zero
+
+    EvaluationTally& operator+=(const EvaluationTally& part)
+    {
+        values += part.values;
+        notFinite += part.notFinite;
+        nearZero += part.nearZero;
+        return *this;
+    }
 };
 
 // Evaluates every point of plan for probe and adds the near-zero divisors met

@@ -7,6 +7,7 @@
 #include "analysis/engine/evaluation_engine.h"
 #include "analysis/filt/filt_inverse.h"
 #include "analysis/filt/fourier_inverse.h"
+#include "analysis/filt/fourier_strip_check.h"
 #include "analysis/output/number_format.h"
 #include "lang/workareas.h"
 
@@ -124,13 +125,6 @@ private:
     std::vector<std::vector<double>>& im_;
 };
 
-void addTally(EvaluationTally& sum, const EvaluationTally& part)
-{
-    sum.values += part.values;
-    sum.notFinite += part.notFinite;
-    sum.nearZero += part.nearZero;
-}
-
 // The frequency of the highest peak of |F| that some time does not reach with
 // the least terms, looked for on the line of the latest time; 0 for none.
 bool findPeak(WorkAreas& w, int probe, const TimePoint* points, int count, RunProgress* progress,
@@ -148,7 +142,7 @@ bool findPeak(WorkAreas& w, int probe, const TimePoint* points, int count, RunPr
     EvaluationTally met;
     if (!evaluatePlan(w, scan, probe, progress, &met))
         return false;
-    addTally(tally, met);
+    tally += met;
     peak = scan.highestPeak();
     return true;
 }
@@ -206,7 +200,7 @@ public:
         EvaluationTally met;
         if (!evaluatePlan(w, plan, probe, progress, &met))
             return false;
-        addTally(tally, met);
+        tally += met;
         FractionWork fractions(*this, periods);
         runOnProgramThreads(w, int(periods.size()), fractions);
         return true;
@@ -262,6 +256,30 @@ std::vector<int> periodsOf(const std::vector<int>& times, const std::vector<int>
     std::sort(periods.begin(), periods.end());
     periods.erase(std::unique(periods.begin(), periods.end()), periods.end());
     return periods;
+}
+
+// Makes unknown the times whose run or check period lies in another strip
+// of F than the shortest period's.
+void dropOtherStrips(const Periods& periods, const std::vector<int>& periodOfTime, const TimePoint* points, int count,
+                     double* errors)
+{
+    double largest = 0;
+    for (int i = 0; i < count; ++i)
+        if (std::isfinite(errors[i]) && std::isfinite(points[i].level))
+            largest = std::max(largest, std::abs(points[i].level));
+    std::vector<int> made;
+    std::vector<const FourierFraction*> fractions;
+    for (int j = 0; j < periods.count(); ++j)
+        if (!periods.fraction(j).d.empty()) {
+            made.push_back(j);
+            fractions.push_back(&periods.fraction(j));
+        }
+    const size_t first = firstOtherStrip(fractions, largest);
+    if (first == fractions.size())
+        return;
+    for (int i = 0; i < count; ++i)
+        if (periodOfTime[i] + 1 >= made[first])
+            errors[i] = INFINITY;
 }
 
 }  // namespace
@@ -324,6 +342,7 @@ int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, Ru
         active = touched;
     }
 
+    dropOtherStrips(periods, periodOfTime, points, count, errors);
     addImagesAndRounding(points, count, errors);
     choice.evaluations = tally.values;
     choice.leastOrder = kFourierMostOrder;

@@ -4,7 +4,9 @@
 // then the terms of shared periods 2τ, τ = t_0 1.25^j from the earliest time
 // t_0 on: a time t takes its level from the first τ at or above it and checks
 // it with the next; for a tolerance, rounds double the terms of the periods
-// of the times whose estimate is still at or above it.
+// of the times whose estimate is still at or above it. Last, the times whose
+// periods' lines have passed a singularity of F (see fourier_strip_check.h)
+// are unknown.
 #pragma once
 #include <string>
 #include <vector>

@@ -42,12 +42,13 @@ constexpr const char* kFellBack = "the run kept FILT";
 
 class FourierInverseTest : public RunTest {
 protected:
-    RunOutcome timeRun(const std::string& program, double end, double tolerance, int method)
+    RunOutcome timeRun(const std::string& program, double end, double tolerance, int method, double start = 0.1,
+                       int count = 100)
     {
         view.settings = AnalysisSettings{};
-        view.settings.timeStart = 0.1;
+        view.settings.timeStart = start;
         view.settings.timeEnd = end;
-        view.settings.timeCount = 100;
+        view.settings.timeCount = count;
         view.settings.filtTolerance = tolerance;
         view.settings.inversionMethod = method;
         return filt(program + std::string(" PROBE F(s);"));
@@ -103,6 +104,39 @@ TEST_F(FourierInverseTest, TheEstimateCoversTheTrueError)
     EXPECT_FALSE(kept());
     EXPECT_NE(hooks->compileOutput.find(kFellBack), std::string::npos) << hooks->compileOutput;
     EXPECT_NE(hooks->compileOutput.find("the run chose FILT A = "), std::string::npos);
+}
+
+// A response that grows like e^(σt): once the run's lines pass its pole, the
+// series sums the inverse of another strip of F, which both periods of a
+// time agree on. Those times are unknown, never levels with small estimates,
+// however the times lie; for a tolerance the run keeps FILT.
+TEST_F(FourierInverseTest, GrowingResponsesAreUnknownPastThePole)
+{
+    const Transform growing[] = {
+        {"F(s) = 1/(s-0.5);", [](double t) { return std::exp(0.5 * t); }},
+        {"F(s) = 1/((s-0.2)*(s-0.2)+1);", [](double t) { return std::exp(0.2 * t) * std::sin(t); }},
+    };
+    struct Times {
+        double start;
+        int count;
+    };
+    for (const Transform& f : growing)
+        for (const Times times : {Times{0.1, 100}, Times{0.1, 8}, Times{35, 5}}) {
+            SCOPED_TRACE(testing::Message() << f.program << " from " << times.start << ", " << times.count);
+            ASSERT_EQ(timeRun(f.program, 50, 0, INVERSION_FOURIER, times.start, times.count), RUN_CLEAN);
+            int unknown = 0;
+            for (int i = 0; i < view.pointCount; ++i) {
+                const TimePoint& point = view.timePoints[i];
+                if (!std::isfinite(view.levelErrors[i])) {
+                    ++unknown;
+                    continue;
+                }
+                EXPECT_GE(view.levelErrors[i], std::abs(point.level - f.inverse(point.t))) << "t = " << point.t;
+            }
+            EXPECT_GT(unknown, 0);
+            ASSERT_EQ(timeRun(f.program, 50, 1e-8, INVERSION_AUTO, times.start, times.count), RUN_CLEAN);
+            EXPECT_FALSE(kept()) << hooks->compileOutput;
+        }
 }
 
 // The points, the estimate and the note are the same to the bit at one and at three threads.
