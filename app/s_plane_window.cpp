@@ -69,29 +69,8 @@ constexpr CsvFile kLocusCsv = {QT_TRANSLATE_NOOP("SPlaneWindow", "根軌跡の C
 SPlaneWindow::SPlaneWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto* row = new QHBoxLayout;
-    const QString defaults[] = {"-10", "10", "-10", "10"};
-    for (int i = 0; i < 4; ++i) {
-        row->addWidget(new QLabel(QCoreApplication::translate("SPlaneWindow", kRegionNames[i]), this));
-        regionEdits_[i] = new QLineEdit(defaults[i], this);
-        regionEdits_[i]->setMaximumWidth(80);
-        row->addWidget(regionEdits_[i]);
-    }
-    dampingBox_ = new QCheckBox(tr("減衰比の線と ωn の円弧"), this);
-    runButton_ = new QPushButton(tr("探索"), this);
-    stopButton_ = new QPushButton(tr("中止"), this);
-    copyButton_ = new QPushButton(tr("グラフをコピー"), this);
-    saveButton_ = new QPushButton(tr("グラフを保存 ..."), this);
-    csvButton_ = new QPushButton(tr("CSV で保存"), this);
-    csvMenu_ = new QMenu(csvButton_);
-    csvButton_->setMenu(csvMenu_);
-    row->addWidget(dampingBox_);
-    row->addStretch(1);
-    row->addWidget(runButton_);
-    row->addWidget(stopButton_);
-    row->addWidget(copyButton_);
-    row->addWidget(saveButton_);
-    row->addWidget(csvButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(makeSearchRow());
     progressBar_ = new QProgressBar(this);
     progressBar_->setRange(0, 100);
     message_ = new QLabel(this);
@@ -101,13 +80,10 @@ SPlaneWindow::SPlaneWindow(QWidget* parent) : QDialog(parent)
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->installEventFilter(this);
     plot_->setMouseTracking(true);
-    readout_ = new QLabel(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
     layout->addWidget(progressBar_);
     layout->addWidget(message_);
     layout->addWidget(plot_, 1);
-    layout->addWidget(readout_);
+    layout->addLayout(makeOutputRow());
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressMilliseconds);
     connect(progressTimer_, &QTimer::timeout, this, &SPlaneWindow::showProgress);
@@ -121,6 +97,44 @@ SPlaneWindow::SPlaneWindow(QWidget* parent) : QDialog(parent)
     saveButton_->setEnabled(false);
     csvButton_->setEnabled(false);
     resize(760, 620);
+}
+
+// The region, the guides and the search's buttons.
+QHBoxLayout* SPlaneWindow::makeSearchRow()
+{
+    auto* row = new QHBoxLayout;
+    const QString defaults[] = {"-10", "10", "-10", "10"};
+    for (int i = 0; i < 4; ++i) {
+        row->addWidget(new QLabel(QCoreApplication::translate("SPlaneWindow", kRegionNames[i]), this));
+        regionEdits_[i] = new QLineEdit(defaults[i], this);
+        regionEdits_[i]->setMaximumWidth(80);
+        row->addWidget(regionEdits_[i]);
+    }
+    dampingBox_ = new QCheckBox(tr("減衰比の線と ωn の円弧"), this);
+    runButton_ = new QPushButton(tr("探索"), this);
+    stopButton_ = new QPushButton(tr("中止"), this);
+    row->addWidget(dampingBox_);
+    row->addStretch(1);
+    row->addWidget(runButton_);
+    row->addWidget(stopButton_);
+    return row;
+}
+
+// The readout, and beside it what takes the graph out of the window.
+QHBoxLayout* SPlaneWindow::makeOutputRow()
+{
+    auto* row = new QHBoxLayout;
+    readout_ = new QLabel(this);
+    copyButton_ = new QPushButton(tr("グラフをコピー"), this);
+    saveButton_ = new QPushButton(tr("グラフを保存 ..."), this);
+    csvButton_ = new QPushButton(tr("CSV で保存"), this);
+    csvMenu_ = new QMenu(csvButton_);
+    csvButton_->setMenu(csvMenu_);
+    row->addWidget(readout_, 1);
+    row->addWidget(copyButton_);
+    row->addWidget(saveButton_);
+    row->addWidget(csvButton_);
+    return row;
 }
 
 SPlaneWindow::~SPlaneWindow()

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QCustomPlot;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -54,6 +55,8 @@ private:
         SPlaneFindings findings;
     };
 
+    QHBoxLayout* makeSearchRow();
+    QHBoxLayout* makeOutputRow();
     void start();
     void searchAgain();
     void stop();

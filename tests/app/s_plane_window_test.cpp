@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <complex>
 #include <optional>
 #include <qcustomplot.h>
 
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(poles && poles->dataCount() >= 2);
     }
 
-    void varyingAConstantDrawsTheRootLocus()
+    void varyingAConstantDrawsAndSavesTheRootLocus()
     {
         CMainFrame frame;
         QVERIFY(showActive(frame));
@@ -149,6 +150,21 @@ private slots:
         QCPCurve* crossings = curveNamed(*plot, crossingMarkName());
         QVERIFY(crossings);
         QCOMPARE(crossings->dataCount(), 2);
+
+        // Each row of the saved locus is a closed-loop pole at its value: s + 1 + K exp(-s) = 0.
+        QTemporaryDir folder;
+        const QString path = folder.filePath("rootlocus.csv");
+        saveFromWindow(*window, "根軌跡の CSV ...", path);
+        QStringList rows = QString::fromUtf8(bytesOf(path)).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.takeFirst(), QStringLiteral("K, re, im, branch"));
+        QVERIFY(rows.size() >= 20);
+        for (const QString& row : rows) {
+            const QStringList cells = row.split(QStringLiteral(", "));
+            QCOMPARE(cells.size(), 4);
+            const std::complex<double> s(cells[1].toDouble(), cells[2].toDouble());
+            QVERIFY2(std::abs(s + 1.0 + cells[0].toDouble() * std::exp(-s)) < 1e-6, qPrintable(row));
+        }
     }
 
     void poleZeroMapReadsTheNearestMark()
