@@ -24,7 +24,7 @@ if(BRENNO_DPKG_SHLIBDEPS)
 else()
   # Without dpkg-dev the libraries are named by hand, as Debian 12 ships them.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), \
-libqcustomplot2.1-qt6 (>= 2.1.0), libstdc++6 (>= 12), ${brenno_runtime_depends}")
+libqcustomplot2.1-qt6 (>= 2.1.0), libqd0v5, libstdc++6 (>= 12), ${brenno_runtime_depends}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 

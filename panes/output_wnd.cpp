@@ -47,20 +47,50 @@ QTableWidgetItem* newCell(const QString& text, int column)
     return item;
 }
 
+QString translatedReading(const QString& text)
+{
+    return QCoreApplication::translate("Readings", text.toUtf8().constData());
+}
+
+// A text the analysis filled with numbers (withNumbers): the numbers turn back
+// into %1, %2 ... to look the template up, and its translation takes them again.
+// A text with no such template stays as it is, values among them.
+QString translatedWithNumbers(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.\\d+)?(?:E[-+]\\d+)?"));
+    QString pattern;
+    QStringList numbers;
+    qsizetype from = 0;
+    for (auto found = number.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        numbers << match.captured();
+        pattern += text.mid(from, match.capturedStart() - from) + QLatin1Char('%') + QString::number(numbers.size());
+        from = match.capturedEnd();
+    }
+    pattern += text.mid(from);
+    const QString translated = translatedReading(pattern);
+    if (numbers.isEmpty() || translated == pattern)
+        return text;
+    QString filled = translated;
+    for (const QString& n : numbers)
+        filled = filled.arg(n);
+    return filled;
+}
+
 // A readings cell in the language of the interface. The analysis lists its
-// fixed texts in Japanese, a reading's name with its unit in brackets after it;
-// values and texts made of numbers stay as they are.
+// fixed texts in Japanese, a reading's name with its unit in brackets after it,
+// and texts with numbers in them from templates; values stay as they are.
 QString shownReadingsCell(const std::string& cell)
 {
     const QString text = QString::fromStdString(cell);
-    const QString whole = QCoreApplication::translate("Readings", cell.c_str());
+    const QString whole = translatedReading(text);
     if (whole != text)
         return whole;
     static const QRegularExpression withUnit(QStringLiteral("^(.+)( \\[[^\\]]*\\])$"));
     const QRegularExpressionMatch match = withUnit.match(text);
     if (!match.hasMatch())
-        return text;
-    return QCoreApplication::translate("Readings", match.captured(1).toUtf8().constData()) + match.captured(2);
+        return translatedWithNumbers(text);
+    return translatedReading(match.captured(1)) + match.captured(2);
 }
 
 QString asListed(const std::string& cell) { return QString::fromStdString(cell); }

@@ -1617,6 +1617,38 @@ Closed-loop poles</translation>
         <source>読み取り値は s だけで値が決まるプログラムにだけ取ります。このプログラムは以前の評価で残った値を読みます</source>
         <translation>Readings are taken only for a program whose value depends on s alone. This program reads values left by an earlier evaluation</translation>
     </message>
+    <message>
+        <source>虚軸上の極を右に避け、s = %1 + j omega の経路で評価</source>
+        <translation>evaluated along s = %1 + j omega, which passes the poles on the imaginary axis on their right</translation>
+    </message>
+    <message>
+        <source>指定の開ループ不安定極の数 P = %1 は、探索で虚軸の右に見つけた %2 個と異なる</source>
+        <translation>the given number of unstable open-loop poles, P = %1, differs from the %2 the search finds right of the imaginary axis</translation>
+    </message>
+    <message>
+        <source>探索で虚軸上または虚軸の右に見つけた閉ループの極: %1 個</source>
+        <translation>closed-loop poles the search finds on or right of the imaginary axis: %1</translation>
+    </message>
+    <message>
+        <source>右半平面の閉ループ極 %1 個。余裕は安定なループでのみ不安定までの距離を表す</source>
+        <translation>closed-loop poles in the right half-plane: %1. Margins measure the distance to instability only for a stable loop</translation>
+    </message>
+    <message>
+        <source>重複度 %1</source>
+        <translation>multiplicity %1</translation>
+    </message>
+    <message>
+        <source>閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す</source>
+        <translation>the closed loop is unstable, and a delay margin measures the distance to instability only for a stable loop</translation>
+    </message>
+    <message>
+        <source>閉ループの安定性を判定できず、むだ時間余裕は安定なループでのみ与える</source>
+        <translation>the closed loop&apos;s stability cannot be decided, and a delay margin is given only for a stable loop</translation>
+    </message>
+    <message>
+        <source>誤差推定が不明な時刻があり、そこでは逆変換で応答を求めきれない</source>
+        <translation>the error estimate is unknown at some times, where the inversion cannot resolve the response</translation>
+    </message>
 </context>
 <context>
     <name>RunStatus</name>

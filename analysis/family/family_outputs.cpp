@@ -66,12 +66,46 @@ void appendTaggedHeadings(std::string& text, std::string_view line, const std::s
     }
 }
 
-// Each curve's CSV as a run of it alone writes it, their lines side by side:
-// the abscissa once, from the first, then every curve's cells. Cells hold no
-// separator ("%E" numbers, headings), so a line splits at its first one.
-std::string joinCurveCsvs(const std::vector<std::string>& csvs, const std::vector<std::string>& tags)
+constexpr std::string_view kNoteStart = "note: ";
+
+// The note lines above a curve's heading (how its time response was
+// inverted), taken off its CSV.
+std::string takeNoteLines(std::string& csv)
 {
+    size_t end = 0;
+    while (std::string_view(csv).substr(end, kNoteStart.size()) == kNoteStart)
+        nextCsvLine(csv, end);
+    std::string notes = csv.substr(0, end);
+    csv.erase(0, end);
+    return notes;
+}
+
+// The curves' note lines above the joined heading: once when every curve
+// notes the same, else each curve's with its tag, so that no note is lost
+// and the heading stays the heading.
+std::string curveNoteLines(std::vector<std::string>& csvs, const std::vector<std::string>& tags)
+{
+    std::vector<std::string> notes;
+    for (std::string& csv : csvs)
+        notes.push_back(takeNoteLines(csv));
+    if (std::all_of(notes.begin(), notes.end(), [&](const std::string& note) { return note == notes.front(); }))
+        return notes.front();
     std::string text;
+    for (size_t c = 0; c < notes.size(); ++c)
+        for (size_t from = 0; from < notes[c].size();) {
+            const std::string_view line = nextCsvLine(notes[c], from);
+            text += std::string(kNoteStart) + tags[c] + ": " + std::string(line.substr(kNoteStart.size())) + kCsvLineEnd;
+        }
+    return text;
+}
+
+// Each curve's CSV as a run of it alone writes it, their lines side by side:
+// the notes first, then the abscissa once, from the first, then every
+// curve's cells. Cells hold no separator ("%E" numbers, headings), so a line
+// splits at its first one.
+std::string joinCurveCsvs(std::vector<std::string> csvs, const std::vector<std::string>& tags)
+{
+    std::string text = curveNoteLines(csvs, tags);
     size_t size = 0;
     for (const std::string& csv : csvs)
         size += csv.size() + csv.size() / 8;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <limits>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace {
 constexpr double kSafety = 4;
 // The values of F are nudged by this much, up and down in turn, as their own
 // rounding may have moved them.
-constexpr long double kNudge = 2 * std::numeric_limits<double>::epsilon();
+constexpr double kNudge = 2 * std::numeric_limits<double>::epsilon();
 // The fraction's value is far smaller than its first coefficient, the mean
 // of e^(-γt) f over the period, when the exponential weight magnifies it:
 // rounding at the size of that mean stays.
@@ -22,27 +21,15 @@ constexpr double kRoundingOfTheMean = 4 * std::numeric_limits<double>::epsilon()
 // The fraction's numerators and denominators are rescaled together past this size.
 constexpr double kRescaleAbove = 1e100;
 
-template <typename Real>
-using Complex = std::complex<Real>;
-
-// The plain product, without the checks for infinite parts that make the
-// library's slow; the values here are finite or the level is lost anyway.
-template <typename Real>
-Complex<Real> times(Complex<Real> x, Complex<Real> y)
-{
-    return Complex<Real>(x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real());
-}
-
 // The coefficients d_0 .. d_2M of the continued fraction
 // d_0 / (1 + d_1 z / (1 + d_2 z / (1 + ...))) whose power series is a_0 + a_1 z + ...,
 // by the quotient-difference algorithm, one column of q and e at a time.
-template <typename Real>
-std::vector<Complex<Real>> fractionCoefficients(const std::vector<Complex<Real>>& a, int order)
+std::vector<WideComplex> fractionCoefficients(const std::vector<WideComplex>& a, int order)
 {
     const int n = 2 * order + 1;
-    std::vector<Complex<Real>> d(n);
-    std::vector<Complex<Real>> q(n - 1);
-    std::vector<Complex<Real>> e(n, Complex<Real>(0));
+    std::vector<WideComplex> d(n);
+    std::vector<WideComplex> q(n - 1);
+    std::vector<WideComplex> e(n);
     for (int i = 0; i + 1 < n; ++i)
         q[i] = a[i + 1] / a[i];
     d[0] = a[0];
@@ -52,7 +39,7 @@ std::vector<Complex<Real>> fractionCoefficients(const std::vector<Complex<Real>>
         const int eCount = qCount - 1;
         for (int i = 0; i < eCount; ++i)
             e[i] = (q[i + 1] - q[i]) + e[i + 1];
-        e[eCount] = Complex<Real>(0);
+        e[eCount] = WideComplex();
         d[2 * r] = -e[0];
         if (r == order)
             break;
@@ -66,38 +53,37 @@ std::vector<Complex<Real>> fractionCoefficients(const std::vector<Complex<Real>>
 
 // The fraction cut after d_m, its tail replaced by the remainder that its
 // last two coefficients give.
-template <typename Real>
-Complex<Real> fractionValue(const std::vector<Complex<Real>>& d, int m, Complex<Real> z)
+WideComplex fractionValue(const std::vector<WideComplex>& d, int m, const WideComplex& z)
 {
-    Complex<Real> aBefore(0), a(d[0]), bBefore(1), b(1);
+    WideComplex aBefore, a(d[0]), bBefore(1.0, 0.0), b(1.0, 0.0);
     for (int k = 1; k < m; ++k) {
-        const Complex<Real> dz = times(d[k], z);
-        const Complex<Real> aNext = a + times(dz, aBefore);
-        const Complex<Real> bNext = b + times(dz, bBefore);
+        const WideComplex dz = d[k] * z;
+        const WideComplex aNext = a + dz * aBefore;
+        const WideComplex bNext = b + dz * bBefore;
         aBefore = a;
         a = aNext;
         bBefore = b;
         b = bNext;
-        const Real size = std::abs(b.real()) + std::abs(b.imag());
-        if (size > Real(kRescaleAbove)) {
-            a /= size;
-            aBefore /= size;
-            b /= size;
-            bBefore /= size;
+        const dd_real size = sizeOf(b);
+        if (size > kRescaleAbove) {
+            a = a / size;
+            aBefore = aBefore / size;
+            b = b / size;
+            bBefore = bBefore / size;
         }
     }
-    const Complex<Real> h = Real(0.5) * (Real(1) + (d[m - 1] - d[m]) * z);
-    const Complex<Real> remainder = -h * (Real(1) - std::sqrt(Real(1) + d[m] * z / (h * h)));
+    const WideComplex one(1.0, 0.0);
+    const WideComplex h = dd_real(0.5) * (one + (d[m - 1] - d[m]) * z);
+    const WideComplex remainder = -(h * (one - squareRoot(one + d[m] * z / (h * h))));
     return (a + remainder * aBefore) / (b + remainder * bBefore);
 }
 
-template <typename Real>
-std::vector<Complex<Real>> seriesCoefficients(const double* re, const double* im, int count)
+std::vector<WideComplex> seriesCoefficients(const double* re, const double* im, int count)
 {
-    std::vector<Complex<Real>> a(count);
+    std::vector<WideComplex> a(count);
     for (int k = 0; k < count; ++k)
-        a[k] = Complex<Real>(re[k], im[k]);
-    a[0] /= Real(2);
+        a[k] = WideComplex(re[k], im[k]);
+    a[0] = a[0] / dd_real(2.0);
     return a;
 }
 
@@ -130,12 +116,12 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm)
 
 FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, const double* im)
 {
-    const auto a = seriesCoefficients<long double>(re, im, fourierTermCount(point));
+    const auto a = seriesCoefficients(re, im, fourierTermCount(point));
     auto nudged = a;
     for (size_t k = 0; k < nudged.size(); ++k)
-        nudged[k] *= 1.0L + (k % 2 == 0 ? kNudge : -kNudge);
+        nudged[k] = (dd_real(1.0) + (k % 2 == 0 ? kNudge : -kNudge)) * nudged[k];
     return FourierFraction{point, fractionCoefficients(a, point.order), fractionCoefficients(nudged, point.order),
-                           double(std::abs(a[0]))};
+                           std::hypot(re[0], im[0]) / 2};
 }
 
 FourierLevel fourierLevelOf(const FourierFraction& fraction, double t)
@@ -143,10 +129,10 @@ FourierLevel fourierLevelOf(const FourierFraction& fraction, double t)
     const FourierPoint& point = fraction.point;
     const int m = 2 * point.order;
     const double scale = std::exp(point.gamma * t) / point.period;
-    const Complex<long double> z = std::polar(1.0L, static_cast<long double>(kPi * t / point.period));
-    const double level = double(fractionValue(fraction.d, m, z).real()) * scale;
-    const double lowerOrder = double(fractionValue(fraction.d, m - 2, z).real()) * scale;
-    const double perturbed = double(fractionValue(fraction.nudged, m, z).real()) * scale;
+    const WideComplex z = unitAt(dd_real::_pi * t / point.period);
+    const double level = to_double(fractionValue(fraction.d, m, z).re) * scale;
+    const double lowerOrder = to_double(fractionValue(fraction.d, m - 2, z).re) * scale;
+    const double perturbed = to_double(fractionValue(fraction.nudged, m, z).re) * scale;
     return FourierLevel{level, lowerOrder, perturbed, kRoundingOfTheMean * fraction.mean * scale};
 }
 

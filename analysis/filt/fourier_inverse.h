@@ -3,18 +3,21 @@
 // s = γ + i k π/T, its power series in z = e^(iπt/T) summed as a continued
 // fraction that the quotient-difference algorithm builds from the first 2M + 1
 // coefficients (de Hoog, Knight and Stokes), with the remainder of the
-// fraction estimated from its last two coefficients.
+// fraction estimated from its last two coefficients. The algorithm runs in
+// double-double precision: over a period in which the response oscillates
+// tens of times it loses more digits than extended precision holds.
 //
 // The period 2T is a few times the time, and γ such that what the periodic
 // repetition adds, about e^(-2γT) f(t + 2T), is far below the levels. One
 // period's fraction gives the level at every time within it, so a run shares
 // its periods among its times (see fourier_points.h). A level is made twice,
-// from two periods, its continued fraction in extended precision, twice: as
+// from two periods, its continued fraction in double-double precision, twice: as
 // it is and from the values of F nudged as their rounding may have moved
 // them: the estimate of its error compares them (see fourierLevelError).
 #pragma once
-#include <complex>
 #include <vector>
+
+#include "common/numeric/wide_complex.h"
 
 class ProbedFunction;
 
@@ -51,7 +54,7 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm);
 // whose sum gives the level at any time within the period.
 struct FourierFraction {
     FourierPoint point;
-    std::vector<std::complex<long double>> d, nudged;
+    std::vector<WideComplex> d, nudged;
     double mean;  // |a_0|, half F at γ: the size of the terms' mean
 };
 
@@ -59,7 +62,7 @@ FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, c
 
 // The level at time t from a fraction.
 struct FourierLevel {
-    double level;       // the continued fraction in extended precision
+    double level;       // the continued fraction in double-double precision
     double lowerOrder;  // the same with the fraction two coefficients shorter
     double perturbed;   // the same from the values of F nudged by their rounding
     double rounding;    // what rounding leaves of the terms' mean

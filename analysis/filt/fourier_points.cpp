@@ -22,8 +22,9 @@ constexpr int kScanMostPoints = 400;
 // Every time's terms reach this many times the highest peak's frequency.
 constexpr double kReachOverPeak = 2;
 // Beyond so many radians of the highest peak's oscillation over a time, the
-// quotient-difference algorithm loses the level to rounding, in extended
-// precision as in double: such times are unknown.
+// quotient-difference algorithm loses the level to rounding even in
+// double-double precision, where the estimate may not see it: such times
+// are unknown.
 constexpr double kMostRadians = 60;
 // Each shared period this much longer than the one before; a time takes the
 // first period at least this many times itself as 2t (a longer period

@@ -33,8 +33,10 @@ Listing nyquistSummaryListing(const NyquistSummary& summary, const ViewData& vie
     listing.rows.insert(listing.rows.begin() + static_cast<std::ptrdiff_t>(afterCount),
                         {TRANSLATABLE("Readings", "閉ループの安定性"), closedLoopVerdict(summary), ""});
     if (summary.shift > 0)
-        listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "",
-                                "虚軸上の極を右に避け、" + shiftedContourText(summary.shift) + " の経路で評価"});
+        listing.rows.push_back(
+            {TRANSLATABLE("Readings", "注記"), "",
+             withNumbers(TRANSLATABLE("Readings", "虚軸上の極を右に避け、s = %1 + j omega の経路で評価"),
+                         {contourShiftNumber(summary.shift)})});
     for (const SearchNote& note : searchNotes(summary))
         listing.rows.push_back({TRANSLATABLE("Readings", "注記"), "", note.japanese});
     return listing;

@@ -66,9 +66,11 @@ std::vector<ReadingLine> nyquistSummaryLines(const NyquistSummary& summary)
     return lines;
 }
 
+std::string contourShiftNumber(double shift) { return formatDouble("%E", shift); }
+
 std::string shiftedContourText(double shift)
 {
-    return shift > 0 ? "s = " + formatDouble("%E", shift) + " + j omega" : std::string();
+    return shift > 0 ? "s = " + contourShiftNumber(shift) + " + j omega" : std::string();
 }
 
 std::string shiftedContourNote(double shift)
@@ -108,12 +110,14 @@ std::vector<SearchNote> searchNotes(const NyquistSummary& summary)
     if (summary.givenOpenLoopUnstablePoles && *summary.givenOpenLoopUnstablePoles != foundP)
         notes.push_back({"the open loop's unstable poles given, P = " + countText(*summary.givenOpenLoopUnstablePoles) +
                              ", disagree with the " + countText(foundP) + " the search for poles finds right of the axis",
-                         "指定の開ループ不安定極の数 P = " + countText(*summary.givenOpenLoopUnstablePoles) +
-                             " は、探索で虚軸の右に見つけた " + countText(foundP) + " 個と異なる"});
+                         withNumbers(TRANSLATABLE("Readings",
+                                                  "指定の開ループ不安定極の数 P = %1 は、探索で虚軸の右に見つけた %2 個と異なる"),
+                                     {countText(*summary.givenOpenLoopUnstablePoles), countText(foundP)})});
     const Reading& z = summary.unstableClosedLoopPoles;
     if (!z || *z != foundZ)
         notes.push_back({"the search for poles finds " + countText(foundZ) +
                              " closed-loop poles on or right of the imaginary axis",
-                         "探索で虚軸上または虚軸の右に見つけた閉ループの極: " + countText(foundZ) + " 個"});
+                         withNumbers(TRANSLATABLE("Readings", "探索で虚軸上または虚軸の右に見つけた閉ループの極: %1 個"),
+                                     {countText(foundZ)})});
     return notes;
 }

@@ -46,5 +46,7 @@ std::vector<SearchNote> searchNotes(const NyquistSummary& summary);
 
 // For the heading of the curve's data: how the contour leaves the imaginary axis, or nothing.
 std::string shiftedContourText(double shift);
+// The contour's distance right of the axis as that text gives it: 1.000000E-003.
+std::string contourShiftNumber(double shift);
 // The same as a note for standard error, or nothing.
 std::string shiftedContourNote(double shift);

@@ -54,8 +54,9 @@ std::string verdictReasonInJapanese(const ClosedLoopStability& closedLoop)
     switch (closedLoop.verdict) {
     case StabilityVerdict::Stable: return std::string();
     case StabilityVerdict::Unstable:
-        return "右半平面の閉ループ極 " + std::to_string(closedLoop.unstableClosedLoopCount()) +
-               " 個。余裕は安定なループでのみ不安定までの距離を表す";
+        return withNumbers(
+            TRANSLATABLE("Readings", "右半平面の閉ループ極 %1 個。余裕は安定なループでのみ不安定までの距離を表す"),
+            {std::to_string(closedLoop.unstableClosedLoopCount())});
     case StabilityVerdict::CannotDecide: break;
     }
     return undecidedInJapanese(closedLoop);
@@ -123,7 +124,7 @@ void appendClosedLoopRows(Listing& listing, const ClosedLoopStability* closedLoo
                             verdictReasonInJapanese(*closedLoop)});
     for (const ZeroOrPole& pole : closedLoop->unstableClosedLoopPoles)
         listing.rows.push_back({TRANSLATABLE("Readings", "不安定な閉ループ極"), complexText(pole.s),
-                                "重複度 " + std::to_string(pole.multiplicity)});
+                                withNumbers(TRANSLATABLE("Readings", "重複度 %1"), {std::to_string(pole.multiplicity)})});
 }
 
 std::string zerosOrPolesCsv(const std::vector<ZeroOrPole>& found)

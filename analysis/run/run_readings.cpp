@@ -12,6 +12,7 @@
 #include "analysis/loop/closed_loop_stability.h"
 #include "analysis/loop/s_plane_function.h"
 #include "analysis/output/readings_listing.h"
+#include "analysis/output/translatable.h"
 
 void clearReadings(ViewData& view, AnalysisHooks& hooks)
 {
@@ -28,14 +29,14 @@ namespace {
 
 constexpr EmptyReason kClosedLoopUnstable{
     "the closed loop is unstable, and a delay margin measures the distance to instability only for a stable loop",
-    "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す"};
+    TRANSLATABLE("Readings", "閉ループが不安定で、むだ時間余裕は安定なループでのみ不安定までの距離を表す")};
 constexpr EmptyReason kClosedLoopUndecided{
     "the closed loop's stability could not be decided, and a delay margin is given only for a stable loop",
-    "閉ループの安定性を判定できず、むだ時間余裕は安定なループでのみ与える"};
+    TRANSLATABLE("Readings", "閉ループの安定性を判定できず、むだ時間余裕は安定なループでのみ与える")};
 
 constexpr EmptyReason kErrorUnknown{
     "the inversion cannot resolve the response at some times, where the error estimate is unknown",
-    "誤差推定が不明な時刻があり、そこでは逆変換で応答を求めきれない"};
+    TRANSLATABLE("Readings", "誤差推定が不明な時刻があり、そこでは逆変換で応答を求めきれない")};
 
 Reading largestLevelError(const double* errors, int count)
 {

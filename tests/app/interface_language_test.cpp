@@ -13,7 +13,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
+#include "analysis/loop/nyquist_listing.h"
+#include "analysis/output/closed_loop_listing.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
@@ -66,6 +69,38 @@ QStringList untranslatedIn(const QString& tsPath)
     if (!ts.contains(QLatin1String("<message>")))
         untranslated << QStringLiteral("no texts at all");
     return untranslated;
+}
+
+// The interface's translation as a new start in that language installs it.
+void speak(InterfaceLanguage language)
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    chooseInterfaceLanguage(language);
+    installInterfaceTranslation(*QCoreApplication::instance());
+}
+
+// The remarks of an unstable loop's readings, the texts with numbers in them:
+// the closed loop's two poles in the right half-plane, a double pole, and a
+// Nyquist summary with a shifted contour that a given P and the poles found
+// disagree with.
+Listing unstableLoopReadings()
+{
+    ClosedLoopStability closedLoop;
+    closedLoop.verdict = StabilityVerdict::Unstable;
+    closedLoop.unstableClosedLoopPoles = {{SValue(0.5, 0), 2}};
+    Listing listing;
+    appendClosedLoopRows(listing, &closedLoop);
+    NyquistSummary summary;
+    summary.shift = 1e-3;
+    summary.givenOpenLoopUnstablePoles = 1;
+    summary.stability = closedLoop;
+    const Listing nyquist = nyquistSummaryListing(summary, ViewData());
+    listing.columns = nyquist.columns;
+    listing.rows.insert(listing.rows.end(), nyquist.rows.begin(), nyquist.rows.end());
+    return listing;
 }
 
 }  // namespace
@@ -170,6 +205,45 @@ private slots:
         QCOMPARE(readings->item(0, 0)->text(), QStringLiteral("Gain margin [dB]"));
         QCOMPARE(readings->item(0, 1)->text(), QStringLiteral("12.3"));
         QCOMPARE(readings->item(1, 2)->text(), QStringLiteral("the phase does not cross −180° within the sweep"));
+    }
+
+    // Texts the analysis fills with numbers read in the interface's language
+    // with the same numbers; in Japanese they stay as the analysis made them.
+    void numberedReadingsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("remarks");
+        QTest::newRow("English") << int(InterfaceLanguage::English)
+                                 << QStringList{
+                                        "closed-loop poles in the right half-plane: 2. Margins measure the distance to "
+                                        "instability only for a stable loop",
+                                        "multiplicity 2",
+                                        "evaluated along s = 1.000000E-003 + j omega, which passes the poles on the "
+                                        "imaginary axis on their right",
+                                        "the given number of unstable open-loop poles, P = 1, differs from the 0 the "
+                                        "search finds right of the imaginary axis",
+                                        "closed-loop poles the search finds on or right of the imaginary axis: 2"};
+        QTest::newRow("Japanese") << int(InterfaceLanguage::Japanese)
+                                  << QStringList{"右半平面の閉ループ極 2 個。余裕は安定なループでのみ不安定までの距離を表す",
+                                                 "重複度 2",
+                                                 "虚軸上の極を右に避け、s = 1.000000E-003 + j omega の経路で評価",
+                                                 "指定の開ループ不安定極の数 P = 1 は、探索で虚軸の右に見つけた 0 個と異なる",
+                                                 "探索で虚軸上または虚軸の右に見つけた閉ループの極: 2 個"};
+    }
+
+    void numberedReadingsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, remarks);
+        speak(InterfaceLanguage(language));
+        COutputWnd output;
+        output.ShowReadings(unstableLoopReadings());
+        const QTableWidget* readings = output.readingsList();
+        QStringList shown;
+        for (int row = 0; row < readings->rowCount(); ++row)
+            if (readings->item(row, 2) && !readings->item(row, 2)->text().isEmpty())
+                shown << readings->item(row, 2)->text();
+        QCOMPARE(shown, remarks);
     }
 
 private:

@@ -1,9 +1,10 @@
 // A family run in the core: stopped on its way, the view and the value cells
-// as they were; finished, the view as after its first curve alone and the
-// output pane listing every curve.
+// as they were; finished, the view as after its first curve alone, the
+// output pane listing every curve and the CSV keeping every curve's note.
 #include <memory>
 
 #include "analysis/family/family.h"
+#include "analysis/family/family_outputs.h"
 #include "analysis/family/family_run.h"
 #include "analysis/run/quiet_hooks.h"
 #include "analysis/output/readings_listing.h"
@@ -74,4 +75,49 @@ TEST_F(FamilyRunTest, TheOutputPaneListsEveryCurve)
     ASSERT_EQ(readings.rows.size(), 2 * (1 + readingsListing(*view).rows.size()));
     EXPECT_EQ(readings.rows.front().front(), "L");
     EXPECT_EQ(readings.rows[readings.rows.size() / 2].front(), "M");
+}
+
+// Each curve's note on how its time response was inverted stays above the
+// joined heading, which keeps its tags: once when the curves agree, each
+// with its tag when they differ (1/s by the Fourier series, the delayed step
+// by FILT).
+TEST_F(FamilyRunTest, TheCsvKeepsEveryCurvesInversionNote)
+{
+    struct Case {
+        double tolerance;
+        int method;
+        std::vector<std::string> noteStarts;
+    };
+    const Case cases[] = {
+        {0, INVERSION_FILT, {"note: the run inverted by FILT, chosen by hand \r\n"}},
+        {1e-8, INVERSION_AUTO,
+         {"note: T=0: for the error tolerance 1E-008 the run chose the Fourier series inversion",
+          "note: T=1: for the error tolerance 1E-008 the Fourier series inversion was tried",
+          "note: T=1: for the error tolerance 1E-008 the run chose FILT"}},
+    };
+    const CurveComputer compute = [](const RunPlan& plan, int& count) {
+        count = computeRunPoints(plan, nullptr);
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        QuietHooks hooks("T = 0; F(s) = exp(-s*T)/s; PROBE F(s);");
+        auto view = std::make_unique<ViewData>();
+        view->settings.timeEnd = 5;
+        view->settings.timeCount = 100;
+        view->settings.filtTolerance = c.tolerance;
+        view->settings.inversionMethod = c.method;
+        FamilyRequest request;
+        request.constant = "T";
+        request.values = {0, 1};
+        ASSERT_EQ(runFamily(workAreas, *view, hooks, GRAPH_FILT, 0, familyCurves(request), compute), RUN_CLEAN);
+        const std::string csv = familyCsvText(*view);
+        size_t line = 0;
+        for (const std::string& start : c.noteStarts) {
+            EXPECT_EQ(csv.compare(line, start.size(), start), 0) << csv.substr(0, 400);
+            line = csv.find('\n', line) + 1;
+        }
+        const std::string heading = "time[sec], amplitude[linear] (T=0)";
+        EXPECT_EQ(csv.compare(line, heading.size(), heading), 0) << csv.substr(0, 400);
+    }
 }

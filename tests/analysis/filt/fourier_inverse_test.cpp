@@ -4,7 +4,6 @@
 // number of threads; without a tolerance and a method, a run is as before.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,31 +58,24 @@ protected:
 
 }  // namespace
 
-// Every level is within the tolerance and its estimate covers its true
-// error, or the run says that it cannot reach the tolerance.
-TEST_F(FourierInverseTest, MeetsTheToleranceOnTheSmoothSetOrSaysItCannot)
+// Over 0.1 to 50 s the run chooses the inversion for every function of the
+// smooth set, sin and J0 through their tens of oscillations included: every
+// level is within the tolerance and its estimate covers its true error.
+TEST_F(FourierInverseTest, MeetsTheToleranceOnTheSmoothSet)
 {
     for (const Transform& f : kSmooth) {
         SCOPED_TRACE(f.program);
         ASSERT_EQ(timeRun(f.program, 50, kTolerance, INVERSION_AUTO), RUN_CLEAN);
-        const bool fourier = kept();
-        double largestError = 0;
+        ASSERT_TRUE(kept()) << hooks->compileOutput;
         for (int i = 0; i < view.pointCount; ++i) {
             const TimePoint& point = view.timePoints[i];
             const double error = std::abs(point.level - f.inverse(point.t));
-            largestError = std::max(largestError, error);
-            if (fourier) {
-                EXPECT_LT(error, kTolerance) << "t = " << point.t;
-                EXPECT_LT(view.levelErrors[i], kTolerance) << "t = " << point.t;
-                EXPECT_GE(view.levelErrors[i], error) << "t = " << point.t;
-            }
+            EXPECT_LT(error, kTolerance) << "t = " << point.t;
+            EXPECT_LT(view.levelErrors[i], kTolerance) << "t = " << point.t;
+            EXPECT_GE(view.levelErrors[i], error) << "t = " << point.t;
         }
-        if (!fourier) {
-            EXPECT_NE(hooks->compileOutput.find("at or above"), std::string::npos) << hooks->compileOutput;
-        }
-        std::printf("%-28s %s, largest error %.3g\n%s\n", f.program, fourier ? "Fourier" : "FILT", largestError, hooks->compileOutput.c_str());
         EXPECT_EQ(view.errorEstimateTaken, 1);
-        EXPECT_NE(graphCsvText(view).find(fourier ? kKept : kFellBack), std::string::npos);
+        EXPECT_NE(graphCsvText(view).find(kKept), std::string::npos);
     }
 }
 
