@@ -280,6 +280,8 @@ bool evaluatePlan(WorkAreas& w, EvaluationPlan& plan, int probe, RunProgress* pr
     return evaluate(w, plan, probe, progress, tally, evaluationsAfter, true);
 }
 
+void runOnProgramThreads(WorkAreas& w, int units, UnitWork& work) { engine(programEngine(w)).runner.run(units, work); }
+
 long long evaluationCount(const EvaluationPlan& plan)
 {
     long long total = 0;

@@ -7,6 +7,7 @@
 #pragma once
 #include <atomic>
 
+#include "analysis/engine/parallel_runner.h"
 #include "lang/workareas.h"
 
 // Where a run's values of s come from and where its results go.
@@ -96,3 +97,8 @@ struct AsidePlan {
     EvaluationTally tally;
 };
 bool evaluateAside(WorkAreas& w, AsidePlan& aside, int probe, RunProgress* progress, long long evaluationsAfter);
+
+// A run's own work beside the evaluations, in units that need no program
+// (the Fourier series inversion's continued fractions), shared out over the
+// program's threads; each unit writes its own results.
+void runOnProgramThreads(WorkAreas& w, int units, UnitWork& work);

@@ -207,14 +207,30 @@ public:
         if (!evaluatePlan(w, plan, probe, progress, &met))
             return false;
         addTally(tally, met);
-        for (int j : periods)
-            fractions_[j] = fourierFractionOf(points_[j], re_[j].data(), im_[j].data());
+        FractionWork fractions(*this, periods);
+        runOnProgramThreads(w, int(periods.size()), fractions);
         return true;
     }
 
     const FourierFraction& fraction(int j) const { return fractions_[j]; }
 
 private:
+    // The listed periods' fractions, one a unit: the quotient-difference
+    // algorithm in double-double precision costs far more than the values of F.
+    class FractionWork : public UnitWork {
+    public:
+        FractionWork(Periods& periods, const std::vector<int>& listed) : periods_(periods), listed_(listed) {}
+        void runUnit(int unit, int) override
+        {
+            const int j = listed_[unit];
+            periods_.fractions_[j] = fourierFractionOf(periods_.points_[j], periods_.re_[j].data(), periods_.im_[j].data());
+        }
+
+    private:
+        Periods& periods_;
+        const std::vector<int>& listed_;
+    };
+
     double earliest_;
     std::vector<FourierPoint> points_;
     std::vector<std::vector<double>> re_, im_;
