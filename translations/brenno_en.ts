@@ -1727,6 +1727,38 @@ Closed-loop poles</translation>
         <source>閉ループ: 判定できない</source>
         <translation>Closed loop: cannot decide</translation>
     </message>
+    <message>
+        <source>極の CSV ...</source>
+        <translation>Poles as CSV...</translation>
+    </message>
+    <message>
+        <source>極を CSV で保存</source>
+        <translation>Save Poles as CSV</translation>
+    </message>
+    <message>
+        <source>零点の CSV ...</source>
+        <translation>Zeros as CSV...</translation>
+    </message>
+    <message>
+        <source>零点を CSV で保存</source>
+        <translation>Save Zeros as CSV</translation>
+    </message>
+    <message>
+        <source>根軌跡の CSV ...</source>
+        <translation>Root Locus as CSV...</translation>
+    </message>
+    <message>
+        <source>根軌跡を CSV で保存</source>
+        <translation>Save Root Locus as CSV</translation>
+    </message>
+    <message>
+        <source>グラフを保存 ...</source>
+        <translation>Save Graph...</translation>
+    </message>
+    <message>
+        <source>CSV で保存</source>
+        <translation>Save as CSV</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedEdits</name>

@@ -3,13 +3,11 @@
 #include "view/brenno_view.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "analysis/family/family_outputs.h"
-#include "analysis/output/graph_csv.h"
 #include "view/file_dialogs.h"
 #include "view/graph_printout.h"
 #include "view/image_save_dialog.h"
@@ -30,14 +28,7 @@ void CBrennoView::ExportGraphCsv()
     const std::string bytes = loopCsv.empty() ? familyCsvText(data_) : loopCsv;
     if (bytes.empty())
         return;
-    const QString path = askSavePath(window(), QString(), QStringLiteral("csv"), QString(),
-                                     {QStringLiteral("CSV(*.csv)"), QStringLiteral("TEXT(*.txt)"),
-                                      QStringLiteral("ALL(*.*)")});
-    if (path.isEmpty())
-        return;
-    std::string error;
-    if (!writeGraphCsvFile(QFile::encodeName(path).toStdString(), bytes, error))
-        ShowStopMessage(error);
+    saveCsvFile(window(), QString(), QString(), bytes);
 }
 
 // A program not yet saved has no file name to print.
@@ -102,17 +93,10 @@ void CBrennoView::SaveGraphImage()
 void CBrennoView::saveModernGraphImage()
 {
     pictureSize_.pixels = modernGraph()->shownSize();
-    const QString path = askModernGraphImagePath(this, pictureSize_);
-    if (path.isEmpty())
-        return;
-    PlotFormat format;
-    QByteArray bytes;
-    QString reason =
-        QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
-    const bool made = plotFormatOf(path, format) &&
-                      modernGraph()->encode(data_, format, plotSizeFor(pictureSize_, format), bytes, reason);
-    if (!made || writeImageFile(path, bytes, &reason) < 0)
-        showSaveImageFailed(this, kImageSaveFailed, path, reason);
+    saveModernGraphPicture(this, pictureSize_,
+                           [this](PlotFormat format, QSizeF size, QByteArray& bytes, QString& reason) {
+                               return modernGraph()->encode(data_, format, size, bytes, reason);
+                           });
 }
 
 void CBrennoView::CopyGraph()

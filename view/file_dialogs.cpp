@@ -1,6 +1,11 @@
 #include "view/file_dialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+
+#include "analysis/output/graph_csv.h"
+#include "common/licence_notice.h"
 
 namespace {
 
@@ -31,4 +36,16 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& defaul
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(proposedName);
     return askPath(dialog, defaultSuffix, filters);
+}
+
+void saveCsvFile(QWidget* parent, const QString& title, const QString& proposedName, const std::string& bytes)
+{
+    const QString path = askSavePath(parent, title, QStringLiteral("csv"), proposedName,
+                                     {QStringLiteral("CSV(*.csv)"), QStringLiteral("TEXT(*.txt)"),
+                                      QStringLiteral("ALL(*.*)")});
+    if (path.isEmpty())
+        return;
+    std::string error;
+    if (!writeGraphCsvFile(QFile::encodeName(path).toStdString(), bytes, error))
+        QMessageBox::critical(parent, QString::fromUtf8(kApplicationName), QString::fromStdString(error));
 }

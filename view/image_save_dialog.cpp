@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -101,6 +102,19 @@ QString askModernGraphImagePath(QWidget* parent, PictureSize& size)
     const QString path = chosenPath(dialog);
     size = panel->size();
     return path;
+}
+
+void saveModernGraphPicture(QWidget* parent, PictureSize& size, const PictureEncoder& encode)
+{
+    const QString path = askModernGraphImagePath(parent, size);
+    if (path.isEmpty())
+        return;
+    PlotFormat format;
+    QByteArray bytes;
+    QString reason = QStringLiteral("no picture format has the extension \"%1\"").arg(QFileInfo(path).suffix());
+    const bool made = plotFormatOf(path, format) && encode(format, plotSizeFor(size, format), bytes, reason);
+    if (!made || writeImageFile(path, bytes, &reason) < 0)
+        showSaveImageFailed(parent, kImageSaveFailed, path, reason);
 }
 
 void showSaveImageFailed(QWidget* parent, ImageStatus status, const QString& path, const QString& reason)
