@@ -24,12 +24,13 @@ constexpr double kRescaleAbove = 1e100;
 // The coefficients d_0 .. d_2M of the continued fraction
 // d_0 / (1 + d_1 z / (1 + d_2 z / (1 + ...))) whose power series is a_0 + a_1 z + ...,
 // by the quotient-difference algorithm, one column of q and e at a time.
-std::vector<WideComplex> fractionCoefficients(const std::vector<WideComplex>& a, int order)
+template <typename Complex>
+std::vector<Complex> fractionCoefficients(const std::vector<Complex>& a, int order)
 {
     const int n = 2 * order + 1;
-    std::vector<WideComplex> d(n);
-    std::vector<WideComplex> q(n - 1);
-    std::vector<WideComplex> e(n);
+    std::vector<Complex> d(n);
+    std::vector<Complex> q(n - 1);
+    std::vector<Complex> e(n);
     for (int i = 0; i + 1 < n; ++i)
         q[i] = a[i + 1] / a[i];
     d[0] = a[0];
@@ -39,7 +40,7 @@ std::vector<WideComplex> fractionCoefficients(const std::vector<WideComplex>& a,
         const int eCount = qCount - 1;
         for (int i = 0; i < eCount; ++i)
             e[i] = (q[i + 1] - q[i]) + e[i + 1];
-        e[eCount] = WideComplex();
+        e[eCount] = Complex();
         d[2 * r] = -e[0];
         if (r == order)
             break;
@@ -53,38 +54,58 @@ std::vector<WideComplex> fractionCoefficients(const std::vector<WideComplex>& a,
 
 // The fraction cut after d_m, its tail replaced by the remainder that its
 // last two coefficients give.
-WideComplex fractionValue(const std::vector<WideComplex>& d, int m, const WideComplex& z)
+template <typename Real>
+BasicComplex<Real> fractionValue(const std::vector<BasicComplex<Real>>& d, int m, const BasicComplex<Real>& z)
 {
-    WideComplex aBefore, a(d[0]), bBefore(1.0, 0.0), b(1.0, 0.0);
+    using Complex = BasicComplex<Real>;
+    Complex aBefore, a(d[0]), bBefore(1.0, 0.0), b(1.0, 0.0);
     for (int k = 1; k < m; ++k) {
-        const WideComplex dz = d[k] * z;
-        const WideComplex aNext = a + dz * aBefore;
-        const WideComplex bNext = b + dz * bBefore;
+        const Complex dz = d[k] * z;
+        const Complex aNext = a + dz * aBefore;
+        const Complex bNext = b + dz * bBefore;
         aBefore = a;
         a = aNext;
         bBefore = b;
         b = bNext;
-        const dd_real size = sizeOf(b);
+        const Real size = sizeOf(b);
         if (size > kRescaleAbove) {
-            a = a / size;
-            aBefore = aBefore / size;
-            b = b / size;
-            bBefore = bBefore / size;
+            const Real shrink = Real(1.0) / size;
+            a = scaled(a, shrink);
+            aBefore = scaled(aBefore, shrink);
+            b = scaled(b, shrink);
+            bBefore = scaled(bBefore, shrink);
         }
     }
-    const WideComplex one(1.0, 0.0);
-    const WideComplex h = dd_real(0.5) * (one + (d[m - 1] - d[m]) * z);
-    const WideComplex remainder = -(h * (one - squareRoot(one + d[m] * z / (h * h))));
+    const Complex one(1.0, 0.0);
+    const Complex h = scaled(one + (d[m - 1] - d[m]) * z, Real(0.5));
+    const Complex remainder = -(h * (one - squareRoot(one + d[m] * z / (h * h))));
     return (a + remainder * aBefore) / (b + remainder * bBefore);
 }
 
-std::vector<WideComplex> seriesCoefficients(const double* re, const double* im, int count)
+// The series' coefficients as they are and nudged, up and down in turn.
+template <typename Complex>
+FractionCoefficients<Complex> coefficientsOf(const FourierPoint& point, const double* re, const double* im)
 {
-    std::vector<WideComplex> a(count);
-    for (int k = 0; k < count; ++k)
-        a[k] = WideComplex(re[k], im[k]);
-    a[0] = a[0] / dd_real(2.0);
-    return a;
+    const int count = fourierTermCount(point);
+    std::vector<Complex> a(count), nudged(count);
+    for (int k = 0; k < count; ++k) {
+        const double half = k == 0 ? 0.5 : 1.0;  // a_0 is half F at γ
+        a[k] = Complex(half * re[k], half * im[k]);
+        const double nudge = k % 2 == 0 ? 1 + kNudge : 1 - kNudge;
+        nudged[k] = scaled(a[k], decltype(a[k].re)(nudge));
+    }
+    return {fractionCoefficients(a, point.order), fractionCoefficients(nudged, point.order)};
+}
+
+template <typename Real>
+FourierLevel levelOf(const FractionCoefficients<BasicComplex<Real>>& fraction, const FourierPoint& point, double t,
+                     double scale)
+{
+    const int m = 2 * point.order;
+    const BasicComplex<Real> z = unitAtFraction<Real>(t, point.period);
+    return FourierLevel{toDouble(fractionValue(fraction.d, m, z).re) * scale,
+                        toDouble(fractionValue(fraction.d, m - 2, z).re) * scale,
+                        toDouble(fractionValue(fraction.nudged, m, z).re) * scale, 0};
 }
 
 }  // namespace
@@ -116,24 +137,21 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm)
 
 FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, const double* im)
 {
-    const auto a = seriesCoefficients(re, im, fourierTermCount(point));
-    auto nudged = a;
-    for (size_t k = 0; k < nudged.size(); ++k)
-        nudged[k] = (dd_real(1.0) + (k % 2 == 0 ? kNudge : -kNudge)) * nudged[k];
-    return FourierFraction{point, fractionCoefficients(a, point.order), fractionCoefficients(nudged, point.order),
-                           std::hypot(re[0], im[0]) / 2};
+    FourierFraction fraction{point, {}, {}, std::hypot(re[0], im[0]) / 2};
+    if (point.wide)
+        fraction.wide = coefficientsOf<WideComplex>(point, re, im);
+    else
+        fraction.extended = coefficientsOf<LongComplex>(point, re, im);
+    return fraction;
 }
 
 FourierLevel fourierLevelOf(const FourierFraction& fraction, double t)
 {
     const FourierPoint& point = fraction.point;
-    const int m = 2 * point.order;
     const double scale = std::exp(point.gamma * t) / point.period;
-    const WideComplex z = unitAt(dd_real::_pi * t / point.period);
-    const double level = to_double(fractionValue(fraction.d, m, z).re) * scale;
-    const double lowerOrder = to_double(fractionValue(fraction.d, m - 2, z).re) * scale;
-    const double perturbed = to_double(fractionValue(fraction.nudged, m, z).re) * scale;
-    return FourierLevel{level, lowerOrder, perturbed, kRoundingOfTheMean * fraction.mean * scale};
+    FourierLevel level = point.wide ? levelOf(fraction.wide, point, t, scale) : levelOf(fraction.extended, point, t, scale);
+    level.rounding = kRoundingOfTheMean * fraction.mean * scale;
+    return level;
 }
 
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check)

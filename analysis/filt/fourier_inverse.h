@@ -4,14 +4,15 @@
 // fraction that the quotient-difference algorithm builds from the first 2M + 1
 // coefficients (de Hoog, Knight and Stokes), with the remainder of the
 // fraction estimated from its last two coefficients. The algorithm runs in
-// double-double precision: over a period in which the response oscillates
-// tens of times it loses more digits than extended precision holds.
+// double-double precision where the response oscillates over the period:
+// there it loses more digits than extended precision holds, which serves,
+// several times faster, elsewhere.
 //
 // The period 2T is a few times the time, and γ such that what the periodic
 // repetition adds, about e^(-2γT) f(t + 2T), is far below the levels. One
 // period's fraction gives the level at every time within it, so a run shares
 // its periods among its times (see fourier_points.h). A level is made twice,
-// from two periods, its continued fraction in double-double precision, twice: as
+// from two periods, its continued fraction summed twice: as
 // it is and from the values of F nudged as their rounding may have moved
 // them: the estimate of its error compares them (see fourierLevelError).
 #pragma once
@@ -40,6 +41,9 @@ struct FourierPoint {
     double period;  // T
     double gamma;   // the real part of every s
     int order;      // M: 2M + 1 terms
+    // The continued fraction in double-double precision, else in extended:
+    // see fourier_points.cpp for which.
+    bool wide = true;
 };
 
 FourierPoint fourierPointAt(double t, int order, const FourierSet& set);
@@ -52,17 +56,25 @@ void fourierValuesOfS(const FourierPoint& point, double* sRe, double* sIm);
 
 // The continued fraction of one period's terms, as they are and nudged,
 // whose sum gives the level at any time within the period.
+template <typename Complex>
+struct FractionCoefficients {
+    std::vector<Complex> d, nudged;
+};
+
 struct FourierFraction {
     FourierPoint point;
-    std::vector<WideComplex> d, nudged;
+    FractionCoefficients<WideComplex> wide;        // for a wide point
+    FractionCoefficients<LongComplex> extended;    // for the others
     double mean;  // |a_0|, half F at γ: the size of the terms' mean
+
+    bool made() const { return !wide.d.empty() || !extended.d.empty(); }
 };
 
 FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, const double* im);
 
 // The level at time t from a fraction.
 struct FourierLevel {
-    double level;       // the continued fraction in double-double precision
+    double level;       // the continued fraction
     double lowerOrder;  // the same with the fraction two coefficients shorter
     double perturbed;   // the same from the values of F nudged by their rounding
     double rounding;    // what rounding leaves of the terms' mean

@@ -27,6 +27,11 @@ constexpr double kReachOverPeak = 2;
 // double-double precision, where the estimate may not see it: such times
 // are unknown.
 constexpr double kMostRadians = 60;
+// Where the highest peak turns by more than so many radians over a time's
+// period 2τ (or where there is no peak: never), the period's continued
+// fraction is summed in double-double precision; below, extended precision
+// keeps every digit the levels need, several times faster.
+constexpr double kMostRadiansExtended = 4;
 // Each shared period this much longer than the one before; a time takes the
 // first period at least this many times itself as 2t (a longer period
 // magnifies the rounding less).
@@ -186,6 +191,7 @@ public:
     }
     int order(int j) const { return points_[j].order; }
     void setOrder(int j, int order) { points_[j].order = order; }
+    void setWide(int j, bool wide) { points_[j].wide = wide; }
 
     // Evaluates those of the listed periods whose fractions are not made
     // with their order yet, and makes them; false when stopped.
@@ -194,7 +200,7 @@ public:
     {
         std::vector<int> periods;
         for (int j : listed)
-            if (fractions_[j].d.empty() || fractions_[j].point.order != points_[j].order)
+            if (!fractions_[j].made() || fractions_[j].point.order != points_[j].order)
                 periods.push_back(j);
         PeriodPlan plan(periods, points_, re_, im_);
         EvaluationTally met;
@@ -270,7 +276,7 @@ void dropOtherStrips(const Periods& periods, const std::vector<int>& periodOfTim
     std::vector<int> made;
     std::vector<const FourierFraction*> fractions;
     for (int j = 0; j < periods.count(); ++j)
-        if (!periods.fraction(j).d.empty()) {
+        if (periods.fraction(j).made()) {
             made.push_back(j);
             fractions.push_back(&periods.fraction(j));
         }
@@ -300,8 +306,10 @@ int fourierInverse(WorkAreas& w, int probe, const AnalysisSettings& settings, Ru
     const double earliest = std::min(points[0].t, points[count - 1].t);
     const double latest = std::max(points[0].t, points[count - 1].t);
     Periods periods(kLeastPeriodOverTime * earliest, kLeastPeriodOverTime * latest);
-    for (int j = 0; j < periods.count(); ++j)
+    for (int j = 0; j < periods.count(); ++j) {
         periods.setOrder(j, fourierOrderReaching(periods.tau(j), kReachOverPeak * peak));
+        periods.setWide(j, peak * periods.tau(j) > kMostRadiansExtended);
+    }
     std::vector<int> periodOfTime(count);
     std::vector<int> active;
     for (int i = 0; i < count; ++i) {
