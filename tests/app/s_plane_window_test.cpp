@@ -31,6 +31,7 @@
 #include "plot/s_plane_graph.h"
 #include "tests/panes/pane_test_support.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/ordinary_user.h"
 
 namespace {
@@ -224,17 +225,22 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");  // the start of the box's text
-        QTest::newRow("picture") << "グラフを保存 ..." << "map.png" << "Save image failed:\n80004005";
-        QTest::newRow("points") << "極の CSV ..." << "poles.csv" << "Couldn't write ";
+        QTest::addColumn<bool>("fullDisk");    // else a folder the user may not write
+        for (const bool fullDisk : {false, true}) {
+            const char* where = fullDisk ? ", full disk" : ", read-only folder";
+            QTest::addRow("picture%s", where) << "グラフを保存 ..." << "map.png" << "Save image failed:\n80004005" << fullDisk;
+            QTest::addRow("points%s", where) << "極の CSV ..." << "poles.csv" << "Couldn't write " << fullDisk;
+        }
     }
 
-    // Into a folder the user may not write: the file the user may write stays
-    // as it was, and the message box says why.
+    // Into a folder the user may not write, or onto a full disk: the file the
+    // user may write stays as it was, and the message box says why.
     void aFailedSaveKeepsTheOldFile()
     {
         QFETCH(QString, command);
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QFETCH(bool, fullDisk);
         CMainFrame frame;
         QVERIFY(showActive(frame));
         SPlaneWindow* window = mapOf(frame, kRational);
@@ -243,11 +249,14 @@ private slots:
         const QString path = folder.filePath(name);
         const QByteArray old = "what the user saved before\n";
         QVERIFY(writeBytes(path, old));
-        QVERIFY(giveToOrdinaryUser(QFile::encodeName(path).toStdString()));
-        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                         QFileDevice::ReadOther | QFileDevice::ExeOther));
         MessageBoxAnswer box(QMessageBox::Ok);
-        {
+        if (fullDisk) {
+            FileSizeLimit limit(16);
+            saveFromWindow(*window, command, path);
+        } else {
+            QVERIFY(giveToOrdinaryUser(QFile::encodeName(path).toStdString()));
+            QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                             QFileDevice::ReadOther | QFileDevice::ExeOther));
             ActingAsOrdinaryUser user;
             QVERIFY(user.acting());
             saveFromWindow(*window, command, path);
@@ -257,7 +266,8 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QVERIFY2(box.text().startsWith(message), qPrintable(box.text()));
         const QString shown = box.text() + "\n" + box.informativeText();
-        QVERIFY2(shown.contains(path) && shown.contains("Permission denied"), qPrintable(shown));
+        const QString reason = fullDisk ? "File too large" : "Permission denied";
+        QVERIFY2(shown.contains(path) && shown.contains(reason), qPrintable(shown));
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
