@@ -83,16 +83,16 @@ BasicComplex<Real> fractionValue(const std::vector<BasicComplex<Real>>& d, int m
 }
 
 // The series' coefficients as they are and nudged, up and down in turn.
-template <typename Complex>
-FractionCoefficients<Complex> coefficientsOf(const FourierPoint& point, const double* re, const double* im)
+template <typename Real>
+FractionCoefficients<BasicComplex<Real>> coefficientsOf(const FourierPoint& point, const double* re, const double* im)
 {
     const int count = fourierTermCount(point);
-    std::vector<Complex> a(count), nudged(count);
+    std::vector<BasicComplex<Real>> a(count), nudged(count);
     for (int k = 0; k < count; ++k) {
         const double half = k == 0 ? 0.5 : 1.0;  // a_0 is half F at γ
-        a[k] = Complex(half * re[k], half * im[k]);
+        a[k] = BasicComplex<Real>(half * re[k], half * im[k]);
         const double nudge = k % 2 == 0 ? 1 + kNudge : 1 - kNudge;
-        nudged[k] = scaled(a[k], decltype(a[k].re)(nudge));
+        nudged[k] = scaled(a[k], Real(nudge));
     }
     return {fractionCoefficients(a, point.order), fractionCoefficients(nudged, point.order)};
 }
@@ -139,9 +139,9 @@ FourierFraction fourierFractionOf(const FourierPoint& point, const double* re, c
 {
     FourierFraction fraction{point, {}, {}, std::hypot(re[0], im[0]) / 2};
     if (point.wide)
-        fraction.wide = coefficientsOf<WideComplex>(point, re, im);
+        fraction.wide = coefficientsOf<dd_real>(point, re, im);
     else
-        fraction.extended = coefficientsOf<LongComplex>(point, re, im);
+        fraction.extended = coefficientsOf<long double>(point, re, im);
     return fraction;
 }
 
@@ -154,10 +154,15 @@ FourierLevel fourierLevelOf(const FourierFraction& fraction, double t)
     return level;
 }
 
+double fourierOwnError(const FourierLevel& level)
+{
+    return kSafety * std::abs(level.level - level.lowerOrder) + kSafety * std::abs(level.level - level.perturbed) +
+           level.rounding;
+}
+
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check)
 {
-    const double error = kSafety * (std::abs(run.level - check.level) + std::abs(run.level - run.lowerOrder)) +
-                         kSafety * std::abs(run.level - run.perturbed) + run.rounding + check.rounding;
+    const double error = kSafety * std::abs(run.level - check.level) + fourierOwnError(run) + check.rounding;
     return std::isfinite(error) ? error : INFINITY;
 }
 

@@ -82,11 +82,15 @@ struct FourierLevel {
 
 FourierLevel fourierLevelOf(const FourierFraction& fraction, double t);
 
+// What a level's own fraction says of its error: 4 times the change that
+// the fraction's last two coefficients make and 4 times the change that the
+// nudged values of F make (the quotient-difference algorithm can magnify
+// their rounding strongly), with the rounding of the terms' mean.
+double fourierOwnError(const FourierLevel& level);
+
 // The error estimate of a level: 4 times its difference from the check
-// period's and the change that the fraction's last two coefficients
-// make, with 4 times the change that the nudged values of F make (the
-// quotient-difference algorithm can magnify their rounding strongly) and
-// the rounding of both levels; infinite where a level is not a number.
+// period's, its own error and the check's rounding; infinite where a level
+// is not a number.
 double fourierLevelError(const FourierLevel& run, const FourierLevel& check);
 
 // The run set's level at any time with order M, through the plain evaluator:

@@ -237,16 +237,23 @@ private:
     std::vector<FourierFraction> fractions_;
 };
 
+// The largest level of the times whose estimates are known (and so their levels).
+double largestKnownLevel(const TimePoint* points, int count, const double* errors)
+{
+    double largest = 0;
+    for (int i = 0; i < count; ++i)
+        if (std::isfinite(errors[i]))
+            largest = std::max(largest, std::abs(points[i].level));
+    return largest;
+}
+
 // What the periodic images add, their weight times the response a period
 // later, which the check period's images repeat: bounded by the largest level
 // (a response that grows shows in the check, whose images lie later);
 // and the rounding of the level itself.
 void addImagesAndRounding(const TimePoint* points, int count, double* errors)
 {
-    double largest = 0;
-    for (int i = 0; i < count; ++i)
-        if (std::isfinite(errors[i]))
-            largest = std::max(largest, std::abs(points[i].level));
+    const double largest = largestKnownLevel(points, count, errors);
     for (int i = 0; i < count; ++i)
         errors[i] += kImageSafety * kFourierRunSet.imageWeight * largest + kLevelRounding * std::abs(points[i].level);
 }
@@ -269,10 +276,6 @@ std::vector<int> periodsOf(const std::vector<int>& times, const std::vector<int>
 void dropOtherStrips(const Periods& periods, const std::vector<int>& periodOfTime, const TimePoint* points, int count,
                      double* errors)
 {
-    double largest = 0;
-    for (int i = 0; i < count; ++i)
-        if (std::isfinite(errors[i]) && std::isfinite(points[i].level))
-            largest = std::max(largest, std::abs(points[i].level));
     std::vector<int> made;
     std::vector<const FourierFraction*> fractions;
     for (int j = 0; j < periods.count(); ++j)
@@ -280,7 +283,7 @@ void dropOtherStrips(const Periods& periods, const std::vector<int>& periodOfTim
             made.push_back(j);
             fractions.push_back(&periods.fraction(j));
         }
-    const size_t first = firstOtherStrip(fractions, largest);
+    const size_t first = firstOtherStrip(fractions, largestKnownLevel(points, count, errors));
     if (first == fractions.size())
         return;
     for (int i = 0; i < count; ++i)

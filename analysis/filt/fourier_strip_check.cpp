@@ -9,19 +9,12 @@ namespace {
 // truncation; and a level must be known to a tenth of it for the term to show.
 constexpr double kLeastShareDiffering = 1e-6;
 constexpr double kMostShareErring = 0.1;
-constexpr double kSafety = 4;
-
-double ownError(const FourierLevel& level)
-{
-    return kSafety * (std::abs(level.level - level.lowerOrder) + std::abs(level.level - level.perturbed)) +
-           level.rounding;
-}
 
 bool sameStripAt(const FourierFraction& shorter, const FourierFraction& longer, double t, double scale)
 {
     const FourierLevel a = fourierLevelOf(shorter, t);
     const FourierLevel b = fourierLevelOf(longer, t);
-    const double errors = ownError(a) + ownError(b);
+    const double errors = fourierOwnError(a) + fourierOwnError(b);
     return std::abs(a.level - b.level) <= errors + kLeastShareDiffering * scale && errors <= kMostShareErring * scale;
 }
 
